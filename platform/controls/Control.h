@@ -1,0 +1,176 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/NotifyEvent.h"
+#include "platform/core/Set.h"
+#include "platform/draw/Color.h"
+#include "platform/draw/Font.h"
+#include "platform/draw/Rect.h"
+
+#include <functional>
+#include <span>
+
+class TWinControl;
+class TPropertyList;
+
+enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+inline constexpr auto alNone = TAlign::alNone;
+inline constexpr auto alTop = TAlign::alTop;
+inline constexpr auto alBottom = TAlign::alBottom;
+inline constexpr auto alLeft = TAlign::alLeft;
+inline constexpr auto alRight = TAlign::alRight;
+inline constexpr auto alClient = TAlign::alClient;
+std::span<char const* const> EnumNames(TAlign);
+
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+inline constexpr auto taLeftJustify = TAlignment::taLeftJustify;
+inline constexpr auto taRightJustify = TAlignment::taRightJustify;
+inline constexpr auto taCenter = TAlignment::taCenter;
+std::span<char const* const> EnumNames(TAlignment);
+
+enum class TControlStyleFlag { csOpaque, csCaptureMouse, csClickEvents, csDoubleClicks, csAcceptsControls };
+using TControlStyle = TSet<TControlStyleFlag>;
+inline constexpr auto csOpaque = TControlStyleFlag::csOpaque;
+inline constexpr auto csCaptureMouse = TControlStyleFlag::csCaptureMouse;
+inline constexpr auto csClickEvents = TControlStyleFlag::csClickEvents;
+inline constexpr auto csDoubleClicks = TControlStyleFlag::csDoubleClicks;
+inline constexpr auto csAcceptsControls = TControlStyleFlag::csAcceptsControls;
+
+enum class TShiftStateFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+using TShiftState = TSet<TShiftStateFlag>;
+inline constexpr auto ssShift = TShiftStateFlag::ssShift;
+inline constexpr auto ssAlt = TShiftStateFlag::ssAlt;
+inline constexpr auto ssCtrl = TShiftStateFlag::ssCtrl;
+inline constexpr auto ssLeft = TShiftStateFlag::ssLeft;
+inline constexpr auto ssRight = TShiftStateFlag::ssRight;
+inline constexpr auto ssMiddle = TShiftStateFlag::ssMiddle;
+inline constexpr auto ssDouble = TShiftStateFlag::ssDouble;
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+inline constexpr auto mbLeft = TMouseButton::mbLeft;
+inline constexpr auto mbRight = TMouseButton::mbRight;
+inline constexpr auto mbMiddle = TMouseButton::mbMiddle;
+
+using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
+using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
+
+// The base of every control: a rectangle in its parent's client area, colour and font that may
+// follow the parent's, alignment, visibility, painting and mouse input.
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* owner);
+    ~TControl() override; // detaches from the parent
+
+    [[nodiscard]] TWinControl* Parent() const { return FParent; }
+    virtual void SetParent(TWinControl* parent);
+
+    [[nodiscard]] int Left() const { return FLeft; }
+    [[nodiscard]] int Top() const { return FTop; }
+    [[nodiscard]] int Width() const { return FWidth; }
+    [[nodiscard]] int Height() const { return FHeight; }
+    void SetLeft(int left) { SetBounds(left, FTop, FWidth, FHeight); }
+    void SetTop(int top) { SetBounds(FLeft, top, FWidth, FHeight); }
+    void SetWidth(int width) { SetBounds(FLeft, FTop, width, FHeight); }
+    void SetHeight(int height) { SetBounds(FLeft, FTop, FWidth, height); }
+    virtual void SetBounds(int left, int top, int width, int height);
+    [[nodiscard]] TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
+    [[nodiscard]] virtual int ClientWidth() const { return FWidth; }
+    [[nodiscard]] virtual int ClientHeight() const { return FHeight; }
+    [[nodiscard]] TRect ClientRect() const { return { 0, 0, ClientWidth(), ClientHeight() }; }
+
+    [[nodiscard]] bool Visible() const { return FVisible; }
+    void SetVisible(bool visible);
+    // The platform's enabled state for input (a disabled control gets no mouse or keys).
+    [[nodiscard]] bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool enabled);
+
+    [[nodiscard]] TColor Color() const { return FColor; }
+    void SetColor(TColor color); // also clears ParentColor
+    [[nodiscard]] bool ParentColor() const { return FParentColor; }
+    void SetParentColor(bool parentColor);
+
+    [[nodiscard]] TFont& Font() { return FFont; }
+    [[nodiscard]] TFont const& Font() const { return FFont; }
+    void SetFont(TFont const& font); // also clears ParentFont
+    [[nodiscard]] bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool parentFont);
+
+    [[nodiscard]] TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign align);
+
+    [[nodiscard]] TControlStyle ControlStyle() const { return FControlStyle; }
+    void SetControlStyle(TControlStyle style) { FControlStyle = style; }
+
+    [[nodiscard]] int Tag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
+
+    // Asks for a repaint of the whole control at the next paint of its window.
+    virtual void Invalidate();
+    // Repaints the control at once (the immediate repaint).
+    virtual void Repaint();
+
+    // Converts between this control's client coordinates and its window surface's.
+    [[nodiscard]] TPoint ClientOrigin() const;
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+
+    // Input, called by the window: positions are in this control's client coordinates.
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual void Click();    // fires OnClick
+    virtual void DblClick(); // fires OnDblClick
+
+    // Left, Top, Width, Height (and Tag when not 0).
+    void DefineProperties(TPropertyList&) const override;
+
+protected:
+    // Inherited properties that a derived class publishes, in the order it chooses.
+    static void PublishAlign(TPropertyList&);
+    static void PublishColor(TPropertyList&);       // stored when ParentColor is False
+    static void PublishParentColor(TPropertyList&); // stored when not the class default
+    static void PublishFont(TPropertyList&);        // stored when ParentFont is False
+    static void PublishParentFont(TPropertyList&);
+    static void PublishVisible(TPropertyList&);
+    static void PublishEnabled(TPropertyList&);
+    static void PublishShowHint(TPropertyList&);
+    static void PublishParentShowHint(TPropertyList&);
+    static void PublishClickEvents(TPropertyList&); // OnClick, OnDblClick
+
+    // Hooks for derived controls.
+    virtual void ColorChanged() { Invalidate(); }
+    virtual void FontChanged() { Invalidate(); }
+    virtual void BoundsChanged() { }
+    // Receives the parent's colour and font while ParentColor/ParentFont are True.
+    void ParentColorChanged();
+    void ParentFontChanged();
+
+    // The value of ParentColor and ParentFont that a new control of this class has (stored when different).
+    bool FParentColorDefault { true };
+    bool FParentFontDefault { true };
+
+private:
+    TWinControl* FParent { nullptr };
+    int FLeft { 0 };
+    int FTop { 0 };
+    int FWidth { 0 };
+    int FHeight { 0 };
+    bool FVisible { true };
+    bool FEnabled { true };
+    TColor FColor { clWindow };
+    bool FParentColor { true };
+    TFont FFont;
+    bool FParentFont { true };
+    bool FShowHint { false };
+    bool FParentShowHint { true };
+    TAlign FAlign { alNone };
+    TControlStyle FControlStyle;
+    int FTag { 0 };
+    bool FUpdatingFromParent { false };
+
+    friend class TWinControl;
+};

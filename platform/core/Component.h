@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/core/Persistent.h"
+#include "platform/core/Set.h"
+
+#include <string>
+#include <vector>
+
+enum class TComponentStateFlag {
+    csLoading,   // being created from a stored layout, until its after-load step
+    csReading,   // its properties are being read from a stored layout
+    csDesigning, // placed in a designer, not running
+    csDestroying,
+};
+using TComponentState = TSet<TComponentStateFlag>;
+inline constexpr auto csLoading = TComponentStateFlag::csLoading;
+inline constexpr auto csReading = TComponentStateFlag::csReading;
+inline constexpr auto csDesigning = TComponentStateFlag::csDesigning;
+inline constexpr auto csDestroying = TComponentStateFlag::csDestroying;
+
+// A component has an owner and a name, and destroys the components it owns when it is destroyed
+// (the last one inserted first).
+class TComponent : public TPersistent {
+public:
+    explicit TComponent(TComponent* owner);
+    ~TComponent() override;
+
+    [[nodiscard]] TComponent* Owner() const { return FOwner; }
+    [[nodiscard]] std::string const& Name() const { return FName; }
+    void SetName(std::string name);
+
+    [[nodiscard]] std::vector<TComponent*> const& Components() const { return FComponents; }
+    [[nodiscard]] int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+    [[nodiscard]] TComponent* FindComponent(std::string const& name) const;
+
+    [[nodiscard]] TComponentState ComponentState() const { return FComponentState; }
+    [[nodiscard]] bool IsLoading() const { return FComponentState.Contains(csLoading) || FComponentState.Contains(csReading); }
+    // Used by the layout reader (loading, reading) and by designers and tests (designing).
+    void SetComponentStateFlag(TComponentStateFlag flag, bool on);
+
+    // The after-load step: runs once the stored layout of the whole window has been read.
+    // The base clears the loading state; overrides call it first.
+    virtual void Loaded();
+
+private:
+    void InsertComponent(TComponent*);
+    void RemoveComponent(TComponent*);
+
+    TComponent* FOwner { nullptr };
+    std::string FName;
+    std::vector<TComponent*> FComponents;
+    TComponentState FComponentState;
+};

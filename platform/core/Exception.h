@@ -1,0 +1,14 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// The platform's general exception: a message text and nothing else.
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(std::string const& message)
+        : std::runtime_error(message)
+    {
+    }
+    [[nodiscard]] std::string Message() const { return what(); }
+};

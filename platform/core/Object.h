@@ -1,0 +1,10 @@
+#pragma once
+
+// The root of every class that can be the sender of an event.
+class TObject {
+public:
+    TObject() = default;
+    virtual ~TObject() = default;
+    TObject(TObject const&) = delete;
+    TObject& operator=(TObject const&) = delete;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/core/Object.h"
+
+class TPropertyList;
+
+// An object whose published properties a stored layout can write and restore.
+class TPersistent : public TObject {
+public:
+    // Appends this class's published properties, base class first, in declaration order.
+    virtual void DefineProperties(TPropertyList&) const { }
+};

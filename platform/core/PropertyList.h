@@ -1,0 +1,237 @@
+#pragma once
+
+#include "platform/core/Exception.h"
+#include "platform/core/LayoutValue.h"
+#include "platform/core/NotifyEvent.h"
+#include "platform/core/Set.h"
+
+#include <concepts>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+class TPersistent;
+
+// What a restore may need beyond the value itself: the handlers of the root (the form) by method name.
+struct TLayoutContext {
+    std::function<TNotifyEvent(std::string const& methodName)> FindMethod;
+};
+
+// How one published property is stored in and restored from a layout.
+// A value property has Store and Restore; an object-valued property (Font, Lines, Bitmap) has Object
+// and StoredObject instead, and its own properties are stored and restored in place as "Name.Sub".
+struct TPublishedProperty {
+    std::string Name;
+    // The value to store, or nothing when the property's stored rule (or its default) leaves it out.
+    std::function<std::optional<TLayoutValue>(TPersistent const&)> Store;
+    // Applies a stored value through the property's write; throws Exception on a value of the wrong kind.
+    std::function<void(TPersistent&, TLayoutValue const&, TLayoutContext const&)> Restore;
+    std::function<TPersistent*(TPersistent&)> Object;
+    std::function<bool(TPersistent const&)> StoredObject;
+
+    [[nodiscard]] bool IsObject() const { return static_cast<bool>(Object); }
+};
+
+// Stored rules. A property without one is always stored ("nodefault").
+template<typename V>
+struct TDefault {
+    V Value;
+};
+template<typename V>
+TDefault(V) -> TDefault<V>;
+struct TNeverStored { };
+template<typename T>
+struct TStoredWhen {
+    std::function<bool(T const&)> Rule;
+};
+struct TAlwaysStored { };
+
+// Enumerations name their values through an overload found by argument-dependent lookup:
+//   std::span<char const* const> EnumNames(TScrollDirection);
+template<typename E>
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    { EnumNames(e) } -> std::convertible_to<std::span<char const* const>>;
+};
+
+// Converts between a property's C++ type and its stored form.
+template<typename V>
+struct TLayoutCodec;
+
+template<>
+struct TLayoutCodec<bool> {
+    static TLayoutValue Encode(bool value) { return TLayoutIdentifier { value ? "True" : "False" }; }
+    static bool Decode(TLayoutValue const& value)
+    {
+        if (auto const* identifier = std::get_if<TLayoutIdentifier>(&value)) {
+            if (identifier->Name == "True")
+                return true;
+            if (identifier->Name == "False")
+                return false;
+        }
+        throw Exception("True or False expected");
+    }
+};
+
+template<std::integral V>
+    requires(!std::same_as<V, bool>)
+struct TLayoutCodec<V> {
+    static TLayoutValue Encode(V value) { return TLayoutInteger { static_cast<std::int64_t>(value) }; }
+    static V Decode(TLayoutValue const& value)
+    {
+        auto const* integer = std::get_if<TLayoutInteger>(&value);
+        if (!integer)
+            throw Exception("integer expected");
+        if (!std::in_range<V>(integer->Value))
+            throw Exception("integer out of range");
+        return static_cast<V>(integer->Value);
+    }
+};
+
+template<>
+struct TLayoutCodec<std::string> {
+    static TLayoutValue Encode(std::string const& value) { return value; }
+    static std::string Decode(TLayoutValue const& value)
+    {
+        if (auto const* text = std::get_if<std::string>(&value))
+            return *text;
+        throw Exception("string expected");
+    }
+};
+
+template<NamedEnum E>
+struct TLayoutCodec<E> {
+    static TLayoutValue Encode(E value)
+    {
+        auto names = EnumNames(E {});
+        auto ordinal = static_cast<std::size_t>(value);
+        if (ordinal >= names.size())
+            throw Exception("enumeration value out of range");
+        return TLayoutIdentifier { names[ordinal] };
+    }
+    static E Decode(TLayoutValue const& value)
+    {
+        auto const* identifier = std::get_if<TLayoutIdentifier>(&value);
+        if (!identifier)
+            throw Exception("identifier expected");
+        auto names = EnumNames(E {});
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (identifier->Name == names[i])
+                return static_cast<E>(i);
+        }
+        throw Exception("unknown value '" + identifier->Name + "'");
+    }
+};
+
+template<NamedEnum E>
+struct TLayoutCodec<TSet<E>> {
+    static TLayoutValue Encode(TSet<E> value)
+    {
+        TLayoutSet set;
+        auto names = EnumNames(E {});
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (value.Contains(static_cast<E>(i)))
+                set.Names.emplace_back(names[i]);
+        }
+        return set;
+    }
+    static TSet<E> Decode(TLayoutValue const& value)
+    {
+        auto const* set = std::get_if<TLayoutSet>(&value);
+        if (!set)
+            throw Exception("set expected");
+        TSet<E> result;
+        for (auto const& name : set->Names)
+            result.Include(TLayoutCodec<E>::Decode(TLayoutIdentifier { name }));
+        return result;
+    }
+};
+
+// The published properties of one class, in declaration order (base class first).
+class TPropertyList {
+public:
+    // Adds a property; one of the same name already listed (a redeclaration) is replaced in its place.
+    void Add(TPublishedProperty property);
+
+    [[nodiscard]] TPublishedProperty const* Find(std::string_view name) const;
+    [[nodiscard]] std::vector<TPublishedProperty> const& Items() const { return FItems; }
+
+    // A value property read through `get` and written through `set`, with an optional stored rule:
+    //   list.Value<TBanner>("ScrollPixels", &TBanner::ScrollPixels, &TBanner::SetScrollPixels, TDefault { Word(4) });
+    template<typename T, typename Getter, typename Setter, typename Rule = TAlwaysStored>
+    void Value(std::string name, Getter get, Setter set, Rule rule = {})
+    {
+        using V = std::remove_cvref_t<std::invoke_result_t<Getter, T const&>>;
+        TPublishedProperty property;
+        property.Name = std::move(name);
+        property.Store = [get, rule](TPersistent const& object) -> std::optional<TLayoutValue> {
+            auto const& self = static_cast<T const&>(object);
+            V value = std::invoke(get, self);
+            if (!IsStored<T, V>(self, value, rule))
+                return std::nullopt;
+            return TLayoutCodec<V>::Encode(value);
+        };
+        property.Restore = [set](TPersistent& object, TLayoutValue const& value, TLayoutContext const&) {
+            std::invoke(set, static_cast<T&>(object), TLayoutCodec<V>::Decode(value));
+        };
+        Add(std::move(property));
+    }
+
+    // An event slot held in a public member: stored by the name of its method, restored through the context.
+    template<typename T>
+    void Event(std::string name, TNotifyEvent T::*slot)
+    {
+        TPublishedProperty property;
+        property.Name = std::move(name);
+        property.Store = [slot](TPersistent const& object) -> std::optional<TLayoutValue> {
+            auto const& event = static_cast<T const&>(object).*slot;
+            if (!event.Assigned() || event.MethodName().empty())
+                return std::nullopt;
+            return TLayoutIdentifier { event.MethodName() };
+        };
+        property.Restore = [slot](TPersistent& object, TLayoutValue const& value, TLayoutContext const& context) {
+            auto const* identifier = std::get_if<TLayoutIdentifier>(&value);
+            if (!identifier)
+                throw Exception("method name expected");
+            TNotifyEvent handler = context.FindMethod ? context.FindMethod(identifier->Name) : TNotifyEvent {};
+            if (!handler.Assigned())
+                throw Exception("unknown method '" + identifier->Name + "'");
+            static_cast<T&>(object).*slot = std::move(handler);
+        };
+        Add(std::move(property));
+    }
+
+    // An object-valued property, filled in place when restored; `stored` decides whether it is written.
+    template<typename T, typename Access>
+    void Object(std::string name, Access access, std::function<bool(T const&)> stored = {})
+    {
+        TPublishedProperty property;
+        property.Name = std::move(name);
+        property.Object = [access](TPersistent& object) -> TPersistent* {
+            return &std::invoke(access, static_cast<T&>(object));
+        };
+        property.StoredObject = [stored](TPersistent const& object) {
+            return !stored || stored(static_cast<T const&>(object));
+        };
+        Add(std::move(property));
+    }
+
+private:
+    template<typename T, typename V, typename Rule>
+    static bool IsStored(T const& self, V const& value, Rule const& rule)
+    {
+        if constexpr (std::is_same_v<Rule, TAlwaysStored>)
+            return true;
+        else if constexpr (std::is_same_v<Rule, TNeverStored>)
+            return false;
+        else if constexpr (requires { rule.Rule(self); })
+            return rule.Rule(self);
+        else
+            return !(value == rule.Value);
+    }
+
+    std::vector<TPublishedProperty> FItems;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/draw/Color.h"
+
+enum class TBrushStyle {
+    bsSolid,
+    bsClear, // nothing is filled: text draws glyphs only, rectangles only their outline
+};
+inline constexpr auto bsSolid = TBrushStyle::bsSolid;
+inline constexpr auto bsClear = TBrushStyle::bsClear;
+
+// The brush of a canvas: fills, and the background of text.
+class TBrush {
+public:
+    [[nodiscard]] TColor Color() const { return FColor; }
+    void SetColor(TColor color)
+    {
+        FColor = color;
+        FStyle = bsSolid;
+    }
+    [[nodiscard]] TBrushStyle Style() const { return FStyle; }
+    void SetStyle(TBrushStyle style) { FStyle = style; }
+
+private:
+    TColor FColor { clWhite };
+    TBrushStyle FStyle { bsSolid };
+};

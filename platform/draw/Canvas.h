@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/draw/Brush.h"
+#include "platform/draw/Font.h"
+#include "platform/draw/Pen.h"
+#include "platform/draw/Rect.h"
+#include "platform/draw/Surface.h"
+
+#include <string_view>
+
+class TBitmap;
+
+// Draws on one surface. Coordinates are relative to the origin; nothing is drawn outside the clip
+// rectangle (in surface coordinates), which only ever narrows while a state is saved.
+// A canvas without a surface draws nothing and measures text as usual.
+// Every primitive starts alike: translate by the origin, intersect with the clip, return if empty.
+class TCanvas {
+public:
+    explicit TCanvas(TSurface* surface = nullptr);
+
+    [[nodiscard]] TSurface* Surface() const { return FSurface; }
+    // Binds the canvas to another surface; origin and clip are reset to the whole surface.
+    void SetSurface(TSurface* surface);
+
+    [[nodiscard]] TPen& Pen() { return FPen; }
+    [[nodiscard]] TBrush& Brush() { return FBrush; }
+    [[nodiscard]] TFont& Font() { return FFont; }
+    void SetFont(TFont const& font) { FFont.Assign(font); }
+
+    [[nodiscard]] TPoint Origin() const { return FOrigin; }
+    void SetOrigin(TPoint origin) { FOrigin = origin; }
+    [[nodiscard]] TRect ClipRect() const { return FClip; }
+    // Narrows the clip to `rect`, given in canvas coordinates (relative to the origin).
+    void IntersectClipRect(TRect const& rect);
+    // Sets the clip in surface coordinates, intersected with the surface's bounds (used by the control layer).
+    void SetSurfaceClip(TRect const& surfaceRect);
+
+    // Fills `rect` with the brush colour (right and bottom exclusive).
+    void FillRect(TRect const& rect);
+    // Outline in the pen (one pen-width wide, inside the rectangle), interior in the brush;
+    // covers exactly (left, top) to (right - 1, bottom - 1).
+    void Rectangle(int left, int top, int right, int bottom);
+    void Rectangle(TRect const& rect) { Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom); }
+
+    // Copies `sourceRect` of `source` to `destRect` of this canvas, plain source copy, same sizes;
+    // clipped to both surfaces and to this canvas's clip.
+    void CopyRect(TRect const& destRect, TCanvas const& source, TRect const& sourceRect);
+    // Draws the whole bitmap with its top-left corner at (x, y).
+    void Draw(int x, int y, TBitmap const& bitmap);
+
+    [[nodiscard]] TPoint PenPos() const { return FPenPos; }
+    void MoveTo(int x, int y) { FPenPos = { x, y }; }
+    // A line from the pen position to (x, y), the end point itself left out; the pen moves to (x, y).
+    // The same call with the same coordinates always covers the same pixels.
+    void LineTo(int x, int y);
+
+    // Draws `text` with its cell's top-left corner at (x, y): glyphs in the font colour, the cell
+    // (TextWidth x TextHeight) in the brush colour unless the brush style is bsClear.
+    void TextOut(int x, int y, std::string_view text);
+    // The advance width of `text` and the line height (ascent plus descent) of the font.
+    [[nodiscard]] int TextWidth(std::string_view text);
+    [[nodiscard]] int TextHeight(std::string_view text);
+    [[nodiscard]] TSize TextExtent(std::string_view text) { return { TextWidth(text), TextHeight(text) }; }
+
+    [[nodiscard]] TColor Pixel(int x, int y) const; // clBlack outside the clip
+    void SetPixel(int x, int y, TColor color);
+
+private:
+    friend class TCanvasStateSaver;
+
+    TSurface* FSurface { nullptr };
+    TPen FPen;
+    TBrush FBrush;
+    TFont FFont;
+    TPoint FOrigin;
+    TRect FClip;
+    TPoint FPenPos;
+};
+
+// Saves a canvas's pen, brush, font, origin, clip and pen position, and restores them when it goes out of scope.
+class TCanvasStateSaver {
+public:
+    explicit TCanvasStateSaver(TCanvas& canvas);
+    ~TCanvasStateSaver();
+    TCanvasStateSaver(TCanvasStateSaver const&) = delete;
+    TCanvasStateSaver& operator=(TCanvasStateSaver const&) = delete;
+
+private:
+    TCanvas& FCanvas;
+    TPen FPen;
+    TBrush FBrush;
+    TFont FFont;
+    TPoint FOrigin;
+    TRect FClip;
+    TPoint FPenPos;
+};

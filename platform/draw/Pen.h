@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/draw/Color.h"
+
+// The pen of a canvas: lines and outlines. Widths 1 to 3 are what the controls use; wider pens work too.
+class TPen {
+public:
+    [[nodiscard]] TColor Color() const { return FColor; }
+    void SetColor(TColor color) { FColor = color; }
+    [[nodiscard]] int Width() const { return FWidth; }
+    void SetWidth(int width) { FWidth = width < 1 ? 1 : width; }
+
+private:
+    TColor FColor { clBlack };
+    int FWidth { 1 };
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/controls/Control.h"
+#include "platform/draw/Rect.h"
+#include "platform/draw/Surface.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+// The narrow seam between the application and a window system (SDL2, headless, later Win32).
+// Everything above it (forms, controls, timers, the message loop) is written against these types only.
+
+enum class TWindowEventKind {
+    MouseDown,
+    MouseUp,
+    MouseMove,
+    KeyDown,
+    KeyUp,
+    CloseRequest, // the close box, Alt+F4 handled by the window manager, the system menu's Close
+    Resized,      // the client area has a new size
+    Exposed,      // the window must be repainted completely (uncovered, restored)
+    Quit,         // the session asks the program to end
+};
+
+struct TWindowEvent {
+    TWindowEventKind Kind { TWindowEventKind::Exposed };
+    int WindowId { 0 };
+    int X { 0 }; // client coordinates, mouse events
+    int Y { 0 };
+    TMouseButton Button { mbLeft };
+    int Clicks { 1 };      // 2 for the second press of a double-click
+    int Key { 0 };         // virtual key: 'A'..'Z', '0'..'9', VK_* codes
+    TShiftState Shift;     // modifier and button state at the time of the event
+    int Width { 0 };       // Resized
+    int Height { 0 };
+};
+
+struct TWindowParams {
+    std::string Caption;
+    int Left { 0 };
+    int Top { 0 };
+    int ClientWidth { 0 };
+    int ClientHeight { 0 };
+    bool Sizeable { true };
+    bool Dialog { false }; // a modal box: fixed size, no minimise or maximise
+    int OwnerWindowId { 0 };
+};
+
+class TNativeWindow {
+public:
+    virtual ~TNativeWindow() = default;
+    [[nodiscard]] virtual int Id() const = 0;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    virtual void SetCaption(std::string const& caption) = 0;
+    [[nodiscard]] virtual TSize ClientSize() const = 0;
+    // Shows `frame` (the composed client area, of the client size) on the screen.
+    virtual void Present(TSurface const& frame) = 0;
+};
+
+class TWindowSystem {
+public:
+    virtual ~TWindowSystem() = default;
+
+    virtual std::unique_ptr<TNativeWindow> CreateNativeWindow(TWindowParams const& params) = 0;
+
+    // A monotonic clock in milliseconds (virtual in the headless system).
+    [[nodiscard]] virtual std::uint64_t NowMilliseconds() const = 0;
+
+    // The next event, waiting for one until `deadline` (a NowMilliseconds() value) when given, else
+    // without limit; nothing when the deadline came first. A headless system never waits.
+    virtual std::optional<TWindowEvent> WaitEvent(std::optional<std::uint64_t> deadline) = 0;
+
+    // The desktop's sound for a message-box type; silent where there is none.
+    virtual void Beep(unsigned type) = 0;
+};
