@@ -3,6 +3,7 @@
 #include "platform/core/Persistent.h"
 #include "platform/core/Set.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,13 @@ public:
     // The after-load step: runs once the stored layout of the whole window has been read.
     // The base clears the loading state; overrides call it first.
     virtual void Loaded();
+
+    // The parent/child structure that a stored layout nests (for controls: the parent window, which
+    // may differ from the owner). The layout reader calls SetParentComponent after creating a child;
+    // the writer walks GetChildren from the root, in creation order.
+    virtual void SetParentComponent(TComponent*) { }
+    [[nodiscard]] virtual TComponent* GetParentComponent() const { return nullptr; }
+    virtual void GetChildren(std::function<void(TComponent*)> const& visit) const;
 
 private:
     void InsertComponent(TComponent*);
