@@ -1,0 +1,7 @@
+#pragma once
+
+#include <cstdint>
+
+// The classic platform's integer names, where a size and its wrap-around matter.
+using Byte = std::uint8_t;  // 0 to 255
+using Word = std::uint16_t; // 0 to 65535, arithmetic modulo 65536
