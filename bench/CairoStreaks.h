@@ -1,0 +1,24 @@
+#pragma once
+
+#include "bench/StreakScript.h"
+
+#include <cairo.h>
+
+#include <vector>
+
+// A cairo image surface of the starfield's size that draws streaks the way a peer would: no
+// antialiasing, one cairo_move_to / cairo_line_to / cairo_stroke per streak with its pen.
+class TCairoStreaks {
+public:
+    TCairoStreaks(int width, int height);
+    ~TCairoStreaks();
+    TCairoStreaks(TCairoStreaks const&) = delete;
+    TCairoStreaks& operator=(TCairoStreaks const&) = delete;
+
+    void Draw(std::vector<TStreak> const& streaks);
+    [[nodiscard]] unsigned char const* Data() { return cairo_image_surface_get_data(FSurface); }
+
+private:
+    cairo_surface_t* FSurface;
+    cairo_t* FContext;
+};

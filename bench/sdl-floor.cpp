@@ -1,0 +1,113 @@
+// The floor of what presenting the intro costs: a bare SDL2 window of the intro's client size that
+// redraws and presents the same rectangles at the same rates, and nothing else. Every 100 ms the two
+// banner rectangles (417 x 25 and 401 x 49), every 50 ms the starfield's 200 x 160.
+//
+//   sdl-floor [seconds]     runs for that long (default: until closed or sent SIGTERM)
+//
+// With VORK_TRACE set it writes "present <ns>" lines (CLOCK_MONOTONIC) to stderr, like the traced intro.
+
+#include <SDL.h>
+
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+volatile std::sig_atomic_t StopRequested = 0;
+
+void OnSignal(int) { StopRequested = 1; }
+
+std::uint64_t NowNanoseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::uint64_t>(now.tv_sec) * 1000000000ULL + static_cast<std::uint64_t>(now.tv_nsec);
+}
+
+struct TUpdate {
+    SDL_Rect Area;
+    std::uint64_t PeriodNs;
+    std::uint64_t Due;
+    std::uint32_t Shade;
+};
+
+// Writes a new picture into the rectangle, so each update moves as many bytes as a real repaint.
+void Repaint(SDL_Surface* surface, TUpdate& update)
+{
+    update.Shade = (update.Shade + 0x030507) & 0xFFFFFF;
+    SDL_FillRect(surface, &update.Area, update.Shade);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    double const seconds = argc > 1 ? std::atof(argv[1]) : 0.0;
+    bool const trace = std::getenv("VORK_TRACE") != nullptr;
+    std::signal(SIGTERM, OnSignal);
+    std::signal(SIGINT, OnSignal);
+
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "sdl-floor: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow("sdl-floor", 213, 130, 432, 345, 0);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface) {
+        std::fprintf(stderr, "sdl-floor: %s\n", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    SDL_FillRect(surface, nullptr, 0xC0C0C0);
+    SDL_UpdateWindowSurface(window);
+
+    std::uint64_t const start = NowNanoseconds();
+    std::uint64_t const end = seconds > 0 ? start + static_cast<std::uint64_t>(seconds * 1e9) : UINT64_MAX;
+    // The intro's three areas: Banner2, Banner1 (inside Panel1) and the starfield.
+    TUpdate updates[] = {
+        { { 8, 256, 417, 25 }, 100000000ULL, start + 100000000ULL, 0 },
+        { { 16, 8, 401, 49 }, 100000000ULL, start + 100000000ULL, 0x202020 },
+        { { 112, 80, 200, 160 }, 50000000ULL, start + 50000000ULL, 0 },
+    };
+
+    bool running = true;
+    while (running && !StopRequested) {
+        std::uint64_t now = NowNanoseconds();
+        if (now >= end)
+            break;
+        SDL_Rect dirty[3];
+        int dirtyCount = 0;
+        std::uint64_t nextDue = end;
+        for (TUpdate& update : updates) {
+            if (update.Due <= now) {
+                Repaint(surface, update);
+                dirty[dirtyCount++] = update.Area;
+                // Keep to the schedule; after a stall, skip missed periods instead of bursting.
+                while (update.Due <= now)
+                    update.Due += update.PeriodNs;
+            }
+            if (update.Due < nextDue)
+                nextDue = update.Due;
+        }
+        if (dirtyCount > 0) {
+            SDL_UpdateWindowSurfaceRects(window, dirty, dirtyCount);
+            if (trace)
+                std::fprintf(stderr, "present %llu\n", static_cast<unsigned long long>(NowNanoseconds()));
+        }
+        now = NowNanoseconds();
+        int waitMs = nextDue > now ? static_cast<int>((nextDue - now + 999999) / 1000000) : 0;
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, waitMs)) {
+            do {
+                if (event.type == SDL_QUIT)
+                    running = false;
+            } while (SDL_PollEvent(&event));
+        }
+    }
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
