@@ -29,29 +29,38 @@ public:
 
     [[nodiscard]] TPoint Origin() const { return FOrigin; }
     void SetOrigin(TPoint origin) { FOrigin = origin; }
-    [[nodiscard]] TRect ClipRect() const { return FClip; }
+    // The clip in surface coordinates, never larger than the surface (empty without one).
+    [[nodiscard]] TRect ClipRect() const;
     // Narrows the clip to `rect`, given in canvas coordinates (relative to the origin).
     void IntersectClipRect(TRect const& rect);
     // Sets the clip in surface coordinates, intersected with the surface's bounds (used by the control layer).
     void SetSurfaceClip(TRect const& surfaceRect);
 
-    // Fills `rect` with the brush colour (right and bottom exclusive).
+    // Fills `rect` with the brush colour (right and bottom exclusive); with a bsClear brush nothing is filled.
     void FillRect(TRect const& rect);
-    // Outline in the pen (one pen-width wide, inside the rectangle), interior in the brush;
-    // covers exactly (left, top) to (right - 1, bottom - 1).
+    // Outline in the pen (one pen-width wide, inside the rectangle), interior in the brush (left alone
+    // with a bsClear brush); covers exactly (left, top) to (right - 1, bottom - 1). Swapped corners are
+    // put in order first. A pen at least half as wide as a side fills the whole rectangle in its colour.
     void Rectangle(int left, int top, int right, int bottom);
     void Rectangle(TRect const& rect) { Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom); }
 
-    // Copies `sourceRect` of `source` to `destRect` of this canvas, plain source copy, same sizes;
-    // clipped to both surfaces and to this canvas's clip.
+    // Copies `sourceRect` of `source` (in its canvas coordinates) to `destRect` of this canvas, plain
+    // source copy; clipped to both surfaces and to this canvas's clip (not to the source's clip).
+    // Rectangles of different sizes are not stretched: the width and height they have in common are
+    // copied from both top-left corners. Source and destination may be the same canvas and overlap.
     void CopyRect(TRect const& destRect, TCanvas const& source, TRect const& sourceRect);
-    // Draws the whole bitmap with its top-left corner at (x, y).
+    // Draws the whole bitmap with its top-left corner at (x, y): one CopyRect of all its pixels.
     void Draw(int x, int y, TBitmap const& bitmap);
 
     [[nodiscard]] TPoint PenPos() const { return FPenPos; }
     void MoveTo(int x, int y) { FPenPos = { x, y }; }
     // A line from the pen position to (x, y), the end point itself left out; the pen moves to (x, y).
-    // The same call with the same coordinates always covers the same pixels.
+    // The path is Bresenham's: along the longer axis one pixel per step, the other coordinate rounded
+    // to nearest (halves away from the start). A pen of width w paints, at every path pixel (px, py),
+    // the square from px - (w-1)/2 to px + w/2 and py - (w-1)/2 to py + w/2 inclusive.
+    // The same call with the same coordinates always covers the same pixels (so a redraw in another
+    // colour covers exactly the first), clipped or not. A line from a point to itself draws nothing.
+    // Any int coordinates are safe; only the part of the path that reaches the clip is walked.
     void LineTo(int x, int y);
 
     // Draws `text` with its cell's top-left corner at (x, y): glyphs in the font colour, the cell
@@ -63,10 +72,15 @@ public:
     [[nodiscard]] TSize TextExtent(std::string_view text) { return { TextWidth(text), TextHeight(text) }; }
 
     [[nodiscard]] TColor Pixel(int x, int y) const; // clBlack outside the clip
-    void SetPixel(int x, int y, TColor color);
+    void SetPixel(int x, int y, TColor color);      // nothing outside the clip
 
 private:
     friend class TCanvasStateSaver;
+
+    // `rect` moved by the origin into surface coordinates, clamped to the int range.
+    [[nodiscard]] TRect ToSurface(TRect const& rect) const;
+    [[nodiscard]] TRect ClippedToSurface(TRect const& rect) const;
+    void CopyFromSurface(TRect const& destRect, TSurface const& source, TRect const& sourceInSurface);
 
     TSurface* FSurface { nullptr };
     TPen FPen;

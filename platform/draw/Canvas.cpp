@@ -1,0 +1,252 @@
+#include "platform/draw/Canvas.h"
+
+#include "platform/draw/Bitmap.h"
+#include "platform/draw/LineRaster.h"
+#include "platform/draw/TextRenderer.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+namespace {
+
+// The clip of a canvas that was never narrowed: everything, cut down to the surface when used, so a
+// bitmap that grows after its canvas was bound still draws on all of its pixels.
+constexpr TRect Unbounded { INT_MIN, INT_MIN, INT_MAX, INT_MAX };
+
+int ClampToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
+
+TRect Normalized(int left, int top, int right, int bottom)
+{
+    return { std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom) };
+}
+
+// Callers clip.
+void FillSurfaceRect(TSurface& surface, TRect const& rect, TPixel pixel)
+{
+    for (int y = rect.Top; y < rect.Bottom; ++y) {
+        TPixel* row = surface.Scanline(y);
+        std::fill(row + rect.Left, row + rect.Right, pixel);
+    }
+}
+
+} // namespace
+
+TCanvas::TCanvas(TSurface* surface)
+    : FSurface(surface)
+    , FClip(Unbounded)
+{
+}
+
+void TCanvas::SetSurface(TSurface* surface)
+{
+    FSurface = surface;
+    FOrigin = {};
+    FClip = Unbounded;
+}
+
+TRect TCanvas::ClipRect() const { return FSurface ? FClip.Intersected(FSurface->Bounds()) : TRect {}; }
+
+TRect TCanvas::ToSurface(TRect const& rect) const
+{
+    return { ClampToInt(static_cast<long long>(rect.Left) + FOrigin.X),
+        ClampToInt(static_cast<long long>(rect.Top) + FOrigin.Y),
+        ClampToInt(static_cast<long long>(rect.Right) + FOrigin.X),
+        ClampToInt(static_cast<long long>(rect.Bottom) + FOrigin.Y) };
+}
+
+TRect TCanvas::ClippedToSurface(TRect const& rect) const { return ToSurface(rect).Intersected(ClipRect()); }
+
+void TCanvas::IntersectClipRect(TRect const& rect) { FClip.Intersect(ToSurface(rect)); }
+
+void TCanvas::SetSurfaceClip(TRect const& surfaceRect)
+{
+    FClip = FSurface ? surfaceRect.Intersected(FSurface->Bounds()) : TRect {};
+}
+
+void TCanvas::FillRect(TRect const& rect)
+{
+    if (FBrush.Style() == bsClear)
+        return;
+    TRect target = ClippedToSurface(rect);
+    if (target.IsEmpty())
+        return;
+    FillSurfaceRect(*FSurface, target, PixelFromColor(FBrush.Color()));
+}
+
+void TCanvas::Rectangle(int left, int top, int right, int bottom)
+{
+    TRect outer = Normalized(left, top, right, bottom);
+    TRect visible = ClippedToSurface(outer);
+    if (visible.IsEmpty())
+        return;
+    // The outline lies inside the rectangle: four bands one pen width thick, each clipped on its own.
+    int width = FPen.Width();
+    TPixel pen = PixelFromColor(FPen.Color());
+    auto band = [&](TRect const& part) {
+        TRect target = ClippedToSurface(part);
+        if (!target.IsEmpty())
+            FillSurfaceRect(*FSurface, target, pen);
+    };
+    if (2LL * width >= static_cast<long long>(outer.Right) - outer.Left
+        || 2LL * width >= static_cast<long long>(outer.Bottom) - outer.Top) {
+        band(outer);
+        return;
+    }
+    band({ outer.Left, outer.Top, outer.Right, outer.Top + width });
+    band({ outer.Left, outer.Bottom - width, outer.Right, outer.Bottom });
+    band({ outer.Left, outer.Top + width, outer.Left + width, outer.Bottom - width });
+    band({ outer.Right - width, outer.Top + width, outer.Right, outer.Bottom - width });
+    if (FBrush.Style() == bsClear)
+        return;
+    TRect inner = ClippedToSurface({ outer.Left + width, outer.Top + width, outer.Right - width, outer.Bottom - width });
+    if (!inner.IsEmpty())
+        FillSurfaceRect(*FSurface, inner, PixelFromColor(FBrush.Color()));
+}
+
+void TCanvas::CopyRect(TRect const& destRect, TCanvas const& source, TRect const& sourceRect)
+{
+    if (!FSurface || !source.FSurface)
+        return;
+    CopyFromSurface(destRect, *source.FSurface, source.ToSurface(sourceRect));
+}
+
+void TCanvas::Draw(int x, int y, TBitmap const& bitmap)
+{
+    if (bitmap.Empty())
+        return;
+    CopyFromSurface(Bounds(x, y, bitmap.Width(), bitmap.Height()), bitmap.Surface(), bitmap.Surface().Bounds());
+}
+
+void TCanvas::CopyFromSurface(TRect const& destRect, TSurface const& source, TRect const& sourceInSurface)
+{
+    if (!FSurface)
+        return;
+    // Different sizes are not stretched: the size both rectangles have in common is copied from their
+    // top-left corners.
+    TRect dest = ToSurface(destRect);
+    long long width = std::min<long long>(static_cast<long long>(dest.Right) - dest.Left,
+        static_cast<long long>(sourceInSurface.Right) - sourceInSurface.Left);
+    long long height = std::min<long long>(static_cast<long long>(dest.Bottom) - dest.Top,
+        static_cast<long long>(sourceInSurface.Bottom) - sourceInSurface.Top);
+    if (width <= 0 || height <= 0)
+        return;
+    // Clipping works on the source position and the destination position together: whatever one
+    // rectangle loses at an edge, the other loses too.
+    long long dx = dest.Left, dy = dest.Top, sx = sourceInSurface.Left, sy = sourceInSurface.Top;
+    TRect clip = ClipRect();
+    TRect sourceBounds = source.Bounds();
+    long long cutLeft = std::max({ 0LL, clip.Left - dx, sourceBounds.Left - sx });
+    long long cutTop = std::max({ 0LL, clip.Top - dy, sourceBounds.Top - sy });
+    long long right = std::min({ dx + width, static_cast<long long>(clip.Right), sourceBounds.Right - sx + dx });
+    long long bottom = std::min({ dy + height, static_cast<long long>(clip.Bottom), sourceBounds.Bottom - sy + dy });
+    dx += cutLeft;
+    dy += cutTop;
+    sx += cutLeft;
+    sy += cutTop;
+    if (right <= dx || bottom <= dy)
+        return;
+    auto columns = static_cast<std::size_t>(right - dx);
+    int rows = static_cast<int>(bottom - dy);
+    bool sameSurface = &source == FSurface;
+    // On one surface, rows are copied away from the side the copy moves to, so no source row is
+    // overwritten before it is read; memmove takes care of overlap inside a row.
+    bool bottomUp = sameSurface && dy > sy;
+    for (int i = 0; i < rows; ++i) {
+        int row = bottomUp ? rows - 1 - i : i;
+        TPixel const* from = source.Scanline(static_cast<int>(sy) + row) + sx;
+        TPixel* to = FSurface->Scanline(static_cast<int>(dy) + row) + dx;
+        if (sameSurface)
+            std::memmove(to, from, columns * sizeof(TPixel));
+        else
+            std::memcpy(to, from, columns * sizeof(TPixel));
+    }
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    TPoint from = FPenPos;
+    FPenPos = { x, y };
+    if (!FSurface)
+        return;
+    TRect clip = ClipRect();
+    if (clip.IsEmpty())
+        return;
+    TLinePoint start { static_cast<long long>(from.X) + FOrigin.X, static_cast<long long>(from.Y) + FOrigin.Y };
+    TLinePoint end { static_cast<long long>(x) + FOrigin.X, static_cast<long long>(y) + FOrigin.Y };
+    int penWidth = FPen.Width();
+    TPixel pen = PixelFromColor(FPen.Color());
+    // A pixel of the path paints the square from -(w-1)/2 to +w/2 around it; only path pixels whose
+    // square reaches the clip are walked.
+    int before = (penWidth - 1) / 2;
+    int after = penWidth / 2;
+    TLineBox reach { static_cast<long long>(clip.Left) - after, static_cast<long long>(clip.Top) - after,
+        static_cast<long long>(clip.Right) - 1 + before, static_cast<long long>(clip.Bottom) - 1 + before };
+    TSurface& surface = *FSurface;
+    if (penWidth == 1) {
+        WalkLine(start, end, reach, [&](long long px, long long py) {
+            surface.SetPixelAt(static_cast<int>(px), static_cast<int>(py), pen);
+        });
+        return;
+    }
+    WalkLine(start, end, reach, [&](long long px, long long py) {
+        TRect square { static_cast<int>(px - before), static_cast<int>(py - before), static_cast<int>(px + after + 1),
+            static_cast<int>(py + after + 1) };
+        FillSurfaceRect(surface, square.Intersected(clip), pen);
+    });
+}
+
+void TCanvas::TextOut(int x, int y, std::string_view text)
+{
+    if (!FSurface)
+        return;
+    TRect clip = ClipRect();
+    if (clip.IsEmpty() || text.empty())
+        return;
+    TPoint origin { ClampToInt(static_cast<long long>(x) + FOrigin.X), ClampToInt(static_cast<long long>(y) + FOrigin.Y) };
+    std::optional<TPixel> cell;
+    if (FBrush.Style() != bsClear)
+        cell = PixelFromColor(FBrush.Color());
+    RenderText(*FSurface, clip, origin, FFont, text, PixelFromColor(FFont.Color()), cell);
+}
+
+int TCanvas::TextWidth(std::string_view text) { return MeasureTextWidth(FFont, text); }
+
+int TCanvas::TextHeight(std::string_view) { return MeasureTextHeight(FFont); }
+
+TColor TCanvas::Pixel(int x, int y) const
+{
+    TPoint at { ClampToInt(static_cast<long long>(x) + FOrigin.X), ClampToInt(static_cast<long long>(y) + FOrigin.Y) };
+    if (!ClipRect().Contains(at))
+        return clBlack;
+    return RGBFromPixel(FSurface->PixelAt(at.X, at.Y));
+}
+
+void TCanvas::SetPixel(int x, int y, TColor color)
+{
+    TPoint at { ClampToInt(static_cast<long long>(x) + FOrigin.X), ClampToInt(static_cast<long long>(y) + FOrigin.Y) };
+    if (!ClipRect().Contains(at))
+        return;
+    FSurface->SetPixelAt(at.X, at.Y, PixelFromColor(color));
+}
+
+TCanvasStateSaver::TCanvasStateSaver(TCanvas& canvas)
+    : FCanvas(canvas)
+    , FPen(canvas.FPen)
+    , FBrush(canvas.FBrush)
+    , FFont(canvas.FFont)
+    , FOrigin(canvas.FOrigin)
+    , FClip(canvas.FClip)
+    , FPenPos(canvas.FPenPos)
+{
+}
+
+TCanvasStateSaver::~TCanvasStateSaver()
+{
+    FCanvas.FPen = FPen;
+    FCanvas.FBrush = FBrush;
+    FCanvas.FFont = FFont;
+    FCanvas.FOrigin = FOrigin;
+    FCanvas.FClip = FClip;
+    FCanvas.FPenPos = FPenPos;
+}

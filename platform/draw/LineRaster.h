@@ -1,0 +1,123 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+// The pixel path of a line, shared by every width of pen. Internal to the canvas.
+
+struct TLinePoint {
+    long long X { 0 };
+    long long Y { 0 };
+};
+
+// An inclusive box of path pixels worth visiting.
+struct TLineBox {
+    long long MinX { 0 };
+    long long MinY { 0 };
+    long long MaxX { 0 };
+    long long MaxY { 0 };
+};
+
+namespace LineRasterDetail {
+
+__extension__ typedef __int128 TWide;
+
+// The offset along the shorter axis at step `step`: step * minor / major rounded to nearest, halves up.
+inline long long MinorOffset(long long step, long long major, long long minor)
+{
+    return static_cast<long long>((TWide(2) * step * minor + major) / (TWide(2) * major));
+}
+
+// The steps from `first` to `last` whose position start + sign * step lies in [low, high].
+inline void LimitSteps(long long start, int sign, long long low, long long high, long long& first, long long& last)
+{
+    if (sign > 0) {
+        first = std::max(first, low - start);
+        last = std::min(last, high - start);
+    } else {
+        first = std::max(first, start - high);
+        last = std::min(last, start - low);
+    }
+}
+
+// Narrows [first, last] to the steps whose minor position lies in [low, high]; the minor offset only
+// grows with the step, so two binary searches find the range without walking it.
+inline void LimitMinorSteps(long long start, int sign, long long low, long long high, long long major, long long minor,
+    long long& first, long long& last)
+{
+    long long offsetLow = sign > 0 ? low - start : start - high;
+    long long offsetHigh = sign > 0 ? high - start : start - low;
+    if (first > last)
+        return;
+    long long lo = first, hi = last + 1;
+    while (lo < hi) {
+        long long mid = lo + (hi - lo) / 2;
+        if (MinorOffset(mid, major, minor) >= offsetLow)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    long long newFirst = lo;
+    lo = first - 1;
+    hi = last;
+    while (lo < hi) {
+        long long mid = hi - (hi - lo) / 2;
+        if (MinorOffset(mid, major, minor) <= offsetHigh)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    first = newFirst;
+    last = lo;
+}
+
+// Walks the path with `major` steps along one axis; `plot(majorPos, minorPos)` receives positions.
+template<typename Plot>
+void Walk(long long majorStart, int majorSign, long long majorLength, long long majorLow, long long majorHigh,
+    long long minorStart, int minorSign, long long minorLength, long long minorLow, long long minorHigh, Plot&& plot)
+{
+    long long first = 0, last = majorLength - 1; // the end point is left out
+    LimitSteps(majorStart, majorSign, majorLow, majorHigh, first, last);
+    if (first > last)
+        return;
+    LimitMinorSteps(minorStart, minorSign, minorLow, minorHigh, majorLength, minorLength, first, last);
+    if (first > last)
+        return;
+    // The exact error term at the first visible step, then Bresenham's increments from there.
+    TWide numerator = TWide(2) * first * minorLength + majorLength;
+    long long period = 2 * majorLength;
+    long long offset = static_cast<long long>(numerator / period);
+    long long remainder = static_cast<long long>(numerator % period);
+    for (long long step = first; step <= last; ++step) {
+        plot(majorStart + majorSign * step, minorStart + minorSign * offset);
+        remainder += 2 * minorLength;
+        if (remainder >= period) {
+            remainder -= period;
+            ++offset;
+        }
+    }
+}
+
+} // namespace LineRasterDetail
+
+// Calls `plot(x, y)` for each pixel of the path from `start` to `end` (end left out) that lies in
+// `box`, in order from the start. A line from a point to itself has no pixels.
+template<typename Plot>
+void WalkLine(TLinePoint start, TLinePoint end, TLineBox const& box, Plot&& plot)
+{
+    long long dx = end.X - start.X;
+    long long dy = end.Y - start.Y;
+    long long adx = dx < 0 ? -dx : dx;
+    long long ady = dy < 0 ? -dy : dy;
+    int sx = dx < 0 ? -1 : 1;
+    int sy = dy < 0 ? -1 : 1;
+    if (adx == 0 && ady == 0)
+        return;
+    if (adx >= ady) {
+        LineRasterDetail::Walk(start.X, sx, adx, box.MinX, box.MaxX, start.Y, sy, ady, box.MinY, box.MaxY,
+            [&](long long x, long long y) { plot(x, y); });
+    } else {
+        LineRasterDetail::Walk(start.Y, sy, ady, box.MinY, box.MaxY, start.X, sx, adx, box.MinX, box.MaxX,
+            [&](long long y, long long x) { plot(x, y); });
+    }
+}
