@@ -50,6 +50,8 @@ int main(int argc, char** argv)
     std::signal(SIGTERM, OnSignal);
     std::signal(SIGINT, OnSignal);
 
+    // The window surface straight through XShm; a GL-backed framebuffer would measure Mesa, not presenting.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "sdl-floor: %s\n", SDL_GetError());
         return 1;
