@@ -1,0 +1,107 @@
+#include "banner/Banner.h"
+
+#include "platform/app/Timer.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Strings.h"
+#include "platform/draw/Bitmap.h"
+
+#include <span>
+
+namespace {
+constexpr char const* ScrollDirectionNames[] = { "sdRightToLeft", "sdLeftToRight", "sdTopToBottom", "sdBottomToTop" };
+}
+
+std::span<char const* const> EnumNames(TScrollDirection) { return ScrollDirectionNames; }
+
+TBanner::TBanner(TComponent* owner)
+    : TGraphicControl(owner)
+{
+    // Opaque: the banner fills its whole rectangle, so its immediate repaint need not have the
+    // parent erase beneath it first.
+    SetControlStyle(ControlStyle().Include(csOpaque));
+    SetWidth(100);
+    SetHeight(100);
+    FAutoEnable = true;
+    FBitmap = std::make_unique<TBitmap>();
+    FLines = std::make_unique<TStringList>();
+    FLinesAlign = taCenter;
+    FTimer = std::make_unique<TTimer>(this);
+    FTimer->SetEnabled(false);
+    FEnabled = false;
+    FTimer->SetInterval(200);
+    FScrollInterval = 200;
+    FTimer->OnTimer = TNotifyEvent::Bind(this, &TBanner::TimerTick);
+    FScrollPixels = 4;
+}
+
+TBanner::~TBanner()
+{
+    // The timer goes first so that no tick can reach a half-destroyed banner.
+    FTimer.reset();
+    FLines.reset();
+    FBitmap.reset();
+}
+
+TStrings& TBanner::Lines() { return *FLines; }
+TStrings const& TBanner::Lines() const { return *FLines; }
+
+bool TBanner::ImageEmpty() const
+{
+    return !FBitmap || FBitmap->Width() == 0 || FBitmap->Height() == 0;
+}
+
+bool TBanner::ImageGenerated() const
+{
+    return !FScrollText.empty() || FLines->Count() > 0;
+}
+
+void TBanner::RaiseNothingToShow()
+{
+    throw Exception("Assign a bitmap or text to banner before enabling");
+}
+
+void TBanner::SetEnabled(bool enabled)
+{
+    // A banner being restored stays still; its after-load step decides whether it scrolls.
+    if (IsLoading())
+        return;
+    if (enabled && ImageEmpty())
+        MakeImageForEnabling();
+    if (!enabled && ImageGenerated())
+        FBitmap.reset();
+    FTimer->SetEnabled(enabled);
+    FEnabled = enabled;
+    if (enabled)
+        OnEnable(this);
+    else
+        OnDisable(this);
+}
+
+void TBanner::MakeImageForEnabling()
+{
+    // Lines can all measure 0 pixels wide. The rebuild then enables again over a still empty image;
+    // that nested enabling must not rebuild once more, or the two would call each other for ever.
+    if (FRebuildingToEnable || !ImageGenerated())
+        RaiseNothingToShow();
+    FRebuildingToEnable = true;
+    struct TReset {
+        bool& Flag;
+        ~TReset() { Flag = false; }
+    } reset { FRebuildingToEnable };
+    if (FLines->Count() > 0)
+        BuildLinesImage();
+    else
+        SetScrollText(FScrollText);
+    // Whether or not the rebuild enabled on its own, a banner never scrolls over an empty image.
+    if (ImageEmpty()) {
+        FTimer->SetEnabled(false);
+        FEnabled = false;
+        RaiseNothingToShow();
+    }
+}
+
+void TBanner::SetScrollInterval(Word milliseconds)
+{
+    FTimer->SetInterval(milliseconds);
+    FScrollInterval = static_cast<Word>(FTimer->Interval());
+}

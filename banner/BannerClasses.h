@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes TBanner known to the stored layout's class registry under the name "TBanner" (idempotent).
+void RegisterBannerClasses();
