@@ -1,0 +1,104 @@
+#include "platform/draw/FontResolver.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <array>
+#include <memory>
+#include <utility>
+
+namespace {
+
+struct TSubstitute {
+    std::string_view Requested;
+    std::string_view Installed;
+};
+
+// Faces of the period that no Linux system ships, each with the installed face closest in spirit.
+constexpr std::array<TSubstitute, 4> Substitutes { {
+    { "MS Sans Serif", "Liberation Sans" },
+    { "KlingonBlade", "Blankenburg_UNZ1A" },        // a sharp blackletter display face
+    { "Oswald Conspiracy", "Liberation Sans Narrow" }, // condensed
+    { "Century Gothic", "URW Gothic" },              // geometric sans
+} };
+
+struct TPatternDeleter {
+    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using TPattern = std::unique_ptr<FcPattern, TPatternDeleter>;
+
+std::string StringOf(FcPattern* pattern, char const* object)
+{
+    FcChar8* value = nullptr;
+    if (FcPatternGetString(pattern, object, 0, &value) != FcResultMatch || !value)
+        return {};
+    return reinterpret_cast<char const*>(value);
+}
+
+int IntegerOf(FcPattern* pattern, char const* object, int fallback)
+{
+    int value = fallback;
+    FcPatternGetInteger(pattern, object, 0, &value);
+    return value;
+}
+
+} // namespace
+
+TFontResolver::TFontResolver()
+    : FConfig(FcInitLoadConfigAndFonts())
+{
+}
+
+TFontResolver::~TFontResolver()
+{
+    if (FConfig)
+        FcConfigDestroy(FConfig);
+}
+
+std::string_view TFontResolver::SubstituteFamily(std::string_view family)
+{
+    for (auto const& substitute : Substitutes) {
+        if (substitute.Requested == family)
+            return substitute.Installed;
+    }
+    return family;
+}
+
+TResolvedFont const& TFontResolver::Resolve(std::string const& family, bool bold, bool italic)
+{
+    auto key = std::make_tuple(family, bold, italic);
+    auto found = FCache.find(key);
+    if (found != FCache.end())
+        return found->second;
+    return FCache.emplace(std::move(key), Match(family, bold, italic)).first->second;
+}
+
+TResolvedFont TFontResolver::Match(std::string const& family, bool bold, bool italic) const
+{
+    TResolvedFont resolved;
+    if (!FConfig)
+        return resolved;
+    TPattern pattern(FcPatternCreate());
+    std::string asked(SubstituteFamily(family));
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<FcChar8 const*>(asked.c_str()));
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    // Outline faces only: glyphs are rendered at any pixel size, as the layouts ask.
+    FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(FConfig, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    TPattern match(FcFontMatch(FConfig, pattern.get(), &result));
+    if (!match)
+        return resolved;
+    resolved.Family = StringOf(match.get(), FC_FAMILY);
+    resolved.File = StringOf(match.get(), FC_FILE);
+    resolved.FaceIndex = IntegerOf(match.get(), FC_INDEX, 0);
+    // Halfway between regular and bold still reads as bold (demi and semibold faces).
+    int weight = IntegerOf(match.get(), FC_WEIGHT, FC_WEIGHT_REGULAR);
+    int slant = IntegerOf(match.get(), FC_SLANT, FC_SLANT_ROMAN);
+    resolved.SynthesizeBold = bold && weight < FC_WEIGHT_DEMIBOLD;
+    resolved.SynthesizeItalic = italic && slant == FC_SLANT_ROMAN;
+    if (resolved.File.empty())
+        resolved.Family.clear();
+    return resolved;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+typedef struct _FcConfig FcConfig;
+
+// Where the glyphs of one (family, bold, italic) request come from.
+struct TResolvedFont {
+    std::string Family; // the family actually found; empty when no font could be found at all
+    std::string File;
+    int FaceIndex { 0 };
+    bool SynthesizeBold { false };   // bold asked for, the face found is not bold
+    bool SynthesizeItalic { false }; // italic asked for, the face found is upright
+};
+
+// Resolves font requests through fontconfig, after a table of substitutes for the families that the
+// stored layouts name and this system does not have. A missing font is never an error: any other
+// name gets fontconfig's best match. Results are cached per request.
+class TFontResolver {
+public:
+    TFontResolver();
+    ~TFontResolver();
+    TFontResolver(TFontResolver const&) = delete;
+    TFontResolver& operator=(TFontResolver const&) = delete;
+
+    [[nodiscard]] TResolvedFont const& Resolve(std::string const& family, bool bold, bool italic);
+
+    // The family asked of fontconfig for `family`: its substitute when it has one, else itself.
+    [[nodiscard]] static std::string_view SubstituteFamily(std::string_view family);
+
+private:
+    [[nodiscard]] TResolvedFont Match(std::string const& family, bool bold, bool italic) const;
+
+    FcConfig* FConfig { nullptr };
+    std::map<std::tuple<std::string, bool, bool>, TResolvedFont> FCache;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/draw/FontResolver.h"
+#include "platform/draw/SizedFace.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+typedef struct FT_LibraryRec_* FT_Library;
+
+// The FreeType library, the faces opened from font files and, per face and pixel size, the rendered
+// glyphs. Everything is kept for the life of the cache, so rendering a text again costs only lookups.
+class TGlyphCache {
+public:
+    TGlyphCache();
+    ~TGlyphCache();
+    TGlyphCache(TGlyphCache const&) = delete;
+    TGlyphCache& operator=(TGlyphCache const&) = delete;
+
+    // The resolved font at `height` (TFont's meaning); nullptr when its file cannot be opened.
+    [[nodiscard]] TSizedFace* Face(TResolvedFont const& font, int height);
+
+private:
+    [[nodiscard]] FT_Face OpenFace(std::string const& file, int index);
+
+    FT_Library FLibrary { nullptr };
+    std::map<std::pair<std::string, int>, FT_Face> FFaces;
+    std::map<std::tuple<std::string, int, int, bool, bool>, std::unique_ptr<TSizedFace>> FSizedFaces;
+};
