@@ -1,0 +1,19 @@
+// TLightSpeedOption and its set TLightSpeedOptions: colour and brightening of the stars.
+#pragma once
+
+#include "platform/core/Set.h"
+#include "platform/core/Types.h"
+
+#include <span>
+
+// loColored: new stars take three independent channel draws (grey stars from one draw otherwise).
+// loMultiplay: live stars brighten at every step.
+enum class TLightSpeedOption : Byte { loColored, loMultiplay };
+inline constexpr auto loColored = TLightSpeedOption::loColored;
+inline constexpr auto loMultiplay = TLightSpeedOption::loMultiplay;
+
+// Bit 0 loColored, bit 1 loMultiplay.
+using TLightSpeedOptions = TSet<TLightSpeedOption>;
+
+// The stored names of the values, by ordinal.
+std::span<char const* const> EnumNames(TLightSpeedOption);

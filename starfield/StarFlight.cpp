@@ -1,0 +1,194 @@
+// The arithmetic of one star's flight, in extended precision with 32-bit stores.
+#include "starfield/StarFlight.h"
+
+#include "platform/core/Random.h"
+#include "platform/draw/Canvas.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// Every store of a result goes through here, so the next computation starts from the 32-bit value.
+float StoreFloat(long double value)
+{
+    return static_cast<float>(value);
+}
+
+long double Extended(float value)
+{
+    return static_cast<long double>(value);
+}
+
+long double Extended(int value)
+{
+    return static_cast<long double>(value);
+}
+
+int Channel(std::int32_t color, int shift)
+{
+    return (color >> shift) & 0xFF;
+}
+
+std::int32_t ColorOf(int blue, int green, int red)
+{
+    return blue * 65536 + green * 256 + red;
+}
+
+int CappedChannel(int value)
+{
+    return std::min(255, value);
+}
+
+// Factor^4 grows without bound with the control's size (the scale grows with the span); a range past
+// the int range would wrap, so it saturates instead. Any draw above 255 caps the channel anyway.
+int BrighteningRange(float factor)
+{
+    long double const f = Extended(factor);
+    return std::max(1, RoundToInt(f * f * f * f));
+}
+
+} // namespace
+
+int SpawnSpan(int width, int height)
+{
+    return std::min(height / 4, width / 4);
+}
+
+int GrowthScale(int span)
+{
+    // In long double from the start: span * span in int would overflow for very large controls.
+    long double const square = Extended(span) * Extended(span) * 0.5L;
+    return RoundToInt(std::sqrt(square));
+}
+
+bool SpawnSquareHasRoom(int span)
+{
+    // The farthest candidate is a corner at (-span / 2, -span / 2); 2 * 5 * 5 = 50 > 36, 2 * 4 * 4 = 32.
+    return span >= 10;
+}
+
+int RoundToInt(long double value)
+{
+    if (std::isnan(value))
+        return 0;
+    // nearbyint follows the current rounding mode, which is round-to-nearest-even by default;
+    // std::round would take halves away from zero.
+    long double const rounded = std::nearbyint(value);
+    if (rounded <= Extended(INT_MIN))
+        return INT_MIN;
+    if (rounded >= Extended(INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(rounded);
+}
+
+void PlaceCandidate(TStarRec& star, int spanX, int spanY)
+{
+    do {
+        // Two statements, so the X draw is always taken before the Y draw.
+        star.TailX = static_cast<float>(Random(spanX) - spanX / 2);
+        star.TailY = static_cast<float>(Random(spanY) - spanY / 2);
+        long double const x = Extended(star.TailX);
+        long double const y = Extended(star.TailY);
+        star.Factor = StoreFloat(std::sqrt(x * x + y * y));
+    } while (!(star.Factor > 6.0f));
+}
+
+void SetGrowthFactor(TStarRec& star, TLightSpeedSpeed speed, int scale)
+{
+    long double const distance = Extended(star.Factor);
+    long double const numerator = Extended(static_cast<int>(speed) + 1);
+    star.Factor = StoreFloat(numerator / ((distance * distance / Extended(scale)) * 5.0L) + 1.0L);
+}
+
+void SetHead(TStarRec& star)
+{
+    star.HeadX = StoreFloat(Extended(star.TailX) * Extended(star.Factor) * 1.01L);
+    star.HeadY = StoreFloat(Extended(star.TailY) * Extended(star.Factor) * 1.01L);
+}
+
+std::int32_t NewStarColor(Byte brightness, bool colored)
+{
+    int const r1 = Random(64);
+    int r2 = r1;
+    int r3 = r1;
+    if (colored) {
+        r2 = Random(64);
+        r3 = Random(64);
+    }
+    return ColorOf(CappedChannel(brightness + r1), CappedChannel(brightness + r2), CappedChannel(brightness + r3));
+}
+
+std::int32_t NewPenWidth()
+{
+    std::int32_t width = 1;
+    if (Random(20) == 0)
+        ++width;
+    if (Random(20) == 0)
+        ++width;
+    return width;
+}
+
+void CreateStar(TStarRec& star, int spanX, int spanY, int scale, TLightSpeedSpeed speed, Byte brightness,
+    bool colored)
+{
+    PlaceCandidate(star, spanX, spanY);
+    SetGrowthFactor(star, speed, scale);
+    SetHead(star);
+    star.StarColor = NewStarColor(brightness, colored);
+    star.PenWidth = NewPenWidth();
+}
+
+void MoveStar(TStarRec& star, int centerX, int centerY)
+{
+    star.OriginX = centerX;
+    star.OriginY = centerY;
+    long double const factor = Extended(star.Factor);
+    star.TailX = StoreFloat(Extended(star.TailX) * factor);
+    star.HeadX = StoreFloat(Extended(star.HeadX) * factor);
+    star.TailY = StoreFloat(Extended(star.TailY) * factor);
+    star.HeadY = StoreFloat(Extended(star.HeadY) * factor);
+}
+
+void BrightenStar(TStarRec& star, bool colored)
+{
+    int const range = BrighteningRange(star.Factor);
+    int const blue = CappedChannel(Channel(star.StarColor, 16) + Random(range));
+    int green = blue;
+    int red = blue;
+    if (colored) {
+        green = CappedChannel(Channel(star.StarColor, 8) + Random(range));
+        red = CappedChannel(Channel(star.StarColor, 0) + Random(range));
+    }
+    star.StarColor = ColorOf(blue, green, red);
+}
+
+bool IsPastMargin(TStarRec const& star, int clientWidth, int clientHeight)
+{
+    long double const x = Extended(star.OriginX) + Extended(star.TailX);
+    long double const y = Extended(star.OriginY) + Extended(star.TailY);
+    return x < -5.0L || x > Extended(clientWidth) + 5.0L || y < -5.0L || y > Extended(clientHeight) + 5.0L;
+}
+
+TPoint TailPoint(TStarRec const& star)
+{
+    return { RoundToInt(Extended(star.OriginX) + Extended(star.TailX)),
+        RoundToInt(Extended(star.OriginY) + Extended(star.TailY)) };
+}
+
+TPoint HeadPoint(TStarRec const& star)
+{
+    return { RoundToInt(Extended(star.OriginX) + Extended(star.HeadX)),
+        RoundToInt(Extended(star.OriginY) + Extended(star.HeadY)) };
+}
+
+void DrawStreak(TCanvas& canvas, TStarRec const& star, TColor color)
+{
+    canvas.Pen().SetWidth(star.PenWidth);
+    canvas.Pen().SetColor(color);
+    TPoint const tail = TailPoint(star);
+    TPoint const head = HeadPoint(star);
+    canvas.MoveTo(tail.X, tail.Y);
+    canvas.LineTo(head.X, head.Y);
+}

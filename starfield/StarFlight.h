@@ -1,0 +1,60 @@
+// The arithmetic of one star's flight: spawn square, creation, growth, brightening, retirement, streak.
+#pragma once
+
+#include "platform/core/Types.h"
+#include "platform/draw/Color.h"
+#include "platform/draw/Rect.h"
+#include "starfield/LightSpeedSpeed.h"
+#include "starfield/StarRec.h"
+
+class TCanvas;
+
+// Every stored value is a 32-bit float or int, every intermediate is carried out in long double
+// (the 80-bit extended format on x86-64), every store rounds to float, and every rounding to an
+// integer goes to the nearest with ties to even. Random draws come from the process-wide Random().
+
+// The side of the square around the centre where new stars appear: the smaller of width / 4 and
+// height / 4 (integer divisions).
+[[nodiscard]] int SpawnSpan(int width, int height);
+// The distance scale of the growth factor: sqrt(span * span * 0.5), rounded (28 for span 40).
+[[nodiscard]] int GrowthScale(int span);
+// True when a spawn square of side `span` holds a point more than 6 pixels from the centre, which is
+// exactly when span >= 10; a smaller square (a control under 40 x 40) can never place a star.
+[[nodiscard]] bool SpawnSquareHasRoom(int span);
+
+// Rounds to the nearest integer, ties to even; values beyond the int range saturate, NaN gives 0.
+[[nodiscard]] int RoundToInt(long double value);
+
+// Draws candidate offsets (TailX from Random(spanX), then TailY from Random(spanY), each minus half
+// its span) until the candidate lies more than 6 pixels from the centre, and leaves that distance in
+// Factor. Requires SpawnSquareHasRoom for both spans, or it never returns.
+void PlaceCandidate(TStarRec& star, int spanX, int spanY);
+// Turns the distance held in Factor into the growth factor (speed + 1) / ((d * d / scale) * 5) + 1.
+void SetGrowthFactor(TStarRec& star, TLightSpeedSpeed speed, int scale);
+// Puts the outer end on the ray through the inner end: Head = Tail * Factor * 1.01.
+void SetHead(TStarRec& star);
+// A new star's colour: r1 = Random(64), and when `colored` r2 = Random(64) then r3 = Random(64)
+// (otherwise r2 = r3 = r1); blue, green, red = min(255, brightness + r1, r2, r3).
+[[nodiscard]] std::int32_t NewStarColor(Byte brightness, bool colored);
+// 1, plus 1 for each of two Random(20) draws that gives 0; both draws are always taken.
+[[nodiscard]] std::int32_t NewPenWidth();
+// The whole creation in its draw order: candidate, factor, head, colour, pen width.
+// Requires SpawnSquareHasRoom(spanX) and SpawnSquareHasRoom(spanY).
+void CreateStar(TStarRec& star, int spanX, int spanY, int scale, TLightSpeedSpeed speed, Byte brightness,
+    bool colored);
+
+// Re-centres the star on (centerX, centerY) and multiplies all four offsets by its Factor.
+void MoveStar(TStarRec& star, int centerX, int centerY);
+// N = round(Factor^4); blue grows by Random(N), and when `colored` green then red by their own
+// Random(N) (otherwise green and red copy the new blue); every channel is capped at 255.
+void BrightenStar(TStarRec& star, bool colored);
+// True when the unrounded inner end lies strictly beyond the 5-pixel margin around the client area,
+// tested left, right, top, bottom.
+[[nodiscard]] bool IsPastMargin(TStarRec const& star, int clientWidth, int clientHeight);
+
+// The rounded ends of the streak in control coordinates.
+[[nodiscard]] TPoint TailPoint(TStarRec const& star);
+[[nodiscard]] TPoint HeadPoint(TStarRec const& star);
+// Sets the pen's width to the star's PenWidth and its colour to `color`, then MoveTo the tail point
+// and LineTo the head point. Changes no other canvas state.
+void DrawStreak(TCanvas& canvas, TStarRec const& star, TColor color);
