@@ -1,0 +1,255 @@
+#include "tests/support/ChildProcess.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::vector<std::string> MergedEnvironment(std::map<std::string, std::string> const& overrides)
+{
+    std::vector<std::string> merged;
+    for (char** entry = environ; *entry; ++entry) {
+        std::string const text = *entry;
+        std::string const name = text.substr(0, text.find('='));
+        if (!overrides.contains(name))
+            merged.push_back(text);
+    }
+    for (auto const& [name, value] : overrides)
+        merged.push_back(name + "=" + value);
+    return merged;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers;
+    for (auto& text : strings)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+int StatusOf(int waitStatus)
+{
+    if (WIFEXITED(waitStatus))
+        return WEXITSTATUS(waitStatus);
+    if (WIFSIGNALED(waitStatus))
+        return 128 + WTERMSIG(waitStatus);
+    return -1;
+}
+
+// Runs in the child between fork and exec: only async-signal-safe calls from here on.
+[[noreturn]] void ExecChild(char const* file, char* const* argv, char* const* envp, int outputWrite,
+    bool discardOutput, bool discardErrors, std::vector<int> const& inherited, int errorReport)
+{
+    setpgid(0, 0);
+    if (outputWrite >= 0)
+        dup2(outputWrite, STDOUT_FILENO);
+    if (discardOutput || discardErrors) {
+        int const null = open("/dev/null", O_WRONLY);
+        if (null >= 0 && discardOutput && outputWrite < 0)
+            dup2(null, STDOUT_FILENO);
+        if (null >= 0 && discardErrors)
+            dup2(null, STDERR_FILENO);
+    }
+    for (int descriptor : inherited)
+        fcntl(descriptor, F_SETFD, 0);
+    signal(SIGPIPE, SIG_DFL);
+    execvpe(file, argv, envp);
+    int const error = errno;
+    [[maybe_unused]] auto written = write(errorReport, &error, sizeof error);
+    _exit(127);
+}
+
+} // namespace
+
+TChildProcess::TChildProcess(std::string const& program, std::vector<std::string> const& arguments, TOptions const& options)
+{
+    std::vector<std::string> argumentStrings { program };
+    argumentStrings.insert(argumentStrings.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> environmentStrings = MergedEnvironment(options.Environment);
+    // Everything the child needs is built before fork: the test process may have other threads.
+    std::vector<char*> argv = Pointers(argumentStrings);
+    std::vector<char*> envp = Pointers(environmentStrings);
+
+    int output[2] { -1, -1 };
+    if (options.CaptureOutput && pipe2(output, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make a pipe for " + program);
+    int errorReport[2];
+    if (pipe2(errorReport, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make a pipe for " + program);
+
+    FPid = fork();
+    if (FPid < 0)
+        throw std::runtime_error("cannot fork for " + program);
+    if (FPid == 0)
+        ExecChild(program.c_str(), argv.data(), envp.data(), output[1], options.DiscardOutput, options.DiscardErrors,
+            options.InheritedDescriptors, errorReport[1]);
+
+    // Set here as well, so a Stop() right after the start never misses the group.
+    setpgid(FPid, FPid);
+    close(errorReport[1]);
+    if (output[1] >= 0)
+        close(output[1]);
+    FOutput = output[0];
+
+    int execError = 0;
+    ssize_t const reported = read(errorReport[0], &execError, sizeof execError);
+    close(errorReport[0]);
+    if (reported == sizeof execError) {
+        WaitForExit(std::chrono::milliseconds(5000));
+        Release();
+        throw std::runtime_error("cannot start " + program + ": " + std::strerror(execError));
+    }
+}
+
+TChildProcess::TChildProcess(TChildProcess&& other) noexcept
+    : FPid(other.FPid)
+    , FOutput(other.FOutput)
+    , FExitStatus(other.FExitStatus)
+{
+    other.FPid = -1;
+    other.FOutput = -1;
+}
+
+TChildProcess& TChildProcess::operator=(TChildProcess&& other) noexcept
+{
+    if (this != &other) {
+        Stop();
+        Release();
+        FPid = other.FPid;
+        FOutput = other.FOutput;
+        FExitStatus = other.FExitStatus;
+        other.FPid = -1;
+        other.FOutput = -1;
+    }
+    return *this;
+}
+
+TChildProcess::~TChildProcess()
+{
+    Stop();
+    Release();
+}
+
+void TChildProcess::Release()
+{
+    if (FOutput >= 0)
+        close(FOutput);
+    FOutput = -1;
+}
+
+void TChildProcess::Reap(int waitStatus)
+{
+    FExitStatus = StatusOf(waitStatus);
+}
+
+bool TChildProcess::Running()
+{
+    return !WaitForExit(std::chrono::milliseconds(0)).has_value() && FPid > 0;
+}
+
+std::optional<int> TChildProcess::WaitForExit(std::chrono::milliseconds timeout)
+{
+    if (FExitStatus || FPid <= 0)
+        return FExitStatus;
+    auto const deadline = Clock::now() + timeout;
+    for (;;) {
+        int waitStatus = 0;
+        pid_t const result = waitpid(FPid, &waitStatus, WNOHANG);
+        if (result == FPid) {
+            Reap(waitStatus);
+            return FExitStatus;
+        }
+        if (result < 0 && errno != EINTR) {
+            FExitStatus = -1; // not ours to wait for any more
+            return FExitStatus;
+        }
+        if (Clock::now() >= deadline)
+            return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+std::string TChildProcess::ReadOutput(std::chrono::milliseconds timeout)
+{
+    std::string text;
+    if (FOutput < 0)
+        return text;
+    auto const deadline = Clock::now() + timeout;
+    char buffer[65536];
+    for (;;) {
+        auto const left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            break;
+        pollfd request { FOutput, POLLIN, 0 };
+        int const ready = poll(&request, 1, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            break;
+        ssize_t const count = read(FOutput, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    return text;
+}
+
+void TChildProcess::Stop(std::chrono::milliseconds grace)
+{
+    if (FPid <= 0 || FExitStatus)
+        return;
+    kill(-FPid, SIGTERM);
+    if (!WaitForExit(grace)) {
+        kill(-FPid, SIGKILL);
+        WaitForExit(std::chrono::milliseconds(5000));
+    }
+    // Whatever the child left in its group goes too.
+    kill(-FPid, SIGKILL);
+}
+
+TCommandResult TChildProcess::Run(std::string const& program, std::vector<std::string> const& arguments,
+    std::map<std::string, std::string> const& environment, std::chrono::milliseconds timeout, bool discardErrors)
+{
+    TOptions options;
+    options.DiscardErrors = discardErrors;
+    options.Environment = environment;
+    options.CaptureOutput = true;
+    TChildProcess child(program, arguments, options);
+    auto const start = Clock::now();
+    TCommandResult result;
+    result.Output = child.ReadOutput(timeout);
+    auto const spent = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+    auto const status = child.WaitForExit(spent < timeout ? timeout - spent : std::chrono::milliseconds(0));
+    result.ExitStatus = status.value_or(-1);
+    return result;
+}
+
+bool TChildProcess::Installed(std::string const& program)
+{
+    char const* path = std::getenv("PATH");
+    std::string const directories = path ? path : "/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= directories.size()) {
+        std::size_t const end = std::min(directories.find(':', start), directories.size());
+        std::string const candidate = directories.substr(start, end - start) + "/" + program;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
