@@ -1,0 +1,13 @@
+#include "platform/layout/LayoutPosition.h"
+
+#include "platform/core/Exception.h"
+
+std::string LayoutErrorMessage(TLayoutPosition position, std::string const& what)
+{
+    return "line " + std::to_string(position.Line) + ", column " + std::to_string(position.Column) + ": " + what;
+}
+
+void ThrowLayoutError(TLayoutPosition position, std::string const& what)
+{
+    throw Exception(LayoutErrorMessage(position, what));
+}

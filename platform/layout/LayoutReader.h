@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/PropertyList.h"
+
+#include <memory>
+#include <string_view>
+
+// Reading a stored layout:
+//
+//   object Form1: TForm1
+//     Left = 213
+//     Font.Style = [fsBold]
+//     object Panel1: TPanel
+//       Align = alTop
+//     end
+//   end
+//
+// An object is `object Name: TClass` (or `object TClass` for a component without a name), its
+// properties, its child objects, then `end`; all properties come before the first child. Keywords,
+// names and identifier values are matched exactly, case included. Values: integers (42, -16, $FF),
+// identifiers (True, clRed), strings ('It''s', 'a'#13'b', parts joined by + across lines), sets
+// ([a, b] or []), string lists (( 'a' 'b' )) and binary data ({ 0A1B }).
+//
+// How a layout is applied:
+// - Each child object is created through the class registry with the root as its owner (the root
+//   owns every component of its layout), gets the loading state, its name, and its parent through
+//   SetParentComponent(the object that encloses it); then, with the reading state set, its
+//   properties are applied in stored order, then its own children are read.
+// - A value property is applied through TPublishedProperty::Restore, which runs the property's
+//   write. "A.B = v" descends through the object-valued property A (TPublishedProperty::Object) and
+//   restores B on that object in place: no write of A runs. Event properties name a method, which
+//   `context.FindMethod` turns into a handler.
+// - The root takes the stored name and the loading state too, and its properties are applied the
+//   same way.
+// - When the whole text has been read, the after-load steps run: Loaded() on the root first, then on
+//   every created component in creation order (TComponent::Loaded clears the loading state).
+//
+// Errors: Exception with "line L, column C: what", for bad syntax, an unknown class or property,
+// a value of the wrong kind (or any exception a property write raises, its message kept after the
+// property name), a duplicate component name, text after the root's `end`, or objects nested more
+// than MaxLayoutDepth deep. A failed read leaves nothing behind: every component it created is
+// destroyed (the root of ReadLayoutInto remains, with its loading state cleared, but keeps any
+// property values already applied to it). An exception from an after-load step is passed on
+// unchanged, after the same clean-up.
+
+// Objects may nest this deep, the root being level 1.
+inline constexpr int MaxLayoutDepth = 64;
+
+// Creates the root from the class the text names (registered in TClassRegistry) with `owner` as its
+// owner, and reads the whole layout into it. The caller holds the result; when `owner` is not null it
+// also lists the root among its components, and releasing the pointer leaves the root to the owner.
+[[nodiscard]] std::unique_ptr<TComponent> ReadLayout(std::string_view text, TComponent* owner, TLayoutContext const& context = {});
+
+// Reads a layout into an existing root (a form reading its own layout from its constructor). The
+// class named in the text must be `expectedClassName`.
+void ReadLayoutInto(std::string_view text, TComponent& root, std::string_view expectedClassName, TLayoutContext const& context = {});
+
+// As above, with the expected class name being the registered name of `root`'s class (an
+// unregistered root class is an error).
+void ReadLayoutInto(std::string_view text, TComponent& root, TLayoutContext const& context = {});
