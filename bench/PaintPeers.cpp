@@ -6,7 +6,7 @@
 #include <cstring>
 #include <new>
 
-TPaintTargets::TPaintTargets(TPaintPlan const& plan)
+TPaintTargets::TPaintTargets(TPaintPlan const& plan, std::uint32_t const* strip)
     : FWindowWidth(plan.WindowWidth)
     , FStrip(static_cast<std::size_t>(plan.StripWidth) * plan.StripHeight + 1, 0x123456)
     , FWindow(static_cast<std::size_t>(plan.WindowWidth) * plan.WindowHeight, 0)
@@ -14,6 +14,8 @@ TPaintTargets::TPaintTargets(TPaintPlan const& plan)
     // A pattern, so the copies move real data and a wrong source shows in a check.
     for (std::size_t i = 0; i < FStrip.size(); ++i)
         FStrip[i] = static_cast<std::uint32_t>(i * 2654435761u) & 0xFFFFFF;
+    if (strip)
+        std::memcpy(FStrip.data(), strip, static_cast<std::size_t>(plan.StripWidth) * plan.StripHeight * 4);
 }
 
 std::uint32_t TPaintTargets::WindowPixel(int x, int y) const

@@ -9,7 +9,8 @@
 // the benchmark loop, as the banner's strip image and the form's surface do.
 class TPaintTargets {
 public:
-    explicit TPaintTargets(TPaintPlan const& plan);
+    // The strip holds a fixed pattern, or a copy of `strip` (StripWidth x StripHeight pixels) when given.
+    explicit TPaintTargets(TPaintPlan const& plan, std::uint32_t const* strip = nullptr);
 
     [[nodiscard]] std::uint32_t* Strip() { return FStrip.data(); }
     [[nodiscard]] std::uint32_t* Window() { return FWindow.data(); }
