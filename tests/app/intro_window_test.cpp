@@ -1,0 +1,238 @@
+// The intro as a person meets it: the real program in a private X server, looked at through
+// screenshots and driven with real input.
+
+#include "tests/support/XServer.h"
+
+#include "platform/draw/Color.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr char const* MainWindowName = "^VoRk Tide Haulers$";
+constexpr char const* NoticeBoxName = "TBanner component";
+
+TColor At(TSurface const& shot, int x, int y) { return RGBFromPixel(shot.PixelAt(x, y)); }
+
+int CountColorIn(TSurface const& shot, TRect const& rect, TColor color)
+{
+    int count = 0;
+    for (int y = rect.Top; y < rect.Bottom; ++y)
+        for (int x = rect.Left; x < rect.Right; ++x)
+            count += At(shot, x, y) == color;
+    return count;
+}
+
+// A running intro and the server it runs on.
+class IntroWindow : public testing::Test {
+protected:
+    void Launch(std::vector<std::string> const& arguments = {}, bool windowManager = true)
+    {
+        FServer.emplace(TXServerOptions { .WindowManager = windowManager });
+        FIntro = &FServer->Start(VORK_INTRO_PATH, arguments);
+    }
+    TXWindowId WaitForMainWindow()
+    {
+        auto window = FServer->FindWindow(MainWindowName);
+        if (!window)
+            throw std::runtime_error("the main window did not appear");
+        // Give the window manager time to map and place it, and the first frames time to land.
+        std::this_thread::sleep_for(700ms);
+        return *window;
+    }
+    // A client point in screen coordinates.
+    TPoint Screen(TXWindowId window, int x, int y) const
+    {
+        TRect const client = FServer->ClientRect(window);
+        return { client.Left + x, client.Top + y };
+    }
+    std::optional<int> ExitStatusWithin(std::chrono::milliseconds timeout) { return FIntro->WaitForExit(timeout); }
+
+    std::optional<TXServer> FServer;
+    TChildProcess* FIntro { nullptr };
+};
+
+// How far the picture in `rect` moved between two screenshots: the smallest shift d in 1..limit along
+// the axis for which every pixel of `after` equals the pixel of `before` d pixels further on.
+std::optional<int> Shift(TSurface const& before, TSurface const& after, TRect const& rect, bool vertical, int limit)
+{
+    for (int d = 1; d <= limit; ++d) {
+        bool same = true;
+        int compared = 0;
+        for (int y = rect.Top; same && y < rect.Bottom; ++y) {
+            for (int x = rect.Left; x < rect.Right; ++x) {
+                int const sx = vertical ? x : x + d;
+                int const sy = vertical ? y + d : y;
+                if (sx >= rect.Right || sy >= rect.Bottom)
+                    continue;
+                ++compared;
+                if (after.PixelAt(x, y) != before.PixelAt(sx, sy)) {
+                    same = false;
+                    break;
+                }
+            }
+        }
+        if (same && compared > 0)
+            return d;
+    }
+    return std::nullopt;
+}
+
+bool Uniform(TSurface const& shot, TRect const& rect)
+{
+    TPixel const first = shot.PixelAt(rect.Left, rect.Top);
+    for (int y = rect.Top; y < rect.Bottom; ++y)
+        for (int x = rect.Left; x < rect.Right; ++x)
+            if (shot.PixelAt(x, y) != first)
+                return false;
+    return true;
+}
+
+} // namespace
+
+TEST_F(IntroWindow, ShowsPanelsBevelsLettersAndTexts)
+{
+    SKIP_WITHOUT_XVFB();
+    Launch();
+    TXWindowId const window = WaitForMainWindow();
+    TSurface const shot = FServer->Screenshot(window);
+    ASSERT_EQ(shot.Width(), 432);
+    ASSERT_EQ(shot.Height(), 345);
+
+    // Title panel (0, 0, 432, 65) and bottom panel (0, 287, 432, 345): raised one-pixel frames.
+    EXPECT_EQ(At(shot, 200, 0), clWhite);
+    EXPECT_EQ(At(shot, 0, 30), clWhite);
+    EXPECT_EQ(At(shot, 200, 64), clGray);
+    EXPECT_EQ(At(shot, 431, 30), clGray);
+    EXPECT_EQ(At(shot, 250, 287), clWhite);
+    EXPECT_EQ(At(shot, 250, 344), clGray);
+    EXPECT_EQ(At(shot, 250, 300), clSilver);
+
+    // Bevel2 and Bevel3 raised, Bevel1 lowered (points clear of the letters).
+    EXPECT_EQ(At(shot, 0, 100), clWhite);
+    EXPECT_EQ(At(shot, 96, 100), clGray);
+    EXPECT_EQ(At(shot, 104, 150), clGray);
+    EXPECT_EQ(At(shot, 320, 150), clWhite);
+    EXPECT_EQ(At(shot, 200, 72), clGray);
+    EXPECT_EQ(At(shot, 200, 248), clWhite);
+    EXPECT_EQ(At(shot, 328, 230), clWhite);
+    EXPECT_EQ(At(shot, 424, 100), clGray);
+
+    // The big letters, each in its colour inside its label's rectangle (below the title panel).
+    EXPECT_GT(CountColorIn(shot, { 8, 65, 56, 158 }, clBlack), 200) << "V";
+    EXPECT_GT(CountColorIn(shot, { 16, 112, 88, 214 }, clGray), 200) << "T";
+    EXPECT_GT(CountColorIn(shot, { 48, 168, 96, 256 }, clTeal), 200) << "H";
+    EXPECT_GT(CountColorIn(shot, { 336, 65, 400, 191 }, clBlack), 200) << "9";
+    EXPECT_GT(CountColorIn(shot, { 352, 120, 417, 241 }, clGray), 200) << "7";
+
+    // The credit in maroon and the greeting line in black on the bottom panel.
+    EXPECT_GT(CountColorIn(shot, { 8, 288, 183, 325 }, clMaroon), 100) << "by [VoRk]";
+    EXPECT_GT(CountColorIn(shot, { 16, 319, 155, 332 }, clBlack), 60) << "greeting line";
+
+    // The Exit button's face and its caption.
+    EXPECT_EQ(At(shot, 345 + 5, 287 + 8 + 5), clSilver);
+    EXPECT_GT(CountColorIn(shot, { 344, 295, 419, 336 }, clBlack), 20) << "Exit caption";
+}
+
+TEST_F(IntroWindow, BothBannersMove)
+{
+    SKIP_WITHOUT_XVFB();
+    Launch();
+    TXWindowId const window = WaitForMainWindow();
+    // The sentence enters from the right: let it fill part of the line first.
+    std::this_thread::sleep_for(1500ms);
+
+    TRect const sentence { 8, 256, 425, 281 };
+    TRect const name { 16, 8, 417, 57 };
+    bool sentenceSeen = false;
+    bool nameSeen = false;
+    for (int attempt = 0; attempt < 12 && !(sentenceSeen && nameSeen); ++attempt) {
+        TSurface const before = FServer->Screenshot(window);
+        std::this_thread::sleep_for(250ms);
+        TSurface const after = FServer->Screenshot(window);
+        if (!sentenceSeen && !Uniform(before, sentence)) {
+            if (auto d = Shift(before, after, sentence, false, 120)) {
+                EXPECT_EQ(*d % 6, 0) << "the sentence moved " << *d << " pixels";
+                sentenceSeen = true;
+            }
+        }
+        if (!nameSeen && !Uniform(before, name) && !Uniform(after, name)) {
+            if (auto d = Shift(before, after, name, true, 40)) {
+                EXPECT_EQ(*d % 4, 0) << "the name moved " << *d << " pixels";
+                nameSeen = true;
+            }
+        }
+    }
+    EXPECT_TRUE(sentenceSeen) << "the sentence did not move leftward";
+    EXPECT_TRUE(nameSeen) << "the name did not move upward";
+}
+
+struct TWayOut {
+    char const* Name;
+    void (*Do)(TXServer&, TXWindowId, TPoint exitButton);
+};
+
+class IntroEnds : public IntroWindow, public testing::WithParamInterface<TWayOut> { };
+
+TEST_P(IntroEnds, WithStatusZero)
+{
+    SKIP_WITHOUT_XVFB();
+    Launch();
+    TXWindowId const window = WaitForMainWindow();
+    GetParam().Do(*FServer, window, Screen(window, 344 + 37, 287 + 8 + 20));
+    auto const status = ExitStatusWithin(1s);
+    ASSERT_TRUE(status) << "still running a second after: " << GetParam().Name;
+    EXPECT_EQ(*status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, IntroEnds,
+    testing::Values(
+        TWayOut { "ExitButton", [](TXServer& server, TXWindowId, TPoint button) { server.ClickAt(button.X, button.Y); } },
+        TWayOut { "AltX",
+            [](TXServer& server, TXWindowId window, TPoint) {
+                server.FocusWindow(window);
+                server.PressKeys("alt+x");
+            } },
+        TWayOut { "WindowManagerClose", [](TXServer& server, TXWindowId window, TPoint) { server.RequestClose(window); } },
+        TWayOut { "AltF4",
+            [](TXServer& server, TXWindowId window, TPoint) {
+                server.FocusWindow(window);
+                server.PressKeys("alt+F4");
+            } }),
+    [](auto const& info) { return std::string(info.param.Name); });
+
+TEST_F(IntroWindow, QZShowsTheNoticeBeforeTheMainWindow)
+{
+    SKIP_WITHOUT_XVFB();
+    Launch({ "QZ" });
+    auto const box = FServer->FindWindow(NoticeBoxName);
+    ASSERT_TRUE(box) << "no notice box";
+    EXPECT_FALSE(FServer->FindWindow(MainWindowName, 1000ms)) << "the main window came before the box was closed";
+    FServer->FocusWindow(*box);
+    FServer->PressKeys("Return");
+    EXPECT_TRUE(FServer->WaitForWindowGone(NoticeBoxName));
+    EXPECT_TRUE(FServer->FindWindow(MainWindowName)) << "no main window after the box";
+}
+
+TEST_F(IntroWindow, ShiftCtrlDoubleClickOnTheSentenceShowsTheNotice)
+{
+    SKIP_WITHOUT_XVFB();
+    Launch();
+    TXWindowId const window = WaitForMainWindow();
+    TPoint const sentence = Screen(window, 200, 268);
+
+    FServer->ClickAt(sentence.X, sentence.Y, 1, 2);
+    EXPECT_FALSE(FServer->FindWindow(NoticeBoxName, 1500ms)) << "a plain double-click showed the box";
+
+    FServer->MoveMouse(sentence.X, sentence.Y);
+    FServer->HoldKeys("shift+ctrl");
+    FServer->Click(1, 2);
+    FServer->ReleaseKeys("shift+ctrl");
+    EXPECT_TRUE(FServer->FindWindow(NoticeBoxName, 5000ms)) << "Shift+Ctrl double-click showed no box";
+}
