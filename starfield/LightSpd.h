@@ -1,10 +1,8 @@
-// Module LightSpd: the starfield control, its enumerations and its star record.
+// Module LightSpd: the starfield control, its enumerations, its star record and their registration.
 #pragma once
 
 #include "starfield/LightSpeed.h"
+#include "starfield/LightSpeedClasses.h"
 #include "starfield/LightSpeedOption.h"
 #include "starfield/LightSpeedSpeed.h"
 #include "starfield/StarRec.h"
-
-// Makes TLightSpeed known to stored layouts by its class name "TLightSpeed". Call once at start-up.
-void RegisterLightSpeedClasses();

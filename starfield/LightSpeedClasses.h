@@ -1,0 +1,5 @@
+// Registration of the starfield's classes with the stored layout's class registry.
+#pragma once
+
+// Makes TLightSpeed known to stored layouts by its class name "TLightSpeed". May run more than once.
+void RegisterLightSpeedClasses();

@@ -1,0 +1,350 @@
+// Tests of one star's flight arithmetic: spawn square, creation draws, growth, brightening, margins, streaks.
+#include "starfield/StarFlight.h"
+
+#include "platform/draw/Bitmap.h"
+#include "tests/support/PixelGrid.h"
+#include "tests/support/ScriptedRandomSource.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+
+TStarRec FreeStar()
+{
+    TStarRec star;
+    std::memset(&star, 0xFF, sizeof star);
+    return star;
+}
+
+TStarRec LiveStar(int originX, int originY, float tailX, float tailY, float headX, float headY, float factor = 1.5f)
+{
+    TStarRec star = FreeStar();
+    star.StarColor = 0x406080;
+    star.OriginX = originX;
+    star.OriginY = originY;
+    star.PenWidth = 1;
+    star.TailX = tailX;
+    star.TailY = tailY;
+    star.HeadX = headX;
+    star.HeadY = headY;
+    star.Factor = factor;
+    return star;
+}
+
+std::int32_t Rgb(int blue, int green, int red)
+{
+    return blue * 65536 + green * 256 + red;
+}
+
+} // namespace
+
+TEST(StarRecord, AllOneBytesMarkAFreeSlot)
+{
+    EXPECT_TRUE(FreeStar().IsFree());
+    EXPECT_FALSE(LiveStar(0, 0, 1, 1, 2, 2).IsFree());
+}
+
+struct TRoundCase {
+    long double Value;
+    int Expected;
+};
+
+class RoundToIntTest : public testing::TestWithParam<TRoundCase> { };
+
+TEST_P(RoundToIntTest, TiesGoToEven)
+{
+    EXPECT_EQ(RoundToInt(GetParam().Value), GetParam().Expected) << static_cast<double>(GetParam().Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RoundToIntTest,
+    testing::Values(TRoundCase { 2.5L, 2 }, TRoundCase { 3.5L, 4 }, TRoundCase { -2.5L, -2 }, TRoundCase { 0.5L, 0 },
+        TRoundCase { -0.5L, 0 }, TRoundCase { 1.5L, 2 }, TRoundCase { 89.4L, 89 }, TRoundCase { 92.749L, 93 },
+        TRoundCase { -5.5L, -6 }, TRoundCase { 2.5000001L, 3 }, TRoundCase { 1e30L, INT_MAX },
+        TRoundCase { -1e30L, INT_MIN }, TRoundCase { std::numeric_limits<long double>::infinity(), INT_MAX },
+        TRoundCase { std::numeric_limits<long double>::quiet_NaN(), 0 }));
+
+struct TGeometryCase {
+    int Width;
+    int Height;
+    int Span;
+    int Scale;
+    bool Room;
+};
+
+class SpawnGeometryTest : public testing::TestWithParam<TGeometryCase> { };
+
+TEST_P(SpawnGeometryTest, SpanScaleAndRoom)
+{
+    auto const& c = GetParam();
+    int const span = SpawnSpan(c.Width, c.Height);
+    EXPECT_EQ(span, c.Span);
+    EXPECT_EQ(GrowthScale(span), c.Scale);
+    EXPECT_EQ(SpawnSquareHasRoom(span), c.Room);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SpawnGeometryTest,
+    testing::Values(TGeometryCase { 200, 160, 40, 28, true }, TGeometryCase { 160, 200, 40, 28, true },
+        TGeometryCase { 40, 40, 10, 7, true }, TGeometryCase { 43, 47, 10, 7, true },
+        TGeometryCase { 39, 100, 9, 6, false }, TGeometryCase { 100, 39, 9, 6, false },
+        TGeometryCase { 7, 7, 1, 1, false }, TGeometryCase { 0, 0, 0, 0, false },
+        // sqrt(24.5) = 4.95: the scale rounds, it does not truncate.
+        TGeometryCase { 28, 28, 7, 5, false },
+        TGeometryCase { 4000000, 4000000, 1000000, 707107, true }));
+
+TEST(StarCreation, WorkedExampleFromOffsetsZeroSeven)
+{
+    TScriptedRandomSource random({ 20, 27 });
+    TStarRec star = FreeStar();
+    PlaceCandidate(star, 40, 40);
+    EXPECT_EQ(star.TailX, 0.0f);
+    EXPECT_EQ(star.TailY, 7.0f);
+    EXPECT_EQ(star.Factor, 7.0f);
+
+    SetGrowthFactor(star, lsNormal, 28);
+    EXPECT_EQ(star.Factor, 1.3428571f);
+    SetHead(star);
+    EXPECT_EQ(star.HeadX, 0.0f);
+    EXPECT_NEAR(star.HeadY, 9.494, 0.0005);
+
+    MoveStar(star, 100, 80);
+    EXPECT_EQ(star.OriginX, 100);
+    EXPECT_EQ(star.OriginY, 80);
+    EXPECT_NEAR(star.TailY, 9.4, 0.00005);
+    EXPECT_NEAR(star.HeadY, 12.749, 0.0005);
+    EXPECT_EQ(TailPoint(star), (TPoint { 100, 89 }));
+    EXPECT_EQ(HeadPoint(star), (TPoint { 100, 93 }));
+}
+
+TEST(StarCreation, EveryStepRoundsToFloat)
+{
+    // Carried in long double without the float store, 7 * f * 1.01 * f would give 12.74908...
+    // only by accident; what matters is that the path starts again from the stored 32-bit head.
+    TScriptedRandomSource random({ 20, 27 });
+    TStarRec star = FreeStar();
+    PlaceCandidate(star, 40, 40);
+    SetGrowthFactor(star, lsNormal, 28);
+    SetHead(star);
+    float const storedHead = star.HeadY;
+    MoveStar(star, 0, 0);
+    EXPECT_EQ(star.HeadY, static_cast<float>(static_cast<long double>(storedHead) * static_cast<long double>(star.Factor)));
+}
+
+struct TDrawOrderCase {
+    char const* Name;
+    std::vector<int> Script;
+    bool Colored;
+    std::vector<int> Ranges;
+    float TailX;
+    float TailY;
+    std::int32_t Color;
+    std::int32_t PenWidth;
+};
+
+class CreationDrawOrderTest : public testing::TestWithParam<TDrawOrderCase> { };
+
+TEST_P(CreationDrawOrderTest, DrawsTakenInOrderWithTheirRanges)
+{
+    auto const& c = GetParam();
+    TScriptedRandomSource random(c.Script);
+    TStarRec star = FreeStar();
+    CreateStar(star, 40, 40, 28, lsNormal, 96, c.Colored);
+    EXPECT_EQ(random.Ranges(), c.Ranges);
+    EXPECT_EQ(random.Remaining(), 0u);
+    long double const distance = std::sqrt(static_cast<long double>(c.TailX) * c.TailX + static_cast<long double>(c.TailY) * c.TailY);
+    EXPECT_GT(distance, 6.0L);
+    EXPECT_EQ(star.StarColor, c.Color);
+    EXPECT_EQ(star.PenWidth, c.PenWidth);
+    // The head lies on the tail's ray, farther out.
+    EXPECT_EQ(std::signbit(star.HeadX), std::signbit(star.TailX));
+    EXPECT_GE(std::fabs(star.HeadX), std::fabs(star.TailX));
+    EXPECT_GE(std::fabs(star.HeadY), std::fabs(star.TailY));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CreationDrawOrderTest,
+    testing::Values(
+        TDrawOrderCase { "Grey", { 20, 27, 10, 5, 5 }, false, { 40, 40, 64, 20, 20 }, 0, 7, Rgb(106, 106, 106), 1 },
+        TDrawOrderCase { "Coloured", { 20, 27, 10, 20, 30, 0, 7 }, true, { 40, 40, 64, 64, 64, 20, 20 }, 0, 7,
+            Rgb(106, 116, 126), 2 },
+        // (0, 0), then (6, 0) at exactly 6, then (-3, 6) at sqrt(45): only the last passes.
+        TDrawOrderCase { "Rejections", { 20, 20, 26, 20, 17, 26, 0, 0, 0 }, false,
+            { 40, 40, 40, 40, 40, 40, 64, 20, 20 }, -3, 6, Rgb(96, 96, 96), 3 },
+        TDrawOrderCase { "CappedChannels", { 0, 0, 63, 63, 63, 1, 1 }, true, { 40, 40, 64, 64, 64, 20, 20 }, -20, -20,
+            Rgb(159, 159, 159), 1 }),
+    [](auto const& info) { return std::string(info.param.Name); });
+
+TEST(StarCreation, OffsetsOfTheSmallestSpawnSquare)
+{
+    // Span 10: draws 0 and 9 give offsets -5 and 4; (4, 4) is too close, (-5, -5) is accepted.
+    TScriptedRandomSource random({ 9, 9, 0, 0 });
+    TStarRec star = FreeStar();
+    PlaceCandidate(star, 10, 10);
+    EXPECT_EQ(random.Ranges(), (std::vector<int> { 10, 10, 10, 10 }));
+    EXPECT_EQ(star.TailX, -5.0f);
+    EXPECT_EQ(star.TailY, -5.0f);
+}
+
+struct TColorCase {
+    Byte Brightness;
+    bool Colored;
+    std::vector<int> Script;
+    std::int32_t Color;
+};
+
+class NewStarColorTest : public testing::TestWithParam<TColorCase> { };
+
+TEST_P(NewStarColorTest, ChannelsFromBrightnessAndDraws)
+{
+    auto const& c = GetParam();
+    TScriptedRandomSource random(c.Script);
+    EXPECT_EQ(NewStarColor(c.Brightness, c.Colored), c.Color);
+    EXPECT_EQ(random.Remaining(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NewStarColorTest,
+    testing::Values(TColorCase { 96, true, { 1, 2, 3 }, Rgb(97, 98, 99) }, TColorCase { 96, false, { 7 }, Rgb(103, 103, 103) },
+        TColorCase { 255, true, { 63, 0, 31 }, Rgb(255, 255, 255) }, TColorCase { 255, false, { 0 }, Rgb(255, 255, 255) },
+        TColorCase { 200, true, { 55, 56, 54 }, Rgb(255, 255, 254) }, TColorCase { 0, true, { 0, 0, 0 }, Rgb(0, 0, 0) }));
+
+struct TPenCase {
+    int First;
+    int Second;
+    std::int32_t Width;
+};
+
+class NewPenWidthTest : public testing::TestWithParam<TPenCase> { };
+
+TEST_P(NewPenWidthTest, OnePlusOneForEachZeroDraw)
+{
+    TScriptedRandomSource random({ GetParam().First, GetParam().Second });
+    EXPECT_EQ(NewPenWidth(), GetParam().Width);
+    EXPECT_EQ(random.Ranges(), (std::vector<int> { 20, 20 }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NewPenWidthTest,
+    testing::Values(TPenCase { 5, 5, 1 }, TPenCase { 0, 5, 2 }, TPenCase { 5, 0, 2 }, TPenCase { 0, 0, 3 }, TPenCase { 19, 1, 1 }));
+
+struct TBrightenCase {
+    char const* Name;
+    float Factor;
+    std::int32_t Color;
+    bool Colored;
+    std::vector<int> Script;
+    std::vector<int> Ranges;
+    std::int32_t Expected;
+};
+
+class BrightenStarTest : public testing::TestWithParam<TBrightenCase> { };
+
+TEST_P(BrightenStarTest, ChannelsGrowByDrawsBelowFactorToTheFourth)
+{
+    auto const& c = GetParam();
+    TScriptedRandomSource random(c.Script);
+    TStarRec star = LiveStar(0, 0, 1, 1, 2, 2, c.Factor);
+    star.StarColor = c.Color;
+    BrightenStar(star, c.Colored);
+    EXPECT_EQ(random.Ranges(), c.Ranges);
+    EXPECT_EQ(star.StarColor, c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BrightenStarTest,
+    testing::Values(
+        TBrightenCase { "WorkedExample", 1.3428571f, Rgb(106, 116, 126), true, { 2, 1, 0 }, { 3, 3, 3 }, Rgb(108, 117, 126) },
+        TBrightenCase { "GreyCopiesBlue", 1.3428571f, Rgb(100, 100, 100), false, { 2 }, { 3 }, Rgb(102, 102, 102) },
+        TBrightenCase { "ClearedColouredTurnsGrey", 1.3428571f, Rgb(100, 150, 200), false, { 1 }, { 3 }, Rgb(101, 101, 101) },
+        TBrightenCase { "CappedAt255", 2.0f, Rgb(250, 254, 255), true, { 15, 1, 15 }, { 16, 16, 16 }, Rgb(255, 255, 255) },
+        // 1.05^4 = 1.2155 rounds to 1: the draws are still taken, from 0 to 0.
+        TBrightenCase { "NOfOneNeverBrightens", 1.05f, Rgb(10, 20, 30), true, {}, { 1, 1, 1 }, Rgb(10, 20, 30) },
+        // 2.11^4 = 19.82 and 2.1^4 = 19.4481: the range rounds to nearest, not down.
+        TBrightenCase { "RangeRounds", 2.11f, Rgb(0, 0, 0), true, {}, { 20, 20, 20 }, Rgb(0, 0, 0) },
+        TBrightenCase { "HugeFactorSaturates", 1e6f, Rgb(0, 0, 0), true, { 300, 0, 255 }, { INT_MAX, INT_MAX, INT_MAX },
+            Rgb(255, 0, 255) }),
+    [](auto const& info) { return std::string(info.param.Name); });
+
+struct TMarginCase {
+    char const* Name;
+    int OriginX;
+    int OriginY;
+    float TailX;
+    float TailY;
+    bool Past;
+};
+
+class MarginTest : public testing::TestWithParam<TMarginCase> { };
+
+TEST_P(MarginTest, StrictTestsOnUnroundedSums)
+{
+    auto const& c = GetParam();
+    TStarRec const star = LiveStar(c.OriginX, c.OriginY, c.TailX, c.TailY, c.TailX * 2, c.TailY * 2);
+    EXPECT_EQ(IsPastMargin(star, 200, 160), c.Past);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MarginTest,
+    testing::Values(TMarginCase { "LeftAtMinusFive", 100, 80, -105.0f, 0.0f, false },
+        TMarginCase { "LeftJustBeyond", 100, 80, -105.25f, 0.0f, true },
+        TMarginCase { "RightAtWidthPlusFive", 100, 80, 105.0f, 0.0f, false },
+        TMarginCase { "RightJustBeyond", 100, 80, 105.25f, 0.0f, true },
+        TMarginCase { "TopAtMinusFive", 100, 80, 0.0f, -85.0f, false },
+        TMarginCase { "TopJustBeyond", 100, 80, 0.0f, -85.25f, true },
+        TMarginCase { "BottomAtHeightPlusFive", 100, 80, 0.0f, 85.0f, false },
+        TMarginCase { "BottomJustBeyond", 100, 80, 0.0f, 85.25f, true },
+        // -5.25 rounds to -5, but the test is on the sum before rounding.
+        TMarginCase { "UnroundedLeft", 0, 0, -5.25f, 1.0f, true },
+        TMarginCase { "CornerInside", 0, 0, -5.0f, -5.0f, false },
+        TMarginCase { "CentreOutsideTailBack", -50, 80, 46.0f, 0.0f, false }),
+    [](auto const& info) { return std::string(info.param.Name); });
+
+namespace {
+
+constexpr TColor Ring = 0x00FF00;   // must stay untouched
+constexpr TColor Inside = 0xFF00FF; // must all be drawn over
+constexpr TColor Streak = 0x0000FF;
+
+} // namespace
+
+struct TStreakCase {
+    char const* Name;
+    TStarRec Star;
+    TRect Covered; // the pixels the streak must cover, and nothing else
+};
+
+class DrawStreakTest : public testing::TestWithParam<TStreakCase> { };
+
+TEST_P(DrawStreakTest, CoversTheRoundedEndsWithoutTheEndPoint)
+{
+    auto const& c = GetParam();
+    TBitmap bitmap;
+    FillBitmap(bitmap, 16, 16, Ring);
+    bitmap.Canvas().Brush().SetColor(Inside);
+    bitmap.Canvas().FillRect(c.Covered);
+    DrawStreak(bitmap.Canvas(), c.Star, Streak);
+    EXPECT_TRUE(RectIsColor(bitmap, c.Covered, Streak) && OutsideIsColor(bitmap, c.Covered, Ring))
+        << PixelPicture(bitmap, { { Ring, '.' }, { Inside, 'o' }, { Streak, '#' } });
+    EXPECT_EQ(bitmap.Canvas().Pen().Width(), c.Star.PenWidth);
+    EXPECT_EQ(bitmap.Canvas().Pen().Color(), Streak);
+}
+
+namespace {
+
+TStarRec WithPen(TStarRec star, int width)
+{
+    star.PenWidth = width;
+    return star;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Cases, DrawStreakTest,
+    testing::Values(
+        // 2 + 0.5 ties to 2, 2 + 6.5 ties to 8: pixels 2 to 7 of row 5.
+        TStreakCase { "TiesToEvenAtBothEnds", LiveStar(2, 5, 0.5f, 0.25f, 6.5f, 0.25f), { 2, 5, 8, 6 } },
+        // 3 + 0.5 ties to 4, 3 + 8.5 ties to 12: pixels 4 to 11.
+        TStreakCase { "OddTies", LiveStar(3, 5, 0.5f, 0.0f, 8.5f, 0.0f), { 4, 5, 12, 6 } },
+        TStreakCase { "Vertical", LiveStar(8, 8, 0.0f, -6.4f, 0.0f, 1.6f), { 8, 2, 9, 10 } },
+        TStreakCase { "WidePen", WithPen(LiveStar(8, 8, -4.0f, 0.0f, 3.0f, 0.0f), 3), { 3, 7, 12, 10 } }),
+    [](auto const& info) { return std::string(info.param.Name); });
