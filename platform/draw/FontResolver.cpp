@@ -93,11 +93,17 @@ TResolvedFont TFontResolver::Match(std::string const& family, bool bold, bool it
     resolved.Family = StringOf(match.get(), FC_FAMILY);
     resolved.File = StringOf(match.get(), FC_FILE);
     resolved.FaceIndex = IntegerOf(match.get(), FC_INDEX, 0);
-    // Halfway between regular and bold still reads as bold (demi and semibold faces).
+    // The usual configuration marks a match that lacks the style by asking for emboldening or a
+    // slanting matrix (and then reports the style as present); without it, the face's own weight and
+    // slant tell. Halfway between regular and bold still reads as bold (demi and semibold faces).
     int weight = IntegerOf(match.get(), FC_WEIGHT, FC_WEIGHT_REGULAR);
     int slant = IntegerOf(match.get(), FC_SLANT, FC_SLANT_ROMAN);
-    resolved.SynthesizeBold = bold && weight < FC_WEIGHT_DEMIBOLD;
-    resolved.SynthesizeItalic = italic && slant == FC_SLANT_ROMAN;
+    FcBool embolden = FcFalse;
+    FcPatternGetBool(match.get(), FC_EMBOLDEN, 0, &embolden);
+    FcMatrix* matrix = nullptr;
+    bool slanted = FcPatternGetMatrix(match.get(), FC_MATRIX, 0, &matrix) == FcResultMatch && matrix && matrix->xy != 0;
+    resolved.SynthesizeBold = bold && (embolden || weight < FC_WEIGHT_DEMIBOLD);
+    resolved.SynthesizeItalic = italic && (slanted || slant == FC_SLANT_ROMAN);
     if (resolved.File.empty())
         resolved.Family.clear();
     return resolved;
