@@ -1,0 +1,91 @@
+#include "platform/system/SdlNativeWindow.h"
+
+#include "platform/core/Exception.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace {
+
+std::uint32_t WindowFlags(TWindowParams const& params)
+{
+    std::uint32_t flags = SDL_WINDOW_HIDDEN;
+    if (params.Sizeable && !params.Dialog)
+        flags |= SDL_WINDOW_RESIZABLE; // SDL gives a resizable frame the minimise and maximise boxes
+    return flags;
+}
+
+} // namespace
+
+TSdlNativeWindow::TSdlNativeWindow(TWindowParams const& params)
+    : FDialog(params.Dialog)
+{
+    int const width = std::max(1, params.ClientWidth);
+    int const height = std::max(1, params.ClientHeight);
+    FWindow = SDL_CreateWindow(params.Caption.c_str(), params.Left, params.Top, width, height, WindowFlags(params));
+    if (!FWindow)
+        throw Exception(std::string("cannot create a window: ") + SDL_GetError());
+    FId = SDL_GetWindowID(FWindow);
+    if (params.OwnerWindowId != 0) {
+        if (SDL_Window* owner = SDL_GetWindowFromID(static_cast<std::uint32_t>(params.OwnerWindowId)))
+            SDL_SetWindowModalFor(FWindow, owner);
+    }
+}
+
+TSdlNativeWindow::~TSdlNativeWindow()
+{
+    // When SDL's video was shut down first, SDL freed the window with it: only a window SDL still
+    // knows by our id and address is ours to destroy.
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetWindowFromID(FId) == FWindow)
+        SDL_DestroyWindow(FWindow);
+}
+
+int TSdlNativeWindow::Id() const
+{
+    return static_cast<int>(FId);
+}
+
+void TSdlNativeWindow::Show()
+{
+    SDL_ShowWindow(FWindow);
+    if (FDialog)
+        SDL_RaiseWindow(FWindow); // a box that just opened takes the keyboard, as the classic one does
+}
+
+void TSdlNativeWindow::Hide()
+{
+    SDL_HideWindow(FWindow);
+}
+
+void TSdlNativeWindow::SetCaption(std::string const& caption)
+{
+    SDL_SetWindowTitle(FWindow, caption.c_str());
+}
+
+TSize TSdlNativeWindow::ClientSize() const
+{
+    TSize size;
+    SDL_GetWindowSize(FWindow, &size.Width, &size.Height);
+    return size;
+}
+
+void TSdlNativeWindow::Present(TSurface const& frame)
+{
+    SDL_Surface* screen = SDL_GetWindowSurface(FWindow);
+    if (!screen || frame.IsEmpty())
+        return;
+    // A frame composed for the old size can still arrive just after a resize: copy what fits.
+    int const width = std::min(frame.Width(), screen->w);
+    int const height = std::min(frame.Height(), screen->h);
+    if (width <= 0 || height <= 0)
+        return;
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0)
+        return;
+    // Our pixels are 0x00RRGGBB words, SDL's XRGB8888; SDL converts if the screen differs.
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_XRGB8888, frame.Scanline(0),
+        frame.Width() * static_cast<int>(sizeof(TPixel)), screen->format->format, screen->pixels, screen->pitch);
+    if (SDL_MUSTLOCK(screen))
+        SDL_UnlockSurface(screen);
+    SDL_UpdateWindowSurface(FWindow);
+}

@@ -1,0 +1,62 @@
+// Keys reach the application as the classic virtual-key codes, whatever SDL calls them.
+
+#include "platform/system/SdlKeyMap.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL_mouse.h>
+
+namespace {
+
+struct TKeyCase {
+    SDL_Keycode Sdl;
+    int Virtual;
+};
+
+class SdlKeyMap : public testing::TestWithParam<TKeyCase> { };
+
+TEST_P(SdlKeyMap, GivesTheVirtualKey)
+{
+    EXPECT_EQ(VirtualKeyFromSdl(GetParam().Sdl), GetParam().Virtual) << "SDL key " << GetParam().Sdl;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SdlKeyMap,
+    testing::Values(
+        // letters: SDL's are lower case; the code is the capital, first and last of the range
+        TKeyCase { SDLK_a, 'A' }, TKeyCase { SDLK_x, 'X' }, TKeyCase { SDLK_z, 'Z' },
+        TKeyCase { SDLK_0, '0' }, TKeyCase { SDLK_9, '9' },
+        TKeyCase { SDLK_RETURN, 0x0D }, TKeyCase { SDLK_KP_ENTER, 0x0D }, TKeyCase { SDLK_SPACE, 0x20 },
+        TKeyCase { SDLK_ESCAPE, 0x1B }, TKeyCase { SDLK_TAB, 0x09 }, TKeyCase { SDLK_BACKSPACE, 0x08 },
+        TKeyCase { SDLK_F1, 0x70 }, TKeyCase { SDLK_F4, 0x73 }, TKeyCase { SDLK_F12, 0x7B },
+        TKeyCase { SDLK_LSHIFT, 0x10 }, TKeyCase { SDLK_RSHIFT, 0x10 }, TKeyCase { SDLK_LCTRL, 0x11 },
+        TKeyCase { SDLK_RCTRL, 0x11 }, TKeyCase { SDLK_LALT, 0x12 }, TKeyCase { SDLK_RALT, 0x12 },
+        TKeyCase { SDLK_LEFT, 0x25 }, TKeyCase { SDLK_DOWN, 0x28 }, TKeyCase { SDLK_DELETE, 0x2E },
+        TKeyCase { SDLK_KP_0, 0x60 }, TKeyCase { SDLK_KP_1, 0x61 }, TKeyCase { SDLK_KP_9, 0x69 },
+        // no code: not reported at all rather than reported as something else
+        TKeyCase { SDLK_UNKNOWN, 0 }, TKeyCase { SDLK_F13, 0 }, TKeyCase { SDLK_AUDIOPLAY, 0 },
+        TKeyCase { SDLK_BACKQUOTE, 0 }));
+
+struct TShiftCase {
+    std::uint16_t KeyMod;
+    std::uint32_t Buttons;
+    TShiftState Expected;
+};
+
+class SdlShiftState : public testing::TestWithParam<TShiftCase> { };
+
+TEST_P(SdlShiftState, FromModifiersAndButtons)
+{
+    EXPECT_EQ(ShiftStateFromSdl(GetParam().KeyMod, GetParam().Buttons).Bits(), GetParam().Expected.Bits());
+}
+
+INSTANTIATE_TEST_SUITE_P(States, SdlShiftState,
+    testing::Values(TShiftCase { KMOD_NONE, 0, {} }, TShiftCase { KMOD_LSHIFT, 0, { ssShift } },
+        TShiftCase { KMOD_RSHIFT, 0, { ssShift } }, TShiftCase { KMOD_RCTRL, 0, { ssCtrl } },
+        TShiftCase { KMOD_LALT, 0, { ssAlt } },
+        TShiftCase { KMOD_LSHIFT | KMOD_LCTRL, SDL_BUTTON_LMASK, { ssShift, ssCtrl, ssLeft } },
+        // lock keys and the Windows key are no part of the shift state
+        TShiftCase { KMOD_CAPS | KMOD_NUM | KMOD_GUI, 0, {} },
+        TShiftCase { KMOD_NONE, SDL_BUTTON_RMASK | SDL_BUTTON_MMASK, { ssRight, ssMiddle } },
+        TShiftCase { KMOD_NONE, SDL_BUTTON_X1MASK, {} }));
+
+} // namespace
