@@ -169,8 +169,9 @@ TEST_P(SdlEventTranslatorClose, OneCloseRequestPerClose)
     auto const out = TranslateAll(GetParam().Events);
     EXPECT_EQ(Kinds(out), GetParam().Expected) << GetParam().Name;
     for (auto const& event : out) {
-        if (event.Kind == K::CloseRequest)
+        if (event.Kind == K::CloseRequest) {
             EXPECT_EQ(event.WindowId, static_cast<int>(Window));
+        }
     }
 }
 
