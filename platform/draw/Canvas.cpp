@@ -198,16 +198,17 @@ void TCanvas::LineTo(int x, int y)
 
 void TCanvas::TextOut(int x, int y, std::string_view text)
 {
-    if (!FSurface)
-        return;
     TRect clip = ClipRect();
-    if (clip.IsEmpty() || text.empty())
+    if (clip.IsEmpty() || text.empty()) {
+        FPenPos = { ClampToInt(static_cast<long long>(x) + MeasureTextWidth(FFont, text)), y };
         return;
+    }
     TPoint origin { ClampToInt(static_cast<long long>(x) + FOrigin.X), ClampToInt(static_cast<long long>(y) + FOrigin.Y) };
     std::optional<TPixel> cell;
     if (FBrush.Style() != bsClear)
         cell = PixelFromColor(FBrush.Color());
-    RenderText(*FSurface, clip, origin, FFont, text, PixelFromColor(FFont.Color()), cell);
+    int width = RenderText(*FSurface, clip, origin, FFont, text, PixelFromColor(FFont.Color()), cell);
+    FPenPos = { ClampToInt(static_cast<long long>(x) + width), y };
 }
 
 int TCanvas::TextWidth(std::string_view text) { return MeasureTextWidth(FFont, text); }

@@ -64,9 +64,14 @@ public:
     void LineTo(int x, int y);
 
     // Draws `text` with its cell's top-left corner at (x, y): glyphs in the font colour, the cell
-    // (TextWidth x TextHeight) in the brush colour unless the brush style is bsClear.
+    // (TextWidth x TextHeight) in the brush colour unless the brush style is bsClear. Glyph pixels
+    // that overhang the cell (italics, display faces) are drawn too, clipped as usual. The pen moves
+    // to the end of the text, (x + TextWidth, y).
     void TextOut(int x, int y, std::string_view text);
-    // The advance width of `text` and the line height (ascent plus descent) of the font.
+    // The advance width of `text` (kerning off) and the line height (ascent plus descent) of the
+    // font, the same for every text. Text is UTF-8; a byte outside a valid sequence is its Latin-1
+    // character. The font's family is found through fontconfig (never an error: an unknown family
+    // gets the closest installed face), and glyphs are monochrome, so the same text gives the same pixels.
     [[nodiscard]] int TextWidth(std::string_view text);
     [[nodiscard]] int TextHeight(std::string_view text);
     [[nodiscard]] TSize TextExtent(std::string_view text) { return { TextWidth(text), TextHeight(text) }; }

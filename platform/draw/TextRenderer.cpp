@@ -95,12 +95,12 @@ int MeasureTextHeight(TFont const& font)
     return face ? face->Ascent() + face->Descent() : 0;
 }
 
-void RenderText(TSurface& surface, TRect const& clip, TPoint origin, TFont const& font, std::string_view text,
+int RenderText(TSurface& surface, TRect const& clip, TPoint origin, TFont const& font, std::string_view text,
     TPixel ink, std::optional<TPixel> cell)
 {
     TSizedFace* face = TFontEngine::Instance().Face(font);
     if (!face)
-        return;
+        return 0;
     long long width = WidthOf(*face, text);
     long long baseline = static_cast<long long>(origin.Y) + face->Ascent();
     if (cell) {
@@ -122,4 +122,5 @@ void RenderText(TSurface& surface, TRect const& clip, TPoint origin, TFont const
         stroke(face->UnderlineTop(), face->UnderlineThickness());
     if (font.Style().Contains(fsStrikeOut))
         stroke(face->StrikeOutTop(), face->StrikeOutThickness());
+    return static_cast<int>(width);
 }

@@ -19,5 +19,6 @@
 // Draws `text` with its cell's top-left corner at `origin` (surface coordinates), writing only pixels
 // inside `clip` (callers intersect it with the surface). With a `cell` pixel, the cell
 // (width x height as measured above) is filled with it first; glyph pixels are `ink`.
-void RenderText(TSurface& surface, TRect const& clip, TPoint origin, TFont const& font, std::string_view text,
+// Returns the text's width, as MeasureTextWidth gives it.
+int RenderText(TSurface& surface, TRect const& clip, TPoint origin, TFont const& font, std::string_view text,
     TPixel ink, std::optional<TPixel> cell);

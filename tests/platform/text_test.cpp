@@ -129,6 +129,14 @@ TEST(TextTest, WidthIsTheSumOfTheAdvancesWithoutKerning)
     EXPECT_EQ(canvas.TextExtent("AV"), (TSize { canvas.TextWidth("AV"), canvas.TextHeight("AV") }));
 }
 
+TEST(TextTest, PenMovesToTheEndOfTheText)
+{
+    TBitmap bitmap;
+    FillBitmap(bitmap, 10, 10, Ring);
+    bitmap.Canvas().TextOut(3, 4, "abc");
+    EXPECT_EQ(bitmap.Canvas().PenPos(), (TPoint { 3 + bitmap.Canvas().TextWidth("abc"), 4 }));
+}
+
 TEST(TextTest, LatinOneBytesReadAsTheirCharacters)
 {
     TCanvas canvas;
