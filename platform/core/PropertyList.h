@@ -6,12 +6,14 @@
 #include "platform/core/Set.h"
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class TPersistent;
@@ -99,6 +101,17 @@ struct TLayoutCodec<std::string> {
         if (auto const* text = std::get_if<std::string>(&value))
             return *text;
         throw Exception("string expected");
+    }
+};
+
+template<>
+struct TLayoutCodec<std::vector<std::uint8_t>> {
+    static TLayoutValue Encode(std::vector<std::uint8_t> const& value) { return TLayoutBinary { value }; }
+    static std::vector<std::uint8_t> Decode(TLayoutValue const& value)
+    {
+        if (auto const* binary = std::get_if<TLayoutBinary>(&value))
+            return binary->Bytes;
+        throw Exception("binary data expected");
     }
 };
 
