@@ -1,0 +1,57 @@
+#include "platform/draw/Rect.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+struct TIntersectCase {
+    TRect A;
+    TRect B;
+    TRect Expected;
+};
+
+class RectIntersectTest : public testing::TestWithParam<TIntersectCase> { };
+
+TEST_P(RectIntersectTest, KeepsTheCommonPartOrNothing)
+{
+    auto [a, b, expected] = GetParam();
+    EXPECT_EQ(a.Intersected(b), expected);
+    EXPECT_EQ(b.Intersected(a), expected);
+    TRect c = a;
+    c.Intersect(b);
+    EXPECT_EQ(c, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RectIntersectTest,
+    testing::Values(TIntersectCase { { 0, 0, 10, 10 }, { 5, 5, 15, 15 }, { 5, 5, 10, 10 } },
+        TIntersectCase { { 0, 0, 10, 10 }, { 2, 3, 4, 5 }, { 2, 3, 4, 5 } },
+        TIntersectCase { { 0, 0, 10, 10 }, { 10, 0, 20, 10 }, {} }, // edges touch: right is outside
+        TIntersectCase { { 0, 0, 10, 10 }, { 0, 10, 10, 20 }, {} },
+        TIntersectCase { { 0, 0, 10, 10 }, { 9, 9, 10, 10 }, { 9, 9, 10, 10 } },
+        TIntersectCase { { INT_MIN, INT_MIN, INT_MAX, INT_MAX }, { -3, 4, 5, 6 }, { -3, 4, 5, 6 } },
+        TIntersectCase { { 5, 5, 2, 8 }, { 0, 0, 10, 10 }, {} })); // an empty rectangle meets nothing
+
+TEST(RectTest, RightAndBottomAreOutside)
+{
+    TRect r { 2, 3, 5, 7 };
+    EXPECT_EQ(r.Width(), 3);
+    EXPECT_EQ(r.Height(), 4);
+    EXPECT_TRUE(r.Contains({ 2, 3 }));
+    EXPECT_TRUE(r.Contains({ 4, 6 }));
+    EXPECT_FALSE(r.Contains({ 5, 6 }));
+    EXPECT_FALSE(r.Contains({ 4, 7 }));
+    EXPECT_FALSE(r.Contains({ 1, 3 }));
+    EXPECT_TRUE((TRect { 3, 3, 3, 9 }).IsEmpty());
+    EXPECT_FALSE((TRect { 3, 3, 4, 4 }).IsEmpty());
+}
+
+TEST(RectTest, TranslateAndBounds)
+{
+    EXPECT_EQ((TRect { 1, 2, 3, 4 }).Translated(10, -2), (TRect { 11, 0, 13, 2 }));
+    EXPECT_EQ(Bounds(8, 256, 417, 25), (TRect { 8, 256, 425, 281 }));
+    EXPECT_EQ(Rect(1, 2, 3, 4), (TRect { 1, 2, 3, 4 }));
+}
+
+} // namespace
