@@ -19,8 +19,11 @@ std::span<char const* const> EnumNames(TFontStyle);
 inline constexpr int ScreenPixelsPerInch = 96;
 
 // A font description. Height < 0 is the character height in pixels (the em size); Height > 0 is the
-// cell height including internal leading. Size is in points at 96 pixels per inch.
-// Every change calls OnChange, which controls use to follow ParentFont.
+// cell height including internal leading; Height 0 draws at the default character height, 11 pixels.
+// Size is in points at 96 pixels per inch: Size = -Height * 72 / 96 rounded (halves away from zero),
+// and SetSize(p) sets Height = -(p * 96 / 72) rounded.
+// Every change calls OnChange, which controls use to follow ParentFont; a write of the value already
+// held is no change and calls nothing. SetName("") is ignored (an empty name names no font).
 class TFont : public TPersistent {
 public:
     TFont() = default;
@@ -44,7 +47,8 @@ public:
 
     std::function<void()> OnChange;
 
-    // Stored as Font.Color, Font.Height, Font.Name, Font.Style.
+    // Stored as Font.Color (a colour identifier or integer), Font.Height, Font.Name, Font.Style, in that
+    // order. Font.Charset, which layouts of the original tools carry, is accepted and dropped.
     void DefineProperties(TPropertyList&) const override;
 
 private:
