@@ -1,0 +1,202 @@
+#include "banner/Banner.h"
+#include "tests/banner/Pictures.h"
+
+#include "platform/controls/WinControl.h"
+#include "platform/draw/Bitmap.h"
+#include "platform/draw/Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr TColor Ring = clFuchsia;     // the parent around the banner: must stay untouched
+constexpr TColor BannerColor = clAqua; // what the banner shows where no image pixel lies
+constexpr TRect Place = Bounds(7, 5, 40, 24);
+
+// A banner that lets a test call its paint directly and see which painter runs.
+class TPaintableBanner : public TBanner {
+public:
+    using TBanner::TBanner;
+    using TBanner::Paint;
+    std::string LastPainter;
+
+protected:
+    void PaintWithGap() override
+    {
+        LastPainter = "PaintWithGap";
+        TBanner::PaintWithGap();
+    }
+    void PaintNoGap() override
+    {
+        LastPainter = "PaintNoGap";
+        TBanner::PaintNoGap();
+    }
+};
+
+// A parent window of 60 x 40 filled with Ring, holding one banner at Place whose image is a
+// striped picture (one colour per column for horizontal directions, per row for vertical ones).
+struct TPaintFixture : testing::Test {
+    TWinControl Parent { nullptr };
+    TPaintableBanner* Banner { nullptr };
+
+    void SetUp() override
+    {
+        Parent.SetBounds(0, 0, 60, 40);
+        Banner = new TPaintableBanner(&Parent);
+        Banner->SetParent(&Parent);
+        Banner->SetBounds(Place.Left, Place.Top, Place.Width(), Place.Height());
+        Banner->SetColor(BannerColor);
+        Banner->SetAutoEnable(false);
+        TCanvas canvas(&Parent.Surface());
+        canvas.Brush().SetColor(Ring);
+        canvas.FillRect(Parent.Surface().Bounds());
+    }
+    void UsePicture(TScrollDirection direction, int length, int cross)
+    {
+        bool horizontal = IsHorizontal(direction);
+        auto picture = horizontal ? StripedPicture(length, cross, true) : StripedPicture(cross, length, false);
+        Banner->SetBitmap(picture.get());
+        Banner->SetScrollDirection(direction);
+    }
+    [[nodiscard]] TColor At(int x, int y) const { return RGBFromPixel(Parent.Surface().PixelAt(x, y)); }
+
+    // Every pixel of the parent: Ring outside the banner, inside it what `expected(x, y)` names in
+    // the banner's own coordinates (-1 for the banner's Color, else a stripe index).
+    template<typename Expected>
+    void ExpectPicture(Expected expected)
+    {
+        int wrong = 0;
+        for (int y = 0; y < Parent.Height(); ++y) {
+            for (int x = 0; x < Parent.Width(); ++x) {
+                TColor want = Ring;
+                if (Place.Contains({ x, y })) {
+                    int index = expected(x - Place.Left, y - Place.Top);
+                    want = index < 0 ? BannerColor : StripeColor(index);
+                }
+                if (At(x, y) != want && wrong++ < 6)
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << At(x, y) << ", expected " << want;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+};
+
+int Modulo(int a, int m) { return ((a % m) + m) % m; }
+
+struct TPaintCase {
+    char const* Name;
+    TScrollDirection Direction;
+    bool NoGap;
+    Word Position;
+    int Length; // S
+    int Cross;  // C
+};
+
+class BannerPaint : public TPaintFixture, public testing::WithParamInterface<TPaintCase> { };
+
+// What a person sees: each banner pixel shows the image pixel the placement rule names (gapped),
+// or the band rule (seamless), and the banner's Color elsewhere; nothing outside the banner changes.
+TEST_P(BannerPaint, ShowsTheImagePixelThePlacementRuleNames)
+{
+    auto const& c = GetParam();
+    UsePicture(c.Direction, c.Length, c.Cross);
+    Banner->SetNoGap(c.NoGap);
+    Banner->SetPositionForTesting(c.Position);
+
+    Banner->Repaint();
+
+    bool const horizontal = IsHorizontal(c.Direction);
+    int const e = horizontal ? Place.Width() : Place.Height();
+    int const s = c.Length;
+    int p = c.Position;
+    if (c.NoGap && s > 0 && p > s)
+        p %= s;
+    ExpectPicture([&](int x, int y) {
+        int along = horizontal ? x : y;
+        int across = horizontal ? y : x;
+        if (across >= c.Cross || s == 0)
+            return -1;
+        int index = 0;
+        switch (c.Direction) {
+        case sdRightToLeft:
+        case sdBottomToTop:
+            index = along + p - e;
+            break;
+        case sdLeftToRight:
+        case sdTopToBottom:
+            index = along - p + s;
+            break;
+        }
+        if (c.NoGap)
+            return Modulo(index, s);
+        return index >= 0 && index < s ? index : -1;
+    });
+    EXPECT_EQ(Banner->LastPainter, c.NoGap ? "PaintNoGap" : "PaintWithGap");
+    EXPECT_EQ(Banner->Position(), c.Position) << "painting never moves the offset";
+}
+
+// The banner is 40 x 24; pictures are shorter across than the banner so the rest shows Color.
+INSTANTIATE_TEST_SUITE_P(Banner, BannerPaint,
+    testing::Values(TPaintCase { "gapRightToLeftEntering", sdRightToLeft, false, 13, 25, 10 },
+        TPaintCase { "gapRightToLeftInside", sdRightToLeft, false, 33, 25, 10 },
+        TPaintCase { "gapRightToLeftLeaving", sdRightToLeft, false, 50, 25, 10 },
+        TPaintCase { "gapRightToLeftCovering", sdRightToLeft, false, 45, 70, 10 },
+        TPaintCase { "gapRightToLeftPassOver", sdRightToLeft, false, 65, 25, 10 },
+        TPaintCase { "gapLeftToRightEntering", sdLeftToRight, false, 13, 25, 10 },
+        TPaintCase { "gapLeftToRightLeaving", sdLeftToRight, false, 50, 25, 10 },
+        TPaintCase { "gapLeftToRightCovering", sdLeftToRight, false, 45, 70, 10 },
+        TPaintCase { "gapTopToBottomInside", sdTopToBottom, false, 20, 9, 30 },
+        TPaintCase { "gapTopToBottomLeaving", sdTopToBottom, false, 27, 9, 30 },
+        TPaintCase { "gapBottomToTopEntering", sdBottomToTop, false, 5, 9, 30 },
+        TPaintCase { "gapBottomToTopCovering", sdBottomToTop, false, 30, 40, 12 },
+        TPaintCase { "gapTallerThanTheBanner", sdRightToLeft, false, 20, 25, 60 },
+        TPaintCase { "seamlessRightToLeft", sdRightToLeft, true, 7, 11, 10 },
+        TPaintCase { "seamlessLeftToRight", sdLeftToRight, true, 7, 11, 10 },
+        TPaintCase { "seamlessTopToBottom", sdTopToBottom, true, 3, 5, 30 },
+        TPaintCase { "seamlessBottomToTop", sdBottomToTop, true, 5, 5, 30 },
+        TPaintCase { "seamlessAtZero", sdRightToLeft, true, 0, 11, 10 },
+        TPaintCase { "seamlessLongImageOneCopy", sdRightToLeft, true, 50, 60, 10 },
+        TPaintCase { "seamlessOnePixelImage", sdLeftToRight, true, 1, 1, 10 },
+        TPaintCase { "seamlessOffsetBeyondTheImage", sdRightToLeft, true, 130, 11, 10 },
+        TPaintCase { "seamlessImageWithoutLength", sdRightToLeft, true, 0, 0, 10 }),
+    [](auto const& info) { return std::string(info.param.Name); });
+
+TEST_F(TPaintFixture, AHiddenBannerPaintsPlainColor)
+{
+    UsePicture(sdRightToLeft, 25, 10);
+    Banner->SetPositionForTesting(20);
+    Banner->SetVisible(false);
+    for (bool noGap : { false, true }) {
+        Banner->SetNoGap(noGap);
+        Banner->Paint();
+        ExpectPicture([](int, int) { return -1; });
+    }
+}
+
+TEST_F(TPaintFixture, WithoutAnImageBothPaintersPaintPlainColor)
+{
+    Banner->SetAutoEnable(true);
+    Banner->SetScrollText("x");
+    Banner->SetEnabled(false);
+    ASSERT_EQ(Banner->Bitmap(), nullptr);
+    for (bool noGap : { false, true }) {
+        Banner->SetNoGap(noGap);
+        Banner->Repaint();
+        ExpectPicture([](int, int) { return -1; });
+    }
+}
+
+TEST_F(TPaintFixture, TheEmptyImageOfANewBannerPaintsPlainColor)
+{
+    Banner->SetPositionForTesting(12);
+    for (bool noGap : { false, true }) {
+        Banner->SetNoGap(noGap);
+        Banner->Repaint();
+        ExpectPicture([](int, int) { return -1; });
+    }
+}
+
+} // namespace
