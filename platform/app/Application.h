@@ -1,14 +1,126 @@
 #pragma once
 
-// Contract (the platform issue fills this in):
-//   class TApplication : public TComponent
-//     void Initialize();
-//     template<class TFormClass> TFormClass* CreateForm();   // the first becomes MainForm
-//     TForm* MainForm() const;
-//     void Run();                                            // message loop until Terminate()
-//     void Terminate();
-//     int MessageBox(std::string const& text, std::string const& caption, unsigned flags); // modal, returns IDOK
-//     void HandleException(std::exception const&);           // the error box; the loop goes on
-//     void ProcessMessages();
-//     TWindowSystem& WindowSystem();
-//   extern TApplication* Application;                        // process-wide, like the platform's
+#include "platform/app/TimerQueue.h"
+#include "platform/controls/Control.h"
+#include "platform/core/Component.h"
+
+#include <concepts>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TForm;
+class TWindowSystem;
+struct TWindowEvent;
+
+// The application: its forms, the window system, the timers and the message loop.
+//
+// The loop (Run, HandleMessage) paints what is invalid and presents what changed, waits for the next
+// event or the earliest timer due, delivers the events that are waiting (one batch), then the timers
+// that are due, one tick each. An exception that escapes a handler (a tick, a click, a paint) is
+// shown in an error box (HandleException) and the loop goes on.
+//
+// There is one per process by nature (`Application`); tests may point `Application` at one of their own.
+class TApplication : public TComponent {
+public:
+    explicit TApplication(TComponent* owner = nullptr);
+    ~TApplication() override; // destroys its forms, then the window system
+
+    // Prepares the application for creating forms (nothing needs preparing; kept for the classic start-up).
+    void Initialize();
+
+    // Creates a form owned by the application; the first one created becomes MainForm.
+    template<std::derived_from<TForm> TFormClass>
+    TFormClass* CreateForm()
+    {
+        auto* form = new TFormClass(this);
+        if (!FMainForm)
+            FMainForm = form;
+        return form;
+    }
+    [[nodiscard]] TForm* MainForm() const { return FMainForm; }
+
+    // Shows the main form and runs the message loop until Terminate (closing the main form terminates).
+    // Returns at once when there is no main form.
+    void Run();
+    void Terminate() { FTerminated = true; }
+    [[nodiscard]] bool Terminated() const { return FTerminated; }
+    // One turn of the loop, waiting for an event or the next timer if nothing is waiting.
+    void HandleMessage();
+    // Delivers what is waiting (events, due timers), paints and presents; never waits.
+    void ProcessMessages();
+    // Paints what is invalid in every shown form and presents what changed.
+    void UpdateWindows();
+
+    // A modal message box drawn with the platform's own controls: `text` (a carriage return or a line
+    // feed breaks the line), `caption` as the window title, the buttons and icon that `flags` name
+    // (MB_OK, MB_OKCANCEL, MB_YESNO; MB_ICONINFORMATION, MB_ICONSTOP). Other windows keep painting and
+    // their timers keep ticking while it is open; their input is blocked. Returns the button's id
+    // (IDOK...); closing the box returns IDCANCEL, or IDOK for a box with only OK.
+    // Works before any form exists (the window system starts on first use).
+    int MessageBox(std::string const& text, std::string const& caption, unsigned flags);
+
+    // Shows `error` in an error box (its message, the application's title as caption, MB_ICONSTOP),
+    // or passes it to OnException when assigned. An error that arrives while an error box is already
+    // open is not stacked on top of it (a failing timer would otherwise open box after box).
+    void HandleException(std::exception const& error);
+    std::function<void(TObject* sender, std::exception const& error)> OnException;
+    // The number of errors not shown because an error box was already open.
+    [[nodiscard]] int SuppressedErrors() const { return FSuppressedErrors; }
+
+    [[nodiscard]] std::string Title() const;
+    void SetTitle(std::string title) { FTitle = std::move(title); }
+
+    // The window system; the SDL2 one is started on first use unless another was set before.
+    [[nodiscard]] TWindowSystem& WindowSystem();
+    // Installs the window system (before any window is created).
+    void SetWindowSystem(std::unique_ptr<TWindowSystem> system);
+    [[nodiscard]] bool HasWindowSystem() const { return FWindowSystem != nullptr; }
+    // The window system's clock, or nothing while no window system has started.
+    [[nodiscard]] std::optional<std::uint64_t> ClockIfStarted() const;
+
+    [[nodiscard]] TTimerQueue& Timers() { return FTimers; }
+
+    // The modifier and button state of the latest input event.
+    [[nodiscard]] TShiftState ShiftState() const { return FShiftState; }
+
+    // The forms that exist, in creation order (kept by TForm itself).
+    [[nodiscard]] std::vector<TForm*> const& Forms() const { return FForms; }
+    void AddForm(TForm* form);
+    void RemoveForm(TForm* form);
+    // The innermost modal form, or nullptr.
+    [[nodiscard]] TForm* ModalForm() const { return FModalForms.empty() ? nullptr : FModalForms.back(); }
+    // Runs the loop until `form`'s modal result is set (or the application terminates); input to
+    // other windows is blocked meanwhile. Called by TForm::ShowModal.
+    void RunModal(TForm& form);
+
+    // Sends one window-system event to its form (used by the loop; tests go through the window system).
+    void DispatchEvent(TWindowEvent const& event);
+
+private:
+    void DeliverEvents(std::optional<std::uint64_t> deadline);
+    void DeliverDueTimers();
+    void RecordShiftState(TWindowEvent const& event);
+    [[nodiscard]] TForm* FindForm(int windowId) const;
+    [[nodiscard]] bool AcceptsInput(TForm const* form) const;
+    void ShowError(std::string const& message);
+
+    // Declared first so it is destroyed last: forms and timers let go of it before.
+    std::unique_ptr<TWindowSystem> FWindowSystem;
+    TTimerQueue FTimers;
+    std::vector<TForm*> FForms;
+    std::vector<TForm*> FModalForms;
+    TForm* FMainForm { nullptr };
+    bool FTerminated { false };
+    std::string FTitle;
+    TShiftState FShiftState;
+    bool FShowingError { false };
+    int FSuppressedErrors { 0 };
+};
+
+// The process-wide application.
+extern TApplication* Application;

@@ -2,16 +2,40 @@
 
 #include <cstdint>
 
+inline constexpr int VK_BACK = 0x08;
+inline constexpr int VK_TAB = 0x09;
+inline constexpr int VK_RETURN = 0x0D;
 inline constexpr int VK_SHIFT = 0x10;
 inline constexpr int VK_CONTROL = 0x11;
 inline constexpr int VK_MENU = 0x12;
+inline constexpr int VK_ESCAPE = 0x1B;
+inline constexpr int VK_SPACE = 0x20;
+inline constexpr int VK_LEFT = 0x25;
+inline constexpr int VK_UP = 0x26;
+inline constexpr int VK_RIGHT = 0x27;
+inline constexpr int VK_DOWN = 0x28;
+inline constexpr int VK_F4 = 0x73;
 
 // The state of a key as the application last saw it: the high bit (0x8000) is set while it is down.
+// For VK_SHIFT, VK_CONTROL and VK_MENU this is the modifier state of the latest input event (mouse or
+// key) that the application received; other keys read as up.
 [[nodiscard]] std::int16_t GetKeyState(int virtualKey);
 
+// Message box types: one button set, optionally one icon.
 inline constexpr unsigned MB_OK = 0x00000000;
+inline constexpr unsigned MB_OKCANCEL = 0x00000001;
+inline constexpr unsigned MB_YESNO = 0x00000004;
+inline constexpr unsigned MB_ICONSTOP = 0x00000010;
+inline constexpr unsigned MB_ICONERROR = MB_ICONSTOP;
 inline constexpr unsigned MB_ICONINFORMATION = 0x00000040;
+inline constexpr unsigned MB_TYPEMASK = 0x0000000F;
+inline constexpr unsigned MB_ICONMASK = 0x000000F0;
+
 inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
 
 // Plays the desktop's sound for `type` where there is one, else a short tone; silent without sound.
+// Goes to the application's window system (started on first use).
 void MessageBeep(unsigned type);

@@ -3,10 +3,15 @@
 #include "platform/core/Component.h"
 #include "platform/core/NotifyEvent.h"
 
+class TTimerQueue;
+
 // Calls OnTimer every Interval milliseconds while Enabled, from the message loop of the application,
 // one tick at a time. Interval 0 gives no ticks. A timer that fell behind (a long handler, a modal box)
-// delivers one tick, not a burst; otherwise ticks keep to the schedule set when the timer was started.
+// delivers one tick, not a burst; otherwise ticks keep to the schedule set when the timer was started
+// (each due time is the previous one plus Interval, so lateness does not add up).
+// Writing Interval or Enabled (even with the same value) restarts the schedule from now.
 // An exception that escapes OnTimer is shown by the application's error handling; ticks go on.
+// A new timer is enabled with Interval 1000: it starts ticking once the message loop runs.
 class TTimer : public TComponent {
 public:
     explicit TTimer(TComponent* owner);
@@ -19,15 +24,18 @@ public:
 
     TNotifyEvent OnTimer;
 
-    // Called by the message loop when the timer is due.
+    // Called by the message loop when the timer is due: fires OnTimer (exceptions pass to the caller).
     void Tick();
 
+    // Enabled (default True), Interval (default 1000), OnTimer.
     void DefineProperties(TPropertyList&) const override;
 
 private:
+    friend class TTimerQueue;
     void UpdateSchedule();
 
     unsigned FInterval { 1000 };
     bool FEnabled { true };
     int FTimerId { 0 };
+    TTimerQueue* FQueue { nullptr };
 };

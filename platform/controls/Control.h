@@ -56,12 +56,15 @@ using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, i
 
 // The base of every control: a rectangle in its parent's client area, colour and font that may
 // follow the parent's, alignment, visibility, painting and mouse input.
+// A new control has the styles csCaptureMouse, csClickEvents and csDoubleClicks.
 class TControl : public TComponent {
 public:
     explicit TControl(TComponent* owner);
     ~TControl() override; // detaches from the parent
 
     [[nodiscard]] TWinControl* Parent() const { return FParent; }
+    // Moves the control into `parent`'s list of children (at the end; nullptr detaches it). A control
+    // that follows its parent's colour or font takes them over at once.
     virtual void SetParent(TWinControl* parent);
 
     [[nodiscard]] int Left() const { return FLeft; }
@@ -72,6 +75,8 @@ public:
     void SetTop(int top) { SetBounds(FLeft, top, FWidth, FHeight); }
     void SetWidth(int width) { SetBounds(FLeft, FTop, width, FHeight); }
     void SetHeight(int height) { SetBounds(FLeft, FTop, FWidth, height); }
+    // Moves and sizes the control (negative sizes count as 0); what it covered and what it covers
+    // now are repainted; an aligned control is placed again by its parent's alignment.
     virtual void SetBounds(int left, int top, int width, int height);
     [[nodiscard]] TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
     [[nodiscard]] virtual int ClientWidth() const { return FWidth; }
@@ -83,12 +88,17 @@ public:
     // The platform's enabled state for input (a disabled control gets no mouse or keys).
     [[nodiscard]] bool Enabled() const { return FEnabled; }
     void SetEnabled(bool enabled);
+    // Visible, and every parent up to the form visible too.
+    [[nodiscard]] bool Showing() const;
 
     [[nodiscard]] TColor Color() const { return FColor; }
     void SetColor(TColor color); // also clears ParentColor
     [[nodiscard]] bool ParentColor() const { return FParentColor; }
+    // True takes the parent's colour now and follows its changes; False keeps the current colour.
     void SetParentColor(bool parentColor);
 
+    // Changing the font in place (Font().SetName(...)) counts as the control's own font: it clears
+    // ParentFont, unless the change is the parent's font being passed on.
     [[nodiscard]] TFont& Font() { return FFont; }
     [[nodiscard]] TFont const& Font() const { return FFont; }
     void SetFont(TFont const& font); // also clears ParentFont
@@ -96,6 +106,8 @@ public:
     void SetParentFont(bool parentFont);
 
     [[nodiscard]] TAlign Align() const { return FAlign; }
+    // alTop/alBottom: the parent keeps the control on its top/bottom edge, as wide as its client area,
+    // also when the parent is resized (alLeft, alRight, alClient likewise on their edges).
     void SetAlign(TAlign align);
 
     [[nodiscard]] TControlStyle ControlStyle() const { return FControlStyle; }
@@ -104,12 +116,18 @@ public:
     [[nodiscard]] int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }
 
+    [[nodiscard]] bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool showHint);
+    [[nodiscard]] bool ParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool parentShowHint) { FParentShowHint = parentShowHint; }
+
     // Asks for a repaint of the whole control at the next paint of its window.
     virtual void Invalidate();
     // Repaints the control at once (the immediate repaint).
     virtual void Repaint();
 
-    // Converts between this control's client coordinates and its window surface's.
+    // The origin of this control's client area in the client coordinates of its form (the top-level
+    // window holding it); (0, 0) for a form itself.
     [[nodiscard]] TPoint ClientOrigin() const;
 
     TNotifyEvent OnClick;
@@ -118,18 +136,31 @@ public:
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
 
-    // Input, called by the window: positions are in this control's client coordinates.
+    // Input, called by the window: positions are in this control's client coordinates. The base
+    // fires the mouse events; a left button pressed and released inside the control clicks it
+    // (csClickEvents), except the press of a double-click (ssDouble), which has fired DblClick.
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);
     virtual void Click();    // fires OnClick
     virtual void DblClick(); // fires OnDblClick
 
+    // Whether `key` ('A'..'Z', '0'..'9') is this control's accelerator (the letter after '&' in its caption).
+    [[nodiscard]] virtual bool IsAccelerator(int key) const;
+    // What the accelerator does (a button clicks).
+    virtual void AcceleratorPressed() { Click(); }
+
+    // A window parent (TWinControl) becomes the Parent; anything else is ignored.
+    void SetParentComponent(TComponent* parent) override;
+    [[nodiscard]] TComponent* GetParentComponent() const override;
+
     // Left, Top, Width, Height (and Tag when not 0).
     void DefineProperties(TPropertyList&) const override;
 
 protected:
     // Inherited properties that a derived class publishes, in the order it chooses.
+    static void PublishBounds(TPropertyList&);      // Left, Top, Width, Height
+    static void PublishTag(TPropertyList&);         // stored when not 0
     static void PublishAlign(TPropertyList&);
     static void PublishColor(TPropertyList&);       // stored when ParentColor is False
     static void PublishParentColor(TPropertyList&); // stored when not the class default
@@ -154,6 +185,11 @@ protected:
     bool FParentFontDefault { true };
 
 private:
+    void ApplyColor(TColor color);
+    void FontChangedInPlace();
+    void PassOnColor();
+    void PassOnFont();
+
     TWinControl* FParent { nullptr };
     int FLeft { 0 };
     int FTop { 0 };
@@ -168,9 +204,10 @@ private:
     bool FShowHint { false };
     bool FParentShowHint { true };
     TAlign FAlign { alNone };
-    TControlStyle FControlStyle;
+    TControlStyle FControlStyle { csCaptureMouse, csClickEvents, csDoubleClicks };
     int FTag { 0 };
     bool FUpdatingFromParent { false };
+    bool FClicked { false };
 
     friend class TWinControl;
 };

@@ -14,18 +14,26 @@ public:
     ~TGraphicControl() override;
 
     // The canvas, bound to the parent's surface as it is now; draws nothing while there is no parent.
+    // Outside Paint, taking the canvas counts as drawing on it: the window presents the control's
+    // rectangle again at its next presentation (nothing is repainted). Inside Paint it is the
+    // canvas prepared for the paint, clipped to the part being painted.
     [[nodiscard]] TCanvas& Canvas();
 
-    // Opaque controls repaint straight onto the surface; others have what lies beneath repainted first.
+    // Opaque controls (csOpaque) paint straight onto the surface, then the window-less controls
+    // above them are painted again over their rectangle; others have the parent repaint their
+    // rectangle (background and every window-less control there, in order). Nothing happens while
+    // the control has no parent or is hidden.
     void Repaint() override;
 
-    // Called by the parent's paint, with the canvas prepared and clipped to the area being painted.
+    // Called by the parent's paint, with the canvas prepared and clipped to `surfaceClip` (the part
+    // being painted, in the parent's surface coordinates).
     void PaintControl(TRect const& surfaceClip);
 
 protected:
     virtual void Paint() { }
 
 private:
-    void PrepareCanvas();
+    void PrepareCanvas(TRect const& surfaceClip);
     TCanvas FCanvas;
+    bool FPainting { false };
 };

@@ -20,7 +20,7 @@ inline constexpr auto csDesigning = TComponentStateFlag::csDesigning;
 inline constexpr auto csDestroying = TComponentStateFlag::csDestroying;
 
 // A component has an owner and a name, and destroys the components it owns when it is destroyed
-// (the last one inserted first).
+// (the last one inserted first). A component destroyed by someone else leaves its owner's list.
 class TComponent : public TPersistent {
 public:
     explicit TComponent(TComponent* owner);
@@ -49,6 +49,12 @@ public:
     virtual void SetParentComponent(TComponent*) { }
     [[nodiscard]] virtual TComponent* GetParentComponent() const { return nullptr; }
     virtual void GetChildren(std::function<void(TComponent*)> const& visit) const;
+
+protected:
+    // Destroys every owned component now, the last inserted first. The destructor does it too; a
+    // class whose owned components call back into it while dying (a window's children) calls it
+    // earlier, from its own destructor, while it is still whole.
+    void DestroyComponents();
 
 private:
     void InsertComponent(TComponent*);

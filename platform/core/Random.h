@@ -12,7 +12,8 @@ void Randomize();
 void SetRandSeed(std::uint32_t seed);
 [[nodiscard]] std::uint32_t RandSeed();
 
-// Tests can put a scripted source in place of the generator; nullptr restores it.
+// Tests can put a scripted source in place of the generator; nullptr restores it. Random() throws
+// Exception when the source answers outside 0 to range - 1.
 class TRandomSource {
 public:
     virtual ~TRandomSource() = default;

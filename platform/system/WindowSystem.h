@@ -45,7 +45,16 @@ struct TWindowParams {
     int ClientHeight { 0 };
     bool Sizeable { true };
     bool Dialog { false }; // a modal box: fixed size, no minimise or maximise
+    bool Centered { false }; // placed in the middle of the screen; Left and Top are then ignored
     int OwnerWindowId { 0 };
+};
+
+// What a message box showed, for window systems that record or answer boxes (headless tests).
+struct TMessageBoxInfo {
+    std::string Text;
+    std::string Caption;
+    unsigned Flags { 0 };
+    int WindowId { 0 }; // the box's own window
 };
 
 class TNativeWindow {
@@ -58,6 +67,19 @@ public:
     [[nodiscard]] virtual TSize ClientSize() const = 0;
     // Shows `frame` (the composed client area, of the client size) on the screen.
     virtual void Present(TSurface const& frame) = 0;
+    // Shows `frame` of which only `changed` (client coordinates) differs from the last presentation.
+    // The default presents the whole frame.
+    virtual void PresentRect(TSurface const& frame, TRect const& changed)
+    {
+        (void)changed;
+        Present(frame);
+    }
+    // Resizes the client area when the program changes it (not for Resized events). Default: ignored.
+    virtual void SetClientSize(int width, int height)
+    {
+        (void)width;
+        (void)height;
+    }
 };
 
 class TWindowSystem {
@@ -75,4 +97,8 @@ public:
 
     // The desktop's sound for a message-box type; silent where there is none.
     virtual void Beep(unsigned type) = 0;
+
+    // Called when a modal message box has been shown (its window exists and is shown), before its
+    // modal loop runs. Default: nothing (the user answers it).
+    virtual void MessageBoxShown(TMessageBoxInfo const& info) { (void)info; }
 };

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/controls/GraphicControl.h"
+
+enum class TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
+inline constexpr auto bsBox = TBevelShape::bsBox;
+inline constexpr auto bsFrame = TBevelShape::bsFrame;
+inline constexpr auto bsTopLine = TBevelShape::bsTopLine;
+inline constexpr auto bsBottomLine = TBevelShape::bsBottomLine;
+inline constexpr auto bsLeftLine = TBevelShape::bsLeftLine;
+inline constexpr auto bsRightLine = TBevelShape::bsRightLine;
+inline constexpr auto bsSpacer = TBevelShape::bsSpacer;
+std::span<char const* const> EnumNames(TBevelShape);
+
+enum class TBevelStyle { bsLowered, bsRaised };
+inline constexpr auto bsLowered = TBevelStyle::bsLowered;
+inline constexpr auto bsRaised = TBevelStyle::bsRaised;
+std::span<char const* const> EnumNames(TBevelStyle);
+
+// A one-pixel bevel drawn over what lies beneath (the interior is not painted).
+// bsBox lowered: clBtnShadow on the left column and the top row, clBtnHighlight on the right column
+// and the bottom row (the bottom-left corner is shadow, the top-right highlight); raised the reverse.
+// bsFrame: two boxes, a lowered frame is an etched groove; the line shapes draw an edge of two lines;
+// bsSpacer draws nothing. New bevels are 50 x 50, bsBox, bsLowered.
+class TBevel : public TGraphicControl {
+public:
+    explicit TBevel(TComponent* owner);
+
+    [[nodiscard]] TBevelShape Shape() const { return FShape; }
+    void SetShape(TBevelShape shape);
+    [[nodiscard]] TBevelStyle Style() const { return FStyle; }
+    void SetStyle(TBevelStyle style);
+
+    // Control properties, then Align, ParentShowHint, Shape, ShowHint, Style, Visible.
+    void DefineProperties(TPropertyList&) const override;
+
+protected:
+    void Paint() override;
+
+private:
+    TBevelShape FShape { bsBox };
+    TBevelStyle FStyle { bsLowered };
+};

@@ -1,0 +1,129 @@
+#include "platform/controls/Button.h"
+
+#include "platform/app/KeyState.h"
+#include "platform/controls/AccelText.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/StylePainter.h"
+#include "platform/core/PropertyList.h"
+
+TButton::TButton(TComponent* owner)
+    : TWinControl(owner)
+{
+    FTabStopDefault = true;
+    SetTabStop(true);
+    FParentColorDefault = false;
+    SetColor(clBtnFace);
+    // A second press soon after the first is a second click, as on the classic button.
+    SetControlStyle(ControlStyle().Exclude(csDoubleClicks).Include(csOpaque));
+    SetBounds(0, 0, 75, 25);
+}
+
+void TButton::SetCaption(std::string caption)
+{
+    if (caption == FCaption)
+        return;
+    FCaption = std::move(caption);
+    Invalidate();
+}
+
+void TButton::SetDefault(bool isDefault)
+{
+    if (isDefault == FDefault)
+        return;
+    FDefault = isDefault;
+    Invalidate();
+}
+
+void TButton::SetPressed(bool pressed)
+{
+    if (pressed == FPressed)
+        return;
+    FPressed = pressed;
+    Repaint();
+}
+
+void TButton::Click()
+{
+    if (FModalResult != 0) {
+        if (TForm* form = GetParentForm(this))
+            form->SetModalResult(FModalResult);
+    }
+    TWinControl::Click();
+}
+
+bool TButton::IsAccelerator(int key) const
+{
+    return key != 0 && AcceleratorKey(FCaption) == key;
+}
+
+void TButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    if (button == mbLeft) {
+        SetFocus();
+        FHeld = true;
+        SetPressed(true);
+    }
+    TWinControl::MouseDown(button, shift, x, y);
+}
+
+void TButton::MouseMove(TShiftState shift, int x, int y)
+{
+    if (FHeld)
+        SetPressed(ClientRect().Contains({ x, y }));
+    TWinControl::MouseMove(shift, x, y);
+}
+
+void TButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
+{
+    if (button == mbLeft) {
+        FHeld = false;
+        SetPressed(false);
+    }
+    TWinControl::MouseUp(button, shift, x, y);
+}
+
+void TButton::KeyDown(int key, TShiftState shift)
+{
+    if (key == VK_SPACE || key == VK_RETURN) {
+        Click();
+        return;
+    }
+    TWinControl::KeyDown(key, shift);
+}
+
+void TButton::PaintWindow(TCanvas& canvas)
+{
+    bool focused = Focused();
+    TRect face = TStylePainter::PushButton(canvas, ClientRect(), { FPressed, focused, FDefault });
+    canvas.SetFont(Font());
+    canvas.Font().SetColor(Enabled() ? clBtnText : clGrayText);
+    canvas.Brush().SetStyle(bsClear);
+    TAccelText text = TAccelText::Parse(FCaption);
+    int width = AccelTextWidth(canvas, text);
+    int height = canvas.TextHeight(text.Text);
+    int shift = FPressed ? 1 : 0;
+    int x = face.Left + (face.Width() - width) / 2 + shift;
+    int y = face.Top + (face.Height() - height) / 2 + shift;
+    DrawAccelText(canvas, x, y, text);
+    if (focused) {
+        TRect inner = ClientRect();
+        TStylePainter::FocusRect(canvas, { inner.Left + 4, inner.Top + 4, inner.Right - 4, inner.Bottom - 4 }, clBlack);
+    }
+}
+
+void TButton::DefineProperties(TPropertyList& list) const
+{
+    TControl::DefineProperties(list);
+    list.Value<TButton>("Caption", &TButton::Caption, &TButton::SetCaption);
+    list.Value<TButton>("Default", &TButton::Default, &TButton::SetDefault, TDefault { false });
+    PublishEnabled(list);
+    PublishFont(list);
+    list.Value<TButton>("ModalResult", &TButton::ModalResult, &TButton::SetModalResult, TDefault { 0 });
+    PublishParentFont(list);
+    PublishParentShowHint(list);
+    PublishShowHint(list);
+    PublishTabOrder(list);
+    PublishTabStop(list);
+    PublishVisible(list);
+    list.Event<TControl>("OnClick", &TControl::OnClick);
+}

@@ -1,0 +1,380 @@
+#include "platform/controls/Control.h"
+
+#include "platform/controls/Form.h"
+#include "platform/controls/WinControl.h"
+#include "platform/core/PropertyList.h"
+#include "platform/draw/ColorNames.h"
+
+#include <algorithm>
+#include <array>
+
+std::span<char const* const> EnumNames(TAlign)
+{
+    static constexpr std::array<char const*, 6> names { "alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient" };
+    return names;
+}
+
+std::span<char const* const> EnumNames(TAlignment)
+{
+    static constexpr std::array<char const*, 3> names { "taLeftJustify", "taRightJustify", "taCenter" };
+    return names;
+}
+
+namespace {
+// Sets a flag for the length of a scope, also when the scope is left by an exception.
+class TFlagScope {
+public:
+    explicit TFlagScope(bool& flag)
+        : FFlag(flag)
+        , FSaved(flag)
+    {
+        FFlag = true;
+    }
+    ~TFlagScope() { FFlag = FSaved; }
+    TFlagScope(TFlagScope const&) = delete;
+    TFlagScope& operator=(TFlagScope const&) = delete;
+
+private:
+    bool& FFlag;
+    bool FSaved;
+};
+}
+
+TControl::TControl(TComponent* owner)
+    : TComponent(owner)
+{
+    FFont.OnChange = [this] { FontChangedInPlace(); };
+}
+
+TControl::~TControl()
+{
+    FFont.OnChange = nullptr;
+    if (FParent)
+        FParent->RemoveControl(this);
+}
+
+void TControl::SetParent(TWinControl* parent)
+{
+    if (parent == FParent)
+        return;
+    for (TWinControl* ancestor = parent; ancestor; ancestor = ancestor->Parent()) {
+        if (ancestor == this)
+            throw Exception("a control cannot be its own parent");
+    }
+    if (FParent)
+        FParent->RemoveControl(this);
+    if (parent) {
+        parent->InsertControl(this);
+        ParentColorChanged();
+        ParentFontChanged();
+        if (FAlign != alNone)
+            parent->AlignControls();
+        Invalidate();
+    }
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (left == FLeft && top == FTop && width == FWidth && height == FHeight)
+        return;
+    TRect old = BoundsRect();
+    FLeft = left;
+    FTop = top;
+    FWidth = width;
+    FHeight = height;
+    if (FParent) {
+        // What the control left uncovered shows the parent again.
+        if (dynamic_cast<TWinControl*>(this))
+            FParent->MarkChanged(old);
+        else
+            FParent->InvalidateRect(old);
+    }
+    BoundsChanged();
+    Invalidate();
+    if (FParent && FAlign != alNone)
+        FParent->AlignControls();
+}
+
+bool TControl::Showing() const
+{
+    for (TControl const* control = this; control; control = control->Parent()) {
+        if (!control->Visible())
+            return false;
+    }
+    return true;
+}
+
+void TControl::SetVisible(bool visible)
+{
+    if (visible == FVisible)
+        return;
+    if (!visible)
+        Invalidate();
+    FVisible = visible;
+    if (visible)
+        Invalidate();
+    if (FParent) {
+        if (dynamic_cast<TWinControl*>(this))
+            FParent->MarkChanged(BoundsRect());
+        if (FAlign != alNone)
+            FParent->AlignControls();
+    }
+}
+
+void TControl::SetEnabled(bool enabled)
+{
+    if (enabled == FEnabled)
+        return;
+    FEnabled = enabled;
+    Invalidate();
+}
+
+void TControl::SetColor(TColor color)
+{
+    bool wasFollowing = FParentColor;
+    FParentColor = false;
+    if (color != FColor || wasFollowing)
+        ApplyColor(color);
+}
+
+void TControl::SetParentColor(bool parentColor)
+{
+    if (parentColor == FParentColor)
+        return;
+    FParentColor = parentColor;
+    ParentColorChanged();
+}
+
+void TControl::ParentColorChanged()
+{
+    if (FParentColor && FParent && FParent->Color() != FColor)
+        ApplyColor(FParent->Color());
+}
+
+void TControl::ApplyColor(TColor color)
+{
+    FColor = color;
+    ColorChanged();
+    PassOnColor();
+}
+
+void TControl::PassOnColor()
+{
+    if (auto* window = dynamic_cast<TWinControl*>(this)) {
+        for (TControl* child : window->Controls())
+            child->ParentColorChanged();
+    }
+}
+
+void TControl::SetFont(TFont const& font)
+{
+    FFont.Assign(font); // through OnChange: the control's own font from now on
+}
+
+void TControl::SetParentFont(bool parentFont)
+{
+    if (parentFont == FParentFont)
+        return;
+    FParentFont = parentFont;
+    ParentFontChanged();
+}
+
+void TControl::ParentFontChanged()
+{
+    if (!FParentFont || !FParent)
+        return;
+    TFlagScope fromParent(FUpdatingFromParent);
+    FFont.Assign(FParent->Font());
+}
+
+void TControl::FontChangedInPlace()
+{
+    if (!FUpdatingFromParent)
+        FParentFont = false;
+    FontChanged();
+    PassOnFont();
+}
+
+void TControl::PassOnFont()
+{
+    if (auto* window = dynamic_cast<TWinControl*>(this)) {
+        for (TControl* child : window->Controls())
+            child->ParentFontChanged();
+    }
+}
+
+void TControl::SetAlign(TAlign align)
+{
+    if (align == FAlign)
+        return;
+    FAlign = align;
+    if (FParent && FAlign != alNone)
+        FParent->AlignControls();
+}
+
+void TControl::SetShowHint(bool showHint)
+{
+    FShowHint = showHint;
+    FParentShowHint = false;
+}
+
+void TControl::Invalidate()
+{
+    if (FParent)
+        FParent->InvalidateRect(BoundsRect());
+}
+
+void TControl::Repaint()
+{
+    if (!FParent || !Visible())
+        return;
+    FParent->PaintRegion(BoundsRect());
+}
+
+TPoint TControl::ClientOrigin() const
+{
+    TPoint origin;
+    for (TControl const* control = this; control->Parent(); control = control->Parent()) {
+        origin.X += control->Left();
+        origin.Y += control->Top();
+    }
+    return origin;
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    if (button == mbLeft && FControlStyle.Contains(csClickEvents))
+        FClicked = !shift.Contains(ssDouble);
+    if (OnMouseDown)
+        OnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
+{
+    bool clicked = button == mbLeft && FClicked;
+    if (button == mbLeft)
+        FClicked = false;
+    if (clicked && ClientRect().Contains({ x, y }))
+        Click();
+    if (OnMouseUp)
+        OnMouseUp(this, button, shift, x, y);
+}
+
+void TControl::MouseMove(TShiftState shift, int x, int y)
+{
+    if (OnMouseMove)
+        OnMouseMove(this, shift, x, y);
+}
+
+void TControl::Click()
+{
+    OnClick(this);
+}
+
+void TControl::DblClick()
+{
+    OnDblClick(this);
+}
+
+bool TControl::IsAccelerator(int) const
+{
+    return false;
+}
+
+void TControl::SetParentComponent(TComponent* parent)
+{
+    if (auto* window = dynamic_cast<TWinControl*>(parent))
+        SetParent(window);
+}
+
+TComponent* TControl::GetParentComponent() const
+{
+    return FParent;
+}
+
+void TControl::DefineProperties(TPropertyList& list) const
+{
+    PublishBounds(list);
+    PublishTag(list);
+}
+
+void TControl::PublishBounds(TPropertyList& list)
+{
+    list.Value<TControl>("Left", &TControl::Left, &TControl::SetLeft);
+    list.Value<TControl>("Top", &TControl::Top, &TControl::SetTop);
+    list.Value<TControl>("Width", &TControl::Width, &TControl::SetWidth);
+    list.Value<TControl>("Height", &TControl::Height, &TControl::SetHeight);
+}
+
+void TControl::PublishTag(TPropertyList& list)
+{
+    list.Value<TControl>("Tag", &TControl::Tag, &TControl::SetTag, TDefault { 0 });
+}
+
+void TControl::PublishAlign(TPropertyList& list)
+{
+    list.Value<TControl>("Align", &TControl::Align, &TControl::SetAlign, TDefault { alNone });
+}
+
+void TControl::PublishColor(TPropertyList& list)
+{
+    TPublishedProperty property;
+    property.Name = "Color";
+    property.Store = [](TPersistent const& object) -> std::optional<TLayoutValue> {
+        auto const& control = static_cast<TControl const&>(object);
+        if (control.ParentColor())
+            return std::nullopt;
+        return EncodeColor(control.Color());
+    };
+    property.Restore = [](TPersistent& object, TLayoutValue const& value, TLayoutContext const&) {
+        static_cast<TControl&>(object).SetColor(DecodeColor(value));
+    };
+    list.Add(std::move(property));
+}
+
+void TControl::PublishParentColor(TPropertyList& list)
+{
+    list.Value<TControl>("ParentColor", &TControl::ParentColor, &TControl::SetParentColor,
+        TStoredWhen<TControl> { [](TControl const& c) { return c.ParentColor() != c.FParentColorDefault; } });
+}
+
+void TControl::PublishFont(TPropertyList& list)
+{
+    list.Object<TControl>("Font", [](TControl& c) -> TFont& { return c.Font(); },
+        [](TControl const& c) { return !c.ParentFont(); });
+}
+
+void TControl::PublishParentFont(TPropertyList& list)
+{
+    list.Value<TControl>("ParentFont", &TControl::ParentFont, &TControl::SetParentFont,
+        TStoredWhen<TControl> { [](TControl const& c) { return c.ParentFont() != c.FParentFontDefault; } });
+}
+
+void TControl::PublishVisible(TPropertyList& list)
+{
+    list.Value<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, TDefault { true });
+}
+
+void TControl::PublishEnabled(TPropertyList& list)
+{
+    list.Value<TControl>("Enabled", &TControl::Enabled, &TControl::SetEnabled, TDefault { true });
+}
+
+void TControl::PublishShowHint(TPropertyList& list)
+{
+    list.Value<TControl>("ShowHint", &TControl::ShowHint, &TControl::SetShowHint,
+        TStoredWhen<TControl> { [](TControl const& c) { return !c.ParentShowHint(); } });
+}
+
+void TControl::PublishParentShowHint(TPropertyList& list)
+{
+    list.Value<TControl>("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint, TDefault { true });
+}
+
+void TControl::PublishClickEvents(TPropertyList& list)
+{
+    list.Event<TControl>("OnClick", &TControl::OnClick);
+    list.Event<TControl>("OnDblClick", &TControl::OnDblClick);
+}

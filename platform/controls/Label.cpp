@@ -1,0 +1,188 @@
+#include "platform/controls/Label.h"
+
+#include "platform/controls/AccelText.h"
+#include "platform/core/PropertyList.h"
+
+#include <algorithm>
+#include <array>
+
+std::span<char const* const> EnumNames(TTextLayout)
+{
+    static constexpr std::array<char const*, 3> names { "tlTop", "tlCenter", "tlBottom" };
+    return names;
+}
+
+TLabel::TLabel(TComponent* owner)
+    : TGraphicControl(owner)
+{
+    SetControlStyle(ControlStyle().Include(csOpaque));
+    SetBounds(0, 0, 65, 17);
+}
+
+void TLabel::SetCaption(std::string caption)
+{
+    if (caption == FCaption)
+        return;
+    FCaption = std::move(caption);
+    Invalidate();
+    AdjustBounds();
+}
+
+void TLabel::SetAutoSize(bool autoSize)
+{
+    if (autoSize == FAutoSize)
+        return;
+    FAutoSize = autoSize;
+    AdjustBounds();
+}
+
+void TLabel::SetTransparent(bool transparent)
+{
+    if (transparent == FTransparent)
+        return;
+    FTransparent = transparent;
+    TControlStyle style = ControlStyle();
+    if (transparent)
+        style.Exclude(csOpaque);
+    else
+        style.Include(csOpaque);
+    SetControlStyle(style);
+    Invalidate();
+}
+
+void TLabel::SetAlignment(TAlignment alignment)
+{
+    if (alignment == FAlignment)
+        return;
+    FAlignment = alignment;
+    Invalidate();
+}
+
+void TLabel::SetLayout(TTextLayout layout)
+{
+    if (layout == FLayout)
+        return;
+    FLayout = layout;
+    Invalidate();
+}
+
+void TLabel::SetShowAccelChar(bool show)
+{
+    if (show == FShowAccelChar)
+        return;
+    FShowAccelChar = show;
+    Invalidate();
+    AdjustBounds();
+}
+
+std::vector<std::string> TLabel::Lines() const
+{
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < FCaption.size(); ++i) {
+        char c = FCaption[i];
+        if (c == '\r' || c == '\n') {
+            // "\r\n" is one break.
+            if (c == '\r' && i + 1 < FCaption.size() && FCaption[i + 1] == '\n')
+                ++i;
+            lines.emplace_back();
+            continue;
+        }
+        lines.back() += c;
+    }
+    return lines;
+}
+
+namespace {
+TAccelText Shown(std::string const& line, bool showAccelChar)
+{
+    return showAccelChar ? TAccelText::Parse(line) : TAccelText { line, -1 };
+}
+}
+
+TSize TLabel::TextSize() const
+{
+    TCanvas measure;
+    measure.SetFont(Font());
+    // An empty caption measures as a blank, as on the classic platform.
+    if (FCaption.empty())
+        return measure.TextExtent(" ");
+    auto lines = Lines();
+    int width = 0;
+    for (auto const& line : lines)
+        width = std::max(width, AccelTextWidth(measure, Shown(line, FShowAccelChar)));
+    int lineHeight = measure.TextHeight(" ");
+    return { width, lineHeight * static_cast<int>(lines.size()) };
+}
+
+void TLabel::AdjustBounds()
+{
+    if (!FAutoSize || IsLoading())
+        return;
+    TSize size = TextSize();
+    int left = Left();
+    if (FAlignment == taRightJustify)
+        left = Left() + Width() - size.Width;
+    SetBounds(left, Top(), size.Width, size.Height);
+}
+
+void TLabel::Loaded()
+{
+    TGraphicControl::Loaded();
+    AdjustBounds();
+}
+
+void TLabel::FontChanged()
+{
+    TGraphicControl::FontChanged();
+    AdjustBounds();
+}
+
+void TLabel::Paint()
+{
+    TCanvas& canvas = Canvas();
+    if (!FTransparent) {
+        canvas.Brush().SetColor(Color());
+        canvas.FillRect(ClientRect());
+    }
+    canvas.Brush().SetStyle(bsClear);
+    auto lines = Lines();
+    int lineHeight = canvas.TextHeight(" ");
+    int textHeight = lineHeight * static_cast<int>(lines.size());
+    int y = 0;
+    if (FLayout == tlCenter)
+        y = (Height() - textHeight) / 2;
+    else if (FLayout == tlBottom)
+        y = Height() - textHeight;
+    for (auto const& line : lines) {
+        TAccelText shown = Shown(line, FShowAccelChar);
+        int width = AccelTextWidth(canvas, shown);
+        int x = 0;
+        if (FAlignment == taRightJustify)
+            x = Width() - width;
+        else if (FAlignment == taCenter)
+            x = (Width() - width) / 2;
+        DrawAccelText(canvas, x, y, shown);
+        y += lineHeight;
+    }
+}
+
+void TLabel::DefineProperties(TPropertyList& list) const
+{
+    TControl::DefineProperties(list);
+    PublishAlign(list);
+    list.Value<TLabel>("Alignment", &TLabel::Alignment, &TLabel::SetAlignment, TDefault { taLeftJustify });
+    list.Value<TLabel>("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize, TDefault { true });
+    list.Value<TLabel>("Caption", &TLabel::Caption, &TLabel::SetCaption);
+    PublishColor(list);
+    PublishEnabled(list);
+    PublishFont(list);
+    PublishParentColor(list);
+    PublishParentFont(list);
+    PublishParentShowHint(list);
+    list.Value<TLabel>("ShowAccelChar", &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar, TDefault { true });
+    PublishShowHint(list);
+    list.Value<TLabel>("Transparent", &TLabel::Transparent, &TLabel::SetTransparent, TDefault { false });
+    list.Value<TLabel>("Layout", &TLabel::Layout, &TLabel::SetLayout, TDefault { tlTop });
+    PublishVisible(list);
+    PublishClickEvents(list);
+}

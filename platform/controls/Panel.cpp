@@ -1,0 +1,165 @@
+#include "platform/controls/Panel.h"
+
+#include "platform/controls/AccelText.h"
+#include "platform/controls/StylePainter.h"
+#include "platform/core/PropertyList.h"
+
+#include <array>
+
+std::span<char const* const> EnumNames(TPanelBevel)
+{
+    static constexpr std::array<char const*, 3> names { "bvNone", "bvLowered", "bvRaised" };
+    return names;
+}
+
+TPanel::TPanel(TComponent* owner)
+    : TWinControl(owner)
+{
+    // clBtnFace until it has a parent, whose colour it then follows (a panel on a form is the form's colour).
+    SetColor(clBtnFace);
+    SetParentColor(true);
+    SetControlStyle(ControlStyle().Include(csAcceptsControls).Include(csOpaque));
+    SetBounds(0, 0, 185, 41);
+}
+
+void TPanel::SetCaption(std::string caption)
+{
+    if (caption == FCaption)
+        return;
+    FCaption = std::move(caption);
+    Invalidate();
+}
+
+void TPanel::SetAlignment(TAlignment alignment)
+{
+    if (alignment == FAlignment)
+        return;
+    FAlignment = alignment;
+    Invalidate();
+}
+
+void TPanel::SetBevelOuter(TPanelBevel bevel)
+{
+    if (bevel == FBevelOuter)
+        return;
+    FBevelOuter = bevel;
+    FrameChanged();
+}
+
+void TPanel::SetBevelInner(TPanelBevel bevel)
+{
+    if (bevel == FBevelInner)
+        return;
+    FBevelInner = bevel;
+    FrameChanged();
+}
+
+void TPanel::SetBevelWidth(int width)
+{
+    width = std::max(width, 1);
+    if (width == FBevelWidth)
+        return;
+    FBevelWidth = width;
+    FrameChanged();
+}
+
+void TPanel::SetBorderWidth(int width)
+{
+    width = std::max(width, 0);
+    if (width == FBorderWidth)
+        return;
+    FBorderWidth = width;
+    FrameChanged();
+}
+
+void TPanel::SetBorderStyle(TBorderStyle style)
+{
+    if (style != bsSingle)
+        style = bsNone;
+    if (style == FBorderStyle)
+        return;
+    FBorderStyle = style;
+    FrameChanged();
+}
+
+void TPanel::FrameChanged()
+{
+    Invalidate();
+    AlignControls();
+}
+
+int TPanel::FrameDepth() const
+{
+    int depth = FBorderWidth;
+    if (FBorderStyle == bsSingle)
+        depth += 1;
+    if (FBevelOuter != bvNone)
+        depth += FBevelWidth;
+    if (FBevelInner != bvNone)
+        depth += FBevelWidth;
+    return depth;
+}
+
+TRect TPanel::AlignArea() const
+{
+    int depth = FrameDepth();
+    TRect area = ClientRect();
+    return { area.Left + depth, area.Top + depth, std::max(area.Right - depth, area.Left + depth),
+        std::max(area.Bottom - depth, area.Top + depth) };
+}
+
+void TPanel::PaintWindow(TCanvas& canvas)
+{
+    TRect rect = ClientRect();
+    auto bevel = [&](TPanelBevel kind) {
+        if (kind == bvNone)
+            return;
+        TColor topLeft = kind == bvRaised ? clBtnHighlight : clBtnShadow;
+        TColor bottomRight = kind == bvRaised ? clBtnShadow : clBtnHighlight;
+        TStylePainter::Frame3D(canvas, rect, topLeft, bottomRight, FBevelWidth);
+    };
+    if (FBorderStyle == bsSingle)
+        TStylePainter::Frame3D(canvas, rect, clWindowFrame, clWindowFrame, 1);
+    bevel(FBevelOuter);
+    TStylePainter::Frame3D(canvas, rect, Color(), Color(), FBorderWidth);
+    bevel(FBevelInner);
+    canvas.Brush().SetColor(Color());
+    canvas.FillRect(rect);
+    if (FCaption.empty())
+        return;
+    canvas.SetFont(Font());
+    canvas.Brush().SetStyle(bsClear);
+    TAccelText text = TAccelText::Parse(FCaption);
+    int width = AccelTextWidth(canvas, text);
+    int height = canvas.TextHeight(text.Text);
+    int x = rect.Left;
+    if (FAlignment == taCenter)
+        x = rect.Left + (rect.Width() - width) / 2;
+    else if (FAlignment == taRightJustify)
+        x = rect.Right - width;
+    DrawAccelText(canvas, x, rect.Top + (rect.Height() - height) / 2, text);
+}
+
+void TPanel::DefineProperties(TPropertyList& list) const
+{
+    TControl::DefineProperties(list);
+    PublishAlign(list);
+    list.Value<TPanel>("Alignment", &TPanel::Alignment, &TPanel::SetAlignment, TDefault { taCenter });
+    list.Value<TPanel>("BevelInner", &TPanel::BevelInner, &TPanel::SetBevelInner, TDefault { bvNone });
+    list.Value<TPanel>("BevelOuter", &TPanel::BevelOuter, &TPanel::SetBevelOuter, TDefault { bvRaised });
+    list.Value<TPanel>("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth, TDefault { 1 });
+    list.Value<TPanel>("BorderWidth", &TPanel::BorderWidth, &TPanel::SetBorderWidth, TDefault { 0 });
+    list.Value<TPanel>("BorderStyle", &TPanel::BorderStyle, &TPanel::SetBorderStyle, TDefault { bsNone });
+    list.Value<TPanel>("Caption", &TPanel::Caption, &TPanel::SetCaption, TDefault { std::string {} });
+    PublishColor(list);
+    PublishEnabled(list);
+    PublishFont(list);
+    PublishParentColor(list);
+    PublishParentFont(list);
+    PublishParentShowHint(list);
+    PublishShowHint(list);
+    PublishTabOrder(list);
+    PublishTabStop(list);
+    PublishVisible(list);
+    PublishClickEvents(list);
+}

@@ -1,0 +1,19 @@
+#include "platform/controls/StandardClasses.h"
+
+#include "platform/app/Timer.h"
+#include "platform/controls/Bevel.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
+#include "platform/layout/ClassRegistry.h"
+
+void RegisterStandardClasses()
+{
+    RegisterClass<TLabel>("TLabel");
+    RegisterClass<TBevel>("TBevel");
+    RegisterClass<TPanel>("TPanel");
+    RegisterClass<TButton>("TButton");
+    RegisterClass<TForm>("TForm");
+    RegisterClass<TTimer>("TTimer");
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the standard controls (TLabel, TBevel, TPanel, TButton, TForm) and TTimer with the class
+// registry, so stored layouts can name them. Running it again does nothing more.
+void RegisterStandardClasses();

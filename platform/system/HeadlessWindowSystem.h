@@ -1,0 +1,107 @@
+#pragma once
+
+// A window system in memory, for tests and for running without a display.
+// Implements: native windows that keep their last presented frame, a virtual clock that only moves
+// when asked, a queue of injected events (mouse, keys, close requests, resizes, exposures), the
+// beeps and message boxes that were asked for. Does not implement: screens, window positions
+// beyond what was asked, real time.
+
+#include "platform/system/WindowSystem.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+class THeadlessWindow;
+
+class THeadlessWindowSystem : public TWindowSystem {
+public:
+    THeadlessWindowSystem();
+    ~THeadlessWindowSystem() override;
+
+    std::unique_ptr<TNativeWindow> CreateNativeWindow(TWindowParams const& params) override;
+    [[nodiscard]] std::uint64_t NowMilliseconds() const override { return FNow; }
+    // Returns the next queued event. With none queued: when a run target is set (RunUntil), the clock
+    // moves to the deadline, or to the target when there is no deadline or it lies beyond; otherwise
+    // the clock stays. Never blocks.
+    std::optional<TWindowEvent> WaitEvent(std::optional<std::uint64_t> deadline) override;
+    void Beep(unsigned type) override;
+    void MessageBoxShown(TMessageBoxInfo const& info) override;
+
+    // The clock. Advance moves it at once, as a handler that takes that long would.
+    void Advance(std::uint64_t milliseconds) { FNow += milliseconds; }
+    // Lets WaitEvent move the clock up to `target` (nothing: it never moves by itself).
+    void SetRunTarget(std::optional<std::uint64_t> target) { FRunTarget = target; }
+    [[nodiscard]] std::optional<std::uint64_t> RunTarget() const { return FRunTarget; }
+
+    // Event injection; events are delivered in the order posted.
+    void Post(TWindowEvent const& event) { FEvents.push_back(event); }
+    [[nodiscard]] bool HasEvents() const { return !FEvents.empty(); }
+    void MouseDown(int windowId, int x, int y, TShiftState shift = {}, int clicks = 1, TMouseButton button = mbLeft);
+    void MouseUp(int windowId, int x, int y, TShiftState shift = {}, TMouseButton button = mbLeft);
+    void MouseMove(int windowId, int x, int y, TShiftState shift = {});
+    void KeyDown(int windowId, int key, TShiftState shift = {});
+    void KeyUp(int windowId, int key, TShiftState shift = {});
+    void RequestClose(int windowId);
+    // Gives the window a new client size and posts Resized.
+    void Resize(int windowId, int width, int height);
+    void Expose(int windowId);
+
+    // The windows that exist now (shown or not).
+    [[nodiscard]] THeadlessWindow* FindWindow(int windowId) const;
+    [[nodiscard]] std::vector<THeadlessWindow*> Windows() const;
+
+    [[nodiscard]] std::vector<unsigned> const& Beeps() const { return FBeeps; }
+    [[nodiscard]] std::vector<TMessageBoxInfo> const& MessageBoxes() const { return FMessageBoxes; }
+    // Called when a message box has been shown, before its modal loop. Without a handler (or when
+    // the handler leaves the box open) the box is answered with Enter, which presses its default button.
+    std::function<void(TMessageBoxInfo const&)> OnMessageBox;
+
+private:
+    friend class THeadlessWindow;
+    void WindowDestroyed(int windowId);
+
+    std::uint64_t FNow { 0 };
+    std::optional<std::uint64_t> FRunTarget;
+    std::deque<TWindowEvent> FEvents;
+    std::map<int, THeadlessWindow*> FWindows;
+    int FNextWindowId { 1 };
+    std::vector<unsigned> FBeeps;
+    std::vector<TMessageBoxInfo> FMessageBoxes;
+};
+
+class THeadlessWindow : public TNativeWindow {
+public:
+    THeadlessWindow(THeadlessWindowSystem& system, int id, TWindowParams params);
+    ~THeadlessWindow() override;
+
+    [[nodiscard]] int Id() const override { return FId; }
+    void Show() override { FShown = true; }
+    void Hide() override { FShown = false; }
+    void SetCaption(std::string const& caption) override { FParams.Caption = caption; }
+    [[nodiscard]] TSize ClientSize() const override { return FClientSize; }
+    void Present(TSurface const& frame) override;
+    void PresentRect(TSurface const& frame, TRect const& changed) override;
+    void SetClientSize(int width, int height) override { FClientSize = { width, height }; }
+
+    [[nodiscard]] bool Shown() const { return FShown; }
+    [[nodiscard]] TWindowParams const& Params() const { return FParams; }
+    [[nodiscard]] std::string const& Caption() const { return FParams.Caption; }
+    // The last presented frame (empty before the first presentation) and how many there were.
+    [[nodiscard]] TSurface const& Frame() const { return FFrame; }
+    [[nodiscard]] int PresentCount() const { return FPresentCount; }
+    [[nodiscard]] TRect LastChangedRect() const { return FLastChanged; }
+
+private:
+    friend class THeadlessWindowSystem;
+    THeadlessWindowSystem* FSystem;
+    int FId;
+    TWindowParams FParams;
+    TSize FClientSize;
+    bool FShown { false };
+    TSurface FFrame;
+    int FPresentCount { 0 };
+    TRect FLastChanged;
+};
