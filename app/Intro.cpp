@@ -1,0 +1,41 @@
+#include "app/Intro.h"
+
+#include "app/Form1.h"
+#include "banner/BannerClasses.h"
+#include "banner/BannerNotice.h"
+#include "platform/app/Application.h"
+#include "platform/controls/StandardClasses.h"
+#include "platform/core/CommandLine.h"
+#include "platform/layout/ClassRegistry.h"
+#include "starfield/LightSpeedClasses.h"
+
+#include <cstdio>
+#include <exception>
+
+void RegisterIntroClasses()
+{
+    RegisterStandardClasses();
+    RegisterBannerClasses();
+    RegisterLightSpeedClasses();
+    RegisterClass<TForm1>("TForm1");
+}
+
+int RunIntro(int argc, char const* const* argv)
+{
+    try {
+        // The platform first: the command line and the classes the layout names.
+        SetCommandLine(argc, argv);
+        RegisterIntroClasses();
+        // The banner unit's start-up step may show its notice box before any window exists.
+        BannerUnitStartup();
+        Application->Initialize();
+        Application->CreateForm<TForm1>();
+        Application->Run();
+    } catch (std::exception const& error) {
+        // Only a failure to start gets here (no display, say): errors of a running window are shown
+        // in its error box by the loop.
+        std::fprintf(stderr, "vork-intro: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
