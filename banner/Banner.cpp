@@ -105,3 +105,17 @@ void TBanner::SetScrollInterval(Word milliseconds)
     FTimer->SetInterval(milliseconds);
     FScrollInterval = static_cast<Word>(FTimer->Interval());
 }
+
+void TBanner::Loaded()
+{
+    // The base clears the loading state first, so the enablings below act and fire their events.
+    TGraphicControl::Loaded();
+    // A text or lines restored while loading were built with the Font and Color of that moment;
+    // build again now that the restored ones are in place.
+    if (!FScrollText.empty())
+        SetScrollText(FScrollText);
+    if (FLines->Count() > 0)
+        BuildLinesImage();
+    if (FAutoEnable && FBitmap && FBitmap->Height() > 0)
+        SetEnabled(true);
+}

@@ -77,12 +77,12 @@ TEST_F(TBannerLayout, PropertiesAreDeclaredControlFirstThenTheBannersOwnThenTheI
         EXPECT_LT(position(inherited[i - 1]), position(inherited[i])) << inherited[i];
 }
 
-TEST_F(TBannerLayout, ANewBannerKeepsOnlyItsEmptyPicture)
+TEST_F(TBannerLayout, ANewBannerKeepsNoneOfItsOwnProperties)
 {
     TBanner banner(nullptr);
     auto stored = StoredNames(WriteLayout(banner));
-    EXPECT_TRUE(Has(stored, "Bitmap.Data"));
-    for (char const* name : { "AutoEnable", "Enabled", "Lines.Strings", "LinesAlign", "NoGap", "OnlyOnce",
+    // Its picture may be kept, but an empty picture has no data to keep.
+    for (char const* name : { "Bitmap.Data", "AutoEnable", "Enabled", "Lines.Strings", "LinesAlign", "NoGap", "OnlyOnce",
              "ScrollDirection", "ScrollInterval", "ScrollPixels", "ScrollText", "ParentColor" })
         EXPECT_FALSE(Has(stored, name)) << name;
 }
