@@ -1,0 +1,116 @@
+#include "banner/Banner.h"
+#include "banner/BannerNotice.h"
+#include "tests/support/HeadlessApplication.h"
+
+#include "platform/app/KeyState.h"
+#include "platform/controls/Form.h"
+#include "platform/core/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(BannerNotice, IsParagraphsSeparatedByCarriageReturnsAlone)
+{
+    std::string const text(BannerNoticeText());
+    EXPECT_NE(text.find('\r'), std::string::npos);
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_NE(text.find("TBanner"), std::string::npos);
+    EXPECT_NE(text.find("1.0.5"), std::string::npos);
+    EXPECT_NE(text.find("VoRk"), std::string::npos);
+    EXPECT_NE(text.find("free"), std::string::npos);
+}
+
+struct TDoubleClickCase {
+    char const* Name;
+    TShiftState Shift;
+    bool ShowsNotice;
+};
+
+class BannerDoubleClick : public testing::TestWithParam<TDoubleClickCase> { };
+
+TEST_P(BannerDoubleClick, FiresOnDblClickFirstAndWithShiftAndCtrlBeepsThenShowsTheNotice)
+{
+    THeadlessApplication app;
+    std::vector<std::string> order;
+    {
+        TForm form(nullptr);
+        form.SetBounds(0, 0, 200, 100);
+        auto* banner = new TBanner(&form);
+        banner->SetParent(&form);
+        banner->SetBounds(10, 10, 100, 30);
+        banner->OnDblClick = TNotifyEvent([&](TObject* sender) {
+            EXPECT_EQ(sender, banner);
+            order.push_back("OnDblClick");
+        });
+        app.OnMessageBox([&](TMessageBoxInfo const&) {
+            order.push_back(app.Beeps().empty() ? "box before any beep" : "box");
+        });
+        app.Show(form);
+
+        app.DoubleClick(*banner, GetParam().Shift);
+    }
+
+    if (!GetParam().ShowsNotice) {
+        EXPECT_EQ(order, std::vector<std::string> { "OnDblClick" });
+        EXPECT_TRUE(app.Beeps().empty());
+        EXPECT_TRUE(app.MessageBoxes().empty());
+        return;
+    }
+    EXPECT_EQ(order, (std::vector<std::string> { "OnDblClick", "box" }));
+    EXPECT_EQ(app.Beeps(), std::vector<unsigned> { MB_ICONINFORMATION });
+    ASSERT_EQ(app.MessageBoxes().size(), 1u);
+    auto const& box = app.MessageBoxes()[0];
+    EXPECT_EQ(box.Caption, "*** TBanner component ***   Version 1.0.5");
+    EXPECT_EQ(box.Text, BannerNoticeText());
+    EXPECT_EQ(box.Flags, MB_OK | MB_ICONINFORMATION);
+}
+
+INSTANTIATE_TEST_SUITE_P(Banner, BannerDoubleClick,
+    testing::Values(TDoubleClickCase { "neither", {}, false }, TDoubleClickCase { "shiftOnly", { ssShift }, false },
+        TDoubleClickCase { "ctrlOnly", { ssCtrl }, false }, TDoubleClickCase { "shiftAndAlt", { ssShift, ssAlt }, false },
+        TDoubleClickCase { "shiftAndCtrl", { ssShift, ssCtrl }, true }),
+    [](auto const& info) { return std::string(info.param.Name); });
+
+struct TStartupCase {
+    char const* Name;
+    std::vector<char const*> Arguments;
+    bool ShowsNotice;
+};
+
+class BannerStartup : public testing::TestWithParam<TStartupCase> { };
+
+TEST_P(BannerStartup, ShowsTheNoticeOnlyForAFirstArgumentOfExactlyQZ)
+{
+    THeadlessApplication app;
+    std::vector<char const*> argv { "vork-intro" };
+    argv.insert(argv.end(), GetParam().Arguments.begin(), GetParam().Arguments.end());
+    SetCommandLine(static_cast<int>(argv.size()), argv.data());
+
+    BannerUnitStartup();
+    SetCommandLine(0, nullptr);
+
+    if (!GetParam().ShowsNotice) {
+        EXPECT_TRUE(app.MessageBoxes().empty());
+        return;
+    }
+    ASSERT_EQ(app.MessageBoxes().size(), 1u);
+    auto const& box = app.MessageBoxes()[0];
+    EXPECT_EQ(box.Caption, "*** TBanner component *** Version 1.0.5");
+    EXPECT_EQ(box.Text, BannerNoticeText());
+    EXPECT_EQ(box.Flags, MB_OK);
+    EXPECT_TRUE(app.Beeps().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Banner, BannerStartup,
+    testing::Values(TStartupCase { "noArgument", {}, false }, TStartupCase { "QZ", { "QZ" }, true },
+        TStartupCase { "QZThenMore", { "QZ", "other" }, true }, TStartupCase { "lowerCase", { "qz" }, false },
+        TStartupCase { "mixedCase", { "Qz" }, false }, TStartupCase { "appended", { "QZx" }, false },
+        TStartupCase { "prefixed", { "-QZ" }, false }, TStartupCase { "secondArgument", { "x", "QZ" }, false },
+        TStartupCase { "empty", { "" }, false }),
+    [](auto const& info) { return std::string(info.param.Name); });
+
+} // namespace
