@@ -169,14 +169,18 @@ bool TApplication::AcceptsInput(TForm const* form) const
     return FModalForms.empty() || FModalForms.back() == form;
 }
 
-void TApplication::RunModal(TForm& form)
+void TApplication::BeginModal(TForm& form)
 {
     FModalForms.push_back(&form);
-    struct TModalScope {
-        std::vector<TForm*>& Forms;
-        TForm* Form;
-        ~TModalScope() { std::erase(Forms, Form); }
-    } scope { FModalForms, &form };
+}
+
+void TApplication::EndModal(TForm& form)
+{
+    std::erase(FModalForms, &form);
+}
+
+void TApplication::RunModal(TForm& form)
+{
     while (form.ModalResult() == 0 && !FTerminated)
         HandleMessage();
 }

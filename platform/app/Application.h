@@ -94,8 +94,10 @@ public:
     void RemoveForm(TForm* form);
     // The innermost modal form, or nullptr.
     [[nodiscard]] TForm* ModalForm() const { return FModalForms.empty() ? nullptr : FModalForms.back(); }
-    // Runs the loop until `form`'s modal result is set (or the application terminates); input to
-    // other windows is blocked meanwhile. Called by TForm::ShowModal.
+    // From BeginModal to EndModal only `form` gets input; RunModal runs the loop until its modal
+    // result is set (or the application terminates). Used by TForm::ShowModal.
+    void BeginModal(TForm& form);
+    void EndModal(TForm& form);
     void RunModal(TForm& form);
 
     // Sends one window-system event to its form (used by the loop; tests go through the window system).

@@ -216,14 +216,17 @@ int TForm::ShowModal()
     TApplication* application = FApplication ? FApplication : Application;
     FModalResult = 0;
     FModal = true;
+    application->BeginModal(*this);
     struct TModalScope {
         TForm& Form;
+        TApplication& Owner;
         ~TModalScope()
         {
+            Owner.EndModal(Form);
             Form.FModal = false;
             Form.Hide();
         }
-    } scope { *this };
+    } scope { *this, *application };
     Show();
     ModalShown();
     application->RunModal(*this);
