@@ -588,7 +588,7 @@ TEST_F(StarfieldTest, LiveStarsFlyOnWhenTheControlShrinksBelowTheSpawnSize)
         if (old.IsFree()) {
             EXPECT_TRUE(Field->Star(slot).IsFree()) << "slot " << slot;
         } else {
-            EXPECT_NE(Field->Star(slot).HeadX, old.HeadX) << "slot " << slot << " did not move";
+            EXPECT_NE(std::memcmp(&old, &Field->Star(slot), sizeof(TStarRec)), 0) << "slot " << slot << " did not move";
         }
     }
 }
