@@ -136,6 +136,9 @@ void TApplication::DispatchEvent(TWindowEvent const& event)
         return;
     if ((input || event.Kind == TWindowEventKind::CloseRequest) && !AcceptsInput(form))
         return;
+    // A modal form that has its answer is closing: a second answer queued behind the first is dropped.
+    if (input && form->IsModal() && form->ModalResult() != 0)
+        return;
     form->HandleWindowEvent(event);
 }
 
