@@ -30,7 +30,10 @@ bool OpensForWriting(std::string const& line)
 {
     static std::regex const open { R"(\b(open|openat|creat)\()" };
     static std::regex const writing { R"(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND|\bcreat\()" };
-    return std::regex_search(line, open) && std::regex_search(line, writing) && line.find("= -1 ") == std::string::npos;
+    // /dev/null opened read-write by a library is no file of ours and keeps nothing.
+    bool const devNull = line.find("\"/dev/null\"") != std::string::npos;
+    return std::regex_search(line, open) && std::regex_search(line, writing) && !devNull
+        && line.find("= -1 ") == std::string::npos;
 }
 
 } // namespace
