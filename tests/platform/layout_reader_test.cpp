@@ -248,6 +248,16 @@ INSTANTIATE_TEST_SUITE_P(Table, LayoutReaderErrors,
         TBrokenLayout { "Comment", "      // note\n", "line 4, column 7: unexpected character '/'" }),
     [](auto const& info) { return std::string(info.param.Fault); });
 
+TEST_F(LayoutReader, AFailedReadKeepsWhatTheRootOwnedBefore)
+{
+    TSampleForm form(nullptr);
+    auto* kept = new TSampleWidget(&form);
+    kept->SetName("Kept");
+    auto text = "object Form1: TSampleForm\n  object A: TSampleWidget\n  end\n  object Kept: TSampleWidget\n  end\nend\n";
+    EXPECT_EQ(MessageOf([&] { ReadLayoutInto(text, form); }), "line 4, column 10: duplicate name 'Kept'");
+    EXPECT_EQ(form.Components(), (std::vector<TComponent*> { kept }));
+}
+
 TEST_F(LayoutReader, LimitsTheNestingDepth)
 {
     auto nested = [](int depth) {
