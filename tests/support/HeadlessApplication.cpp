@@ -136,6 +136,8 @@ void THeadlessApplication::Resize(TForm& form, int width, int height)
 
 TSurface THeadlessApplication::Screenshot(TForm& form)
 {
+    if (!form.WindowShown())
+        form.Show();
     ProcessMessages();
     THeadlessWindow* window = FSystem->FindWindow(form.WindowId());
     return window ? window->Frame() : TSurface {};

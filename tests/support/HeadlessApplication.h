@@ -68,8 +68,8 @@ public:
     // The user resizes `form`'s client area.
     void Resize(TForm& form, int width, int height);
 
-    // The frame that `form`'s window presented last, after processing what is pending (an empty surface
-    // when the form has no window).
+    // The frame that `form`'s window presented last, after processing what is pending; a form that is
+    // not shown is shown first.
     [[nodiscard]] TSurface Screenshot(TForm& form);
 
     [[nodiscard]] std::vector<TMessageBoxInfo> const& MessageBoxes() const { return FSystem->MessageBoxes(); }
