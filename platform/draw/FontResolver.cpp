@@ -16,7 +16,7 @@ struct TSubstitute {
 // Faces of the period that no Linux system ships, each with the installed face closest in spirit.
 constexpr std::array<TSubstitute, 4> Substitutes { {
     { "MS Sans Serif", "Liberation Sans" },
-    { "KlingonBlade", "Blankenburg_UNZ1A" },        // a sharp blackletter display face
+    { "KlingonBlade", "Gamaliel" },                  // a sharp, pointed display face that stays legible
     { "Oswald Conspiracy", "Liberation Sans Narrow" }, // condensed
     { "Century Gothic", "URW Gothic" },              // geometric sans
 } };

@@ -206,6 +206,26 @@ TEST(TextTest, BoldWithoutABoldFaceIsThickened)
     EXPECT_GT(b.TextWidth("Vork"), a.TextWidth("Vork"));
 }
 
+// How far the ink of the glyph's top quarter stands to the right of the ink of its bottom quarter
+// (mean x of the top rows minus mean x of the bottom rows).
+double Lean(TBitmap const& bitmap)
+{
+    TRect const ink = ChangedBounds(bitmap, Ring);
+    auto meanX = [&](int top, int bottom) {
+        double sum = 0;
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = ink.Left; x < ink.Right; ++x)
+                if (bitmap.PixelColor(x, y) == Ink) {
+                    sum += x;
+                    ++count;
+                }
+        return count ? sum / count : 0.0;
+    };
+    int const quarter = ink.Height() / 4;
+    return meanX(ink.Top, ink.Top + quarter) - meanX(ink.Bottom - quarter, ink.Bottom);
+}
+
 TEST(TextTest, ItalicWithoutAnItalicFaceLeansRight)
 {
     TTextCase upright { "KlingonBlade", -40, {}, "l" };
@@ -213,8 +233,8 @@ TEST(TextTest, ItalicWithoutAnItalicFaceLeansRight)
     TBitmap straight, slanted;
     DrawText(straight, upright, bsClear);
     DrawText(slanted, leaning, bsClear);
-    TRect a = ChangedBounds(straight, Ring), b = ChangedBounds(slanted, Ring);
-    EXPECT_GT(b.Width(), a.Width());
+    // A fifth of the height is the slant: about 6 pixels between the quarters' centres at this size.
+    EXPECT_GT(Lean(slanted) - Lean(straight), 3.0);
 }
 
 TEST(TextTest, TextIsClippedLikeEveryPrimitive)
@@ -250,7 +270,7 @@ TEST_P(FontResolverTest, LayoutFamiliesResolveToTheirSubstitutes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, FontResolverTest,
-    testing::Values(TFamilyCase { "MS Sans Serif", "Liberation Sans" }, TFamilyCase { "KlingonBlade", "Blankenburg_UNZ1A" },
+    testing::Values(TFamilyCase { "MS Sans Serif", "Liberation Sans" }, TFamilyCase { "KlingonBlade", "Gamaliel" },
         TFamilyCase { "Oswald Conspiracy", "Liberation Sans Narrow" }, TFamilyCase { "Century Gothic", "URW Gothic" }));
 
 TEST(FontResolverTest, SynthesisOnlyWhereTheFaceLacksTheStyle)
