@@ -47,7 +47,7 @@ void TLightSpeed::SetInterval(int interval)
         return;
     FInterval = interval;
     if (FActive)
-        TimerIntervalFromState();
+        HandIntervalToTimer();
 }
 
 void TLightSpeed::SetActive(bool active)
@@ -55,10 +55,10 @@ void TLightSpeed::SetActive(bool active)
     if (active == FActive)
         return;
     FActive = active;
-    TimerIntervalFromState();
+    HandIntervalToTimer();
 }
 
-void TLightSpeed::TimerIntervalFromState()
+void TLightSpeed::HandIntervalToTimer()
 {
     // The timer is started and stopped only through its interval, 0 meaning no ticks.
     unsigned const interval = FActive && FInterval > 0 ? static_cast<unsigned>(FInterval) : 0u;

@@ -81,7 +81,7 @@ protected:
 private:
     void UpdateSpawnGeometry();
     void StepSlot(TCanvas& canvas, int slot);
-    void TimerIntervalFromState();
+    void HandIntervalToTimer();
 
     Byte FStarsCount { 0 };
     Byte FBrightness { 0 };
