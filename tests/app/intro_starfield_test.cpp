@@ -26,9 +26,15 @@ int Channel(TColor color, int shift)
     return static_cast<int>((color >> shift) & 0xFF);
 }
 
+// Every channel of a star's colour is at least the brightness base, 96.
+bool MayBeStar(TColor color)
+{
+    return Channel(color, 16) >= 96 && Channel(color, 8) >= 96 && Channel(color, 0) >= 96;
+}
+
 struct TFieldCensus {
     int Black { 0 };
-    int Star { 0 };     // every channel at or above the brightness base 96
+    int Star { 0 };
     int Coloured { 0 }; // star pixels whose channels differ
     int Other { 0 };    // neither black nor a possible star colour
 };
@@ -44,7 +50,7 @@ TFieldCensus Census(TSurface const& shot)
             int const red = Channel(color, 0);
             if (color == clBlack) {
                 ++census.Black;
-            } else if (blue >= 96 && green >= 96 && red >= 96) {
+            } else if (MayBeStar(color)) {
                 ++census.Star;
                 census.Coloured += blue != green || green != red;
             } else {
@@ -56,14 +62,21 @@ TFieldCensus Census(TSurface const& shot)
 }
 
 // The pixels between the starfield and the lowered frame around it (Bevel1 at 104, 72, 217 x 177,
-// whose lines take its two outer pixels on each side): only the window's face colour may show there.
-bool MarginIsFace(TSurface const& shot)
+// whose lines take its two outer pixels on each side).
+constexpr TRect Margin { 106, 74, 319, 247 };
+
+// No streak shows in the margin: every pixel there is the window's face colour or a colour no star
+// can have (the big letters beside the frame may reach over it, in teal or black, with a substitute
+// font), and nothing there changes while the stars move.
+bool MarginHoldsNoStreak(TSurface const& before, TSurface const& after)
 {
-    TRect const margin { 106, 74, 319, 247 };
     TColor const face = ColorToRGB(clBtnFace);
-    for (int y = margin.Top; y < margin.Bottom; ++y) {
-        for (int x = margin.Left; x < margin.Right; ++x) {
-            if (!FieldRect.Contains({ x, y }) && At(shot, x, y) != face)
+    for (int y = Margin.Top; y < Margin.Bottom; ++y) {
+        for (int x = Margin.Left; x < Margin.Right; ++x) {
+            if (FieldRect.Contains({ x, y }))
+                continue;
+            TColor const color = At(before, x, y);
+            if ((color != face && MayBeStar(color)) || before.PixelAt(x, y) != after.PixelAt(x, y))
                 return false;
         }
     }
@@ -106,7 +119,7 @@ TEST(IntroStarfield, BlackFrameWithMovingColouredStreaksInsideItsRectangle)
         EXPECT_GT(census.Star, 20) << "streaks are drawn";
         EXPECT_GT(census.Coloured, 0) << "some streaks are coloured";
         EXPECT_EQ(census.Other, 0) << "every pixel is black or a star colour";
-        EXPECT_TRUE(MarginIsFace(*shot)) << "nothing is drawn outside the starfield";
     }
+    EXPECT_TRUE(MarginHoldsNoStreak(before, after)) << "nothing is drawn outside the starfield";
     EXPECT_TRUE(FieldChanged(before, after)) << "the streaks move";
 }
