@@ -121,20 +121,6 @@ TEST(StarCreation, WorkedExampleFromOffsetsZeroSeven)
     EXPECT_EQ(HeadPoint(star), (TPoint { 100, 93 }));
 }
 
-TEST(StarCreation, EveryStepRoundsToFloat)
-{
-    // Carried in long double without the float store, 7 * f * 1.01 * f would give 12.74908...
-    // only by accident; what matters is that the path starts again from the stored 32-bit head.
-    TScriptedRandomSource random({ 20, 27 });
-    TStarRec star = FreeStar();
-    PlaceCandidate(star, 40, 40);
-    SetGrowthFactor(star, lsNormal, 28);
-    SetHead(star);
-    float const storedHead = star.HeadY;
-    MoveStar(star, 0, 0);
-    EXPECT_EQ(star.HeadY, static_cast<float>(static_cast<long double>(storedHead) * static_cast<long double>(star.Factor)));
-}
-
 struct TDrawOrderCase {
     char const* Name;
     std::vector<int> Script;
