@@ -73,9 +73,10 @@ int RoundToInt(long double value)
 {
     if (std::isnan(value))
         return 0;
-    // nearbyint follows the current rounding mode, which is round-to-nearest-even by default;
-    // std::round would take halves away from zero.
-    long double const rounded = std::nearbyint(value);
+    // rint follows the current rounding mode, which is round-to-nearest-even by default; std::round
+    // would take halves away from zero. Not nearbyint: it gives the same value but saves and restores
+    // the floating-point environment on every call, which made it most of the cost of a step.
+    long double const rounded = std::rint(value);
     if (rounded <= Extended(INT_MIN))
         return INT_MIN;
     if (rounded >= Extended(INT_MAX))

@@ -22,9 +22,15 @@ namespace LineRasterDetail {
 
 __extension__ typedef __int128 TWide;
 
+// Below this length every product of the walk fits in 64 bits (2 * step * minor + major < 2^62):
+// the 128-bit division is a library call that cost a third of a starfield step.
+inline constexpr long long NarrowLimit = 1LL << 30;
+
 // The offset along the shorter axis at step `step`: step * minor / major rounded to nearest, halves up.
 inline long long MinorOffset(long long step, long long major, long long minor)
 {
+    if (major < NarrowLimit)
+        return (2 * step * minor + major) / (2 * major);
     return static_cast<long long>((TWide(2) * step * minor + major) / (TWide(2) * major));
 }
 
@@ -80,14 +86,26 @@ void Walk(long long majorStart, int majorSign, long long majorLength, long long 
     LimitSteps(majorStart, majorSign, majorLow, majorHigh, first, last);
     if (first > last)
         return;
-    LimitMinorSteps(minorStart, minorSign, minorLow, minorHigh, majorLength, minorLength, first, last);
-    if (first > last)
-        return;
+    // Most lines lie inside the box across their whole minor extent; only the others need the search.
+    long long const minorEnd = minorStart + minorSign * minorLength;
+    if (std::min(minorStart, minorEnd) < minorLow || std::max(minorStart, minorEnd) > minorHigh) {
+        LimitMinorSteps(minorStart, minorSign, minorLow, minorHigh, majorLength, minorLength, first, last);
+        if (first > last)
+            return;
+    }
     // The exact error term at the first visible step, then Bresenham's increments from there.
-    TWide numerator = TWide(2) * first * minorLength + majorLength;
     long long period = 2 * majorLength;
-    long long offset = static_cast<long long>(numerator / period);
-    long long remainder = static_cast<long long>(numerator % period);
+    long long offset = 0;
+    long long remainder = 0;
+    if (majorLength < NarrowLimit) {
+        long long numerator = 2 * first * minorLength + majorLength;
+        offset = numerator / period;
+        remainder = numerator % period;
+    } else {
+        TWide numerator = TWide(2) * first * minorLength + majorLength;
+        offset = static_cast<long long>(numerator / period);
+        remainder = static_cast<long long>(numerator % period);
+    }
     for (long long step = first; step <= last; ++step) {
         plot(majorStart + majorSign * step, minorStart + minorSign * offset);
         remainder += 2 * minorLength;
