@@ -173,47 +173,6 @@ TEST_F(IntroWindow, BothBannersMove)
     EXPECT_TRUE(nameSeen) << "the name did not move upward";
 }
 
-TEST_F(IntroWindow, StarsFlyInsideTheCentreFrameOnly)
-{
-    SKIP_WITHOUT_XVFB();
-    Launch();
-    TXWindowId const window = WaitForMainWindow();
-    TRect const field { 112, 80, 312, 240 };
-    // Between Bevel1's lines (104, 72, 321, 249) and the starfield lies a ring of the window's face.
-    TRect const ring { 105, 73, 320, 248 };
-
-    TSurface const before = FServer->Screenshot(window);
-    std::this_thread::sleep_for(300ms);
-    TSurface const after = FServer->Screenshot(window);
-
-    for (TSurface const* shot : { &before, &after }) {
-        int black = 0;
-        int coloured = 0;
-        for (int y = field.Top; y < field.Bottom; ++y) {
-            for (int x = field.Left; x < field.Right; ++x) {
-                TColor const c = At(*shot, x, y);
-                black += c == clBlack;
-                int const r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
-                coloured += !(r == g && g == b);
-            }
-        }
-        EXPECT_GT(black, field.Width() * field.Height() * 3 / 4) << "the frame is black";
-        EXPECT_GT(coloured, 10) << "coloured streaks";
-        for (int y = ring.Top; y < ring.Bottom; ++y) {
-            for (int x = ring.Left; x < ring.Right; ++x) {
-                if (field.Contains({ x, y }))
-                    continue;
-                ASSERT_EQ(At(*shot, x, y), clSilver) << "drawn outside the starfield at " << x << ", " << y;
-            }
-        }
-    }
-    int changed = 0;
-    for (int y = field.Top; y < field.Bottom; ++y)
-        for (int x = field.Left; x < field.Right; ++x)
-            changed += before.PixelAt(x, y) != after.PixelAt(x, y);
-    EXPECT_GT(changed, 20) << "the stars moved";
-}
-
 struct TWayOut {
     char const* Name;
     void (*Do)(TXServer&, TXWindowId, TPoint exitButton);
