@@ -9,14 +9,7 @@
 #include "platform/core/Exception.h"
 #include "platform/system/WindowSystem.h"
 
-#if __has_include("platform/system/SdlWindowSystem.h")
 #include "platform/system/SdlWindowSystem.h"
-#else
-// Until the SDL2 system is part of the build, a program without another window system fails on
-// first use instead of failing to link.
-__attribute__((weak)) std::unique_ptr<TWindowSystem> CreateSdlWindowSystem();
-#define VORK_SDL_WINDOW_SYSTEM_WEAK 1
-#endif
 
 #include <algorithm>
 
@@ -237,13 +230,8 @@ std::string TApplication::Title() const
 
 TWindowSystem& TApplication::WindowSystem()
 {
-    if (!FWindowSystem) {
-#ifdef VORK_SDL_WINDOW_SYSTEM_WEAK
-        if (!CreateSdlWindowSystem)
-            throw Exception("no window system: the SDL2 window system is not part of this build");
-#endif
+    if (!FWindowSystem)
         FWindowSystem = CreateSdlWindowSystem();
-    }
     return *FWindowSystem;
 }
 
