@@ -23,6 +23,10 @@ void SetQuietHints()
 #ifdef SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
 #endif
+    // The click that gives a window the focus is a click like any other, as on the classic desktop;
+    // SDL would drop a press read within a few milliseconds of the focus change, which is every press
+    // when the loop reads the two together.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The window surface is the X server's own image; the texture path would draw through OpenGL,
     // which under a server without a GPU is a software renderer doing the same copy more slowly.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

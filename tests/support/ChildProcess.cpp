@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -54,6 +55,8 @@ int StatusOf(int waitStatus)
     bool discardOutput, bool discardErrors, std::vector<int> const& inherited, int errorReport)
 {
     setpgid(0, 0);
+    // A test that crashes or is killed takes its X server and programs with it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (outputWrite >= 0)
         dup2(outputWrite, STDOUT_FILENO);
     if (discardOutput || discardErrors) {

@@ -94,6 +94,10 @@ TXServer::~TXServer()
     FPrograms.clear();
     FWindowManager.Stop();
     FServer.Stop();
+    if (!FScratchFolder.empty()) {
+        unlink((FScratchFolder + "/ready").c_str());
+        rmdir(FScratchFolder.c_str());
+    }
     if (FExported) {
         if (FSavedDisplay)
             setenv("DISPLAY", FSavedDisplay->c_str(), 1);
@@ -134,22 +138,29 @@ void TXServer::StartWindowManager()
 {
     if (!TChildProcess::Installed("openbox"))
         throw std::runtime_error("openbox is not installed");
+    char directory[] = "/tmp/vork-xserver-XXXXXX";
+    if (!mkdtemp(directory))
+        throw std::runtime_error("cannot make a folder for openbox's start-up signal");
+    FScratchFolder = directory;
+    std::string const ready = FScratchFolder + "/ready";
+
     TChildProcess::TOptions start;
     start.Environment = Environment();
     start.DiscardErrors = true;
     start.DiscardOutput = true;
-    std::vector<std::string> arguments { "--sm-disable" };
+    // Openbox announces itself on the root window before it has finished starting, and a window
+    // mapped in that moment is never managed; the start-up command runs only once it is ready.
+    std::vector<std::string> arguments { "--sm-disable", "--startup", "touch " + ready };
     // The stock configuration, not the user's: the same bindings (Alt+F4 closes) on every machine.
     if (access("/etc/xdg/openbox/rc.xml", R_OK) == 0)
         arguments.insert(arguments.end(), { "--config-file", "/etc/xdg/openbox/rc.xml" });
     FWindowManager = TChildProcess("openbox", arguments, start);
 
-    // wmctrl -m answers once the manager has announced itself on the root window.
     auto const deadline = Clock::now() + milliseconds(20000);
-    while (TChildProcess::Run("wmctrl", { "-m" }, Environment(), milliseconds(5000), true).ExitStatus != 0) {
+    while (access(ready.c_str(), F_OK) != 0) {
         if (Clock::now() >= deadline || !FWindowManager.Running())
             throw std::runtime_error("openbox did not take over the display " + FDisplay);
-        std::this_thread::sleep_for(milliseconds(20));
+        std::this_thread::sleep_for(milliseconds(10));
     }
 }
 

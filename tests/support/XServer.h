@@ -106,6 +106,7 @@ private:
     TChildProcess FWindowManager;
     std::vector<std::unique_ptr<TChildProcess>> FPrograms;
     std::string FDisplay;
+    std::string FScratchFolder;
     std::optional<std::string> FSavedDisplay;
     bool FExported { false };
 };
