@@ -2,6 +2,7 @@
 
 #include "platform/draw/Bitmap.h"
 #include "platform/draw/LineRaster.h"
+#include "platform/draw/PixelFill.h"
 #include "platform/draw/TextRenderer.h"
 
 #include <algorithm>
@@ -24,10 +25,16 @@ TRect Normalized(int left, int top, int right, int bottom)
 // Callers clip.
 void FillSurfaceRect(TSurface& surface, TRect const& rect, TPixel pixel)
 {
-    for (int y = rect.Top; y < rect.Bottom; ++y) {
-        TPixel* row = surface.Scanline(y);
-        std::fill(row + rect.Left, row + rect.Right, pixel);
+    auto const columns = static_cast<std::size_t>(rect.Width());
+    if (rect.Left == 0 && rect.Right == surface.Width()) {
+        // Whole rows are one run of memory: fill them in one go.
+        FillPixels(surface.Scanline(rect.Top), columns * static_cast<std::size_t>(rect.Height()), pixel);
+        return;
     }
+    TPixel* first = surface.Scanline(rect.Top) + rect.Left;
+    FillPixels(first, columns, pixel);
+    for (int y = rect.Top + 1; y < rect.Bottom; ++y)
+        std::memcpy(surface.Scanline(y) + rect.Left, first, columns * sizeof(TPixel));
 }
 
 } // namespace
