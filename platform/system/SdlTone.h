@@ -22,7 +22,8 @@ public:
     void Play(std::uint64_t nowMilliseconds);
     // Closes the device once the tone is over; call it from the event loop.
     void Idle(std::uint64_t nowMilliseconds);
-    // When Idle has work to do, the time it has it at (the loop should not sleep past it).
+    // True while the device is open; Idle should then run again no later than CloseAt() (the loop
+    // does not sleep past it).
     [[nodiscard]] bool DevicePending() const { return FDevice != 0; }
     [[nodiscard]] std::uint64_t CloseAt() const { return FCloseAt; }
 

@@ -36,7 +36,9 @@ struct TXServerOptions {
 //
 // Every call that runs a tool throws std::runtime_error naming the tool when it is missing or fails.
 // The destructor stops the programs started through Start(), the window manager and the server, and
-// puts DISPLAY back as it was: nothing is left running.
+// puts DISPLAY back as it was: nothing is left running. If the test process dies instead, the kernel
+// kills them with it (they are bound to the thread that started them: make the server, and call
+// Start, on the thread that runs the test).
 class TXServer {
 public:
     // True if Xvfb can be started (tests skip without it).
