@@ -180,7 +180,17 @@ void THeadlessWindow::Present(TSurface const& frame)
 
 void THeadlessWindow::PresentRect(TSurface const& frame, TRect const& changed)
 {
-    FFrame = frame;
+    // Only what changed is copied, as a screen would be updated; a new size takes the whole frame.
+    if (FFrame.Width() != frame.Width() || FFrame.Height() != frame.Height()) {
+        Present(frame);
+        FLastChanged = changed;
+        return;
+    }
+    TRect area = changed.Intersected(frame.Bounds());
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        TPixel const* source = frame.Scanline(y) + area.Left;
+        std::copy(source, source + area.Width(), FFrame.Scanline(y) + area.Left);
+    }
     FLastChanged = changed;
     ++FPresentCount;
 }
