@@ -5,12 +5,22 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
 #include <unistd.h>
+
+// SDL's video opens D-Bus and never lets libdbus free its process-wide state; a sanitized build would
+// report that as the program's leak. Programs started by Start() get the same list through LSAN_OPTIONS.
+char const LeakSuppressions[] = "leak:libdbus-1.so\n";
+
+extern "C" char const* __lsan_default_suppressions()
+{
+    return LeakSuppressions;
+}
 
 namespace {
 
@@ -84,6 +94,7 @@ bool TXServer::XvfbInstalled()
 
 TXServer::TXServer(TXServerOptions options)
 {
+    MakeScratchFolder();
     StartServer(options);
     if (options.WindowManager)
         StartWindowManager();
@@ -94,16 +105,29 @@ TXServer::~TXServer()
     FPrograms.clear();
     FWindowManager.Stop();
     FServer.Stop();
-    if (!FScratchFolder.empty()) {
-        unlink((FScratchFolder + "/ready").c_str());
-        rmdir(FScratchFolder.c_str());
-    }
+    unlink((FScratchFolder + "/ready").c_str());
+    unlink(LeakSuppressionsFile().c_str());
+    rmdir(FScratchFolder.c_str());
     if (FExported) {
         if (FSavedDisplay)
             setenv("DISPLAY", FSavedDisplay->c_str(), 1);
         else
             unsetenv("DISPLAY");
     }
+}
+
+void TXServer::MakeScratchFolder()
+{
+    char directory[] = "/tmp/vork-xserver-XXXXXX";
+    if (!mkdtemp(directory))
+        throw std::runtime_error("cannot make a scratch folder for the X server");
+    FScratchFolder = directory;
+    std::ofstream(LeakSuppressionsFile()) << LeakSuppressions;
+}
+
+std::string TXServer::LeakSuppressionsFile() const
+{
+    return FScratchFolder + "/leak-suppressions";
 }
 
 void TXServer::StartServer(TXServerOptions const& options)
@@ -138,10 +162,6 @@ void TXServer::StartWindowManager()
 {
     if (!TChildProcess::Installed("openbox"))
         throw std::runtime_error("openbox is not installed");
-    char directory[] = "/tmp/vork-xserver-XXXXXX";
-    if (!mkdtemp(directory))
-        throw std::runtime_error("cannot make a folder for openbox's start-up signal");
-    FScratchFolder = directory;
     std::string const ready = FScratchFolder + "/ready";
 
     TChildProcess::TOptions start;
@@ -181,6 +201,11 @@ TChildProcess& TXServer::Start(std::string const& program, std::vector<std::stri
     TChildProcess::TOptions start;
     start.Environment = extraEnvironment;
     start.Environment["DISPLAY"] = FDisplay;
+    if (!start.Environment.contains("LSAN_OPTIONS")) {
+        char const* inherited = std::getenv("LSAN_OPTIONS");
+        std::string options = inherited && *inherited ? std::string(inherited) + ":" : std::string();
+        start.Environment["LSAN_OPTIONS"] = options + "suppressions=" + LeakSuppressionsFile();
+    }
     FPrograms.push_back(std::make_unique<TChildProcess>(program, arguments, start));
     return *FPrograms.back();
 }

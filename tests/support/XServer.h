@@ -63,6 +63,7 @@ public:
     void ExportDisplay();
 
     // Starts `program` with `arguments` on this display; it is stopped with the server if still running.
+    // Its LSAN_OPTIONS also name the harness's leak suppressions (libdbus's, which SDL leaves behind).
     // The returned object refers to it; WaitForExit on it gives its exit status.
     TChildProcess& Start(std::string const& program, std::vector<std::string> const& arguments = {},
         std::map<std::string, std::string> const& extraEnvironment = {});
@@ -101,6 +102,8 @@ public:
     std::string RunTool(std::string const& program, std::vector<std::string> const& arguments) const;
 
 private:
+    void MakeScratchFolder();
+    [[nodiscard]] std::string LeakSuppressionsFile() const;
     void StartServer(TXServerOptions const& options);
     void StartWindowManager();
 
