@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -47,8 +48,11 @@ TEST(IntroIsolation, OpensNoFileForWritingAndNoSocketButTheDisplays)
     std::string const trace = testing::TempDir() + "intro-trace-" + std::to_string(getpid()) + ".txt";
     {
         TXServer server;
+        // A sanitizer build's leak check cannot run under ptrace; leaks are the other tests' business.
+        char const* asan = std::getenv("ASAN_OPTIONS");
+        std::string const asanOptions = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
         TChildProcess& intro = server.Start("strace",
-            { "-f", "-qq", "-o", trace, "-e", "trace=open,openat,creat,socket,connect", VORK_INTRO_PATH });
+            { "-f", "-qq", "-o", trace, "-e", "trace=open,openat,creat,socket,connect", VORK_INTRO_PATH }, { { "ASAN_OPTIONS", asanOptions } });
         auto const window = server.FindWindow("^VoRk Tide Haulers$");
         ASSERT_TRUE(window);
         std::this_thread::sleep_for(1500ms);
