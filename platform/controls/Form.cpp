@@ -397,15 +397,26 @@ void TForm::UpdateWindow()
     if (!WindowShown())
         return;
     Update();
-    TRect changed = TakeChangedRect().Intersected(ClientRect());
+    // Only the parts that changed are composed and presented, each on its own: the union of far-apart
+    // parts (a banner at the top, one at the bottom) would send the window's whole middle every turn.
+    std::vector<TRect> changed;
+    for (TRect const& part : TakeChangedRegion()) {
+        TRect visible = part.Intersected(ClientRect());
+        if (!visible.IsEmpty())
+            changed.push_back(visible);
+    }
     if (FFrame.Width() != ClientWidth() || FFrame.Height() != ClientHeight()) {
         FFrame.Resize(ClientWidth(), ClientHeight());
-        changed = ClientRect();
+        changed.assign(1, ClientRect());
     }
-    if (changed.IsEmpty())
+    if (changed.empty())
         return;
-    ComposeInto(FFrame, changed, { 0, 0 }, ClientRect());
-    FWindow->PresentRect(FFrame, changed);
+    for (TRect const& part : changed)
+        ComposeInto(FFrame, part, { 0, 0 }, ClientRect());
+    if (changed.size() == 1)
+        FWindow->PresentRect(FFrame, changed.front());
+    else
+        FWindow->PresentRects(FFrame, changed);
     TraceFramePresented(FWindow.get());
 }
 

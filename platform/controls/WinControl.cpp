@@ -138,14 +138,43 @@ void TWinControl::MarkChanged(TRect const& rect)
     if (TWinControl* parent = Parent())
         parent->MarkChanged(changed.Translated(Left(), Top()));
     else
-        FChanged = Union(FChanged, changed);
+        AddChangedPart(changed);
+}
+
+void TWinControl::AddChangedPart(TRect part)
+{
+    FChanged = Union(FChanged, part);
+    // A part that overlaps others absorbs them; the grown part may then overlap more.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (auto it = FChangedParts.begin(); it != FChangedParts.end(); ++it) {
+            if (!it->Intersected(part).IsEmpty()) {
+                part = Union(part, *it);
+                FChangedParts.erase(it);
+                merged = true;
+                break;
+            }
+        }
+    }
+    FChangedParts.push_back(part);
+    if (FChangedParts.size() > MaxChangedParts)
+        FChangedParts.assign(1, FChanged);
 }
 
 TRect TWinControl::TakeChangedRect()
 {
     TRect changed = FChanged;
     FChanged = {};
+    FChangedParts.clear();
     return changed;
+}
+
+std::vector<TRect> TWinControl::TakeChangedRegion()
+{
+    std::vector<TRect> parts = std::move(FChangedParts);
+    FChangedParts.clear();
+    FChanged = {};
+    return parts;
 }
 
 void TWinControl::ComposeInto(TSurface& frame, TRect const& region, TPoint origin, TRect const& clip) const

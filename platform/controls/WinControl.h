@@ -84,6 +84,10 @@ public:
     void ComposeInto(TSurface& frame, TRect const& region, TPoint origin, TRect const& clip) const;
     // Takes (and clears) what changed since the last presentation, in this window's client coordinates.
     [[nodiscard]] TRect TakeChangedRect();
+    // The same as a few disjoint rectangles that together cover every changed part (overlapping
+    // parts merged; past a handful, their union). Presenting only these sends fewer pixels than their
+    // union when far-apart controls change in one turn, as the intro's banners and starfield do.
+    [[nodiscard]] std::vector<TRect> TakeChangedRegion();
 
 protected:
     static void PublishTabOrder(TPropertyList&); // stored for child windows
@@ -100,6 +104,8 @@ protected:
     bool FTabStopDefault { false };
 
 private:
+    static constexpr std::size_t MaxChangedParts = 8;
+    void AddChangedPart(TRect part);
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
     void ResizeSurface();
@@ -111,6 +117,7 @@ private:
     TCanvas FCanvas;
     TRect FInvalid;
     TRect FChanged;
+    std::vector<TRect> FChangedParts; // disjoint; their union is FChanged
     bool FTabStop { false };
     bool FAligning { false };
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -72,20 +73,37 @@ TSize TSdlNativeWindow::ClientSize() const
 
 void TSdlNativeWindow::Present(TSurface const& frame)
 {
+    PresentRect(frame, frame.Bounds());
+}
+
+void TSdlNativeWindow::PresentRect(TSurface const& frame, TRect const& changed)
+{
+    PresentRects(frame, std::span<TRect const>(&changed, 1));
+}
+
+void TSdlNativeWindow::PresentRects(TSurface const& frame, std::span<TRect const> changed)
+{
     SDL_Surface* screen = SDL_GetWindowSurface(FWindow);
     if (!screen || frame.IsEmpty())
         return;
-    // A frame composed for the old size can still arrive just after a resize: copy what fits.
-    int const width = std::min(frame.Width(), screen->w);
-    int const height = std::min(frame.Height(), screen->h);
-    if (width <= 0 || height <= 0)
-        return;
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0)
         return;
-    // Our pixels are 0x00RRGGBB words, SDL's XRGB8888; SDL converts if the screen differs.
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_XRGB8888, frame.Scanline(0),
-        frame.Width() * static_cast<int>(sizeof(TPixel)), screen->format->format, screen->pixels, screen->pitch);
+    std::vector<SDL_Rect> rects;
+    rects.reserve(changed.size());
+    int const bytesPerPixel = screen->format->BytesPerPixel;
+    for (TRect const& part : changed) {
+        // A frame composed for the old size can still arrive just after a resize: copy what fits.
+        TRect const area = part.Intersected(frame.Bounds()).Intersected({ 0, 0, screen->w, screen->h });
+        if (area.IsEmpty())
+            continue;
+        // Our pixels are 0x00RRGGBB words, SDL's XRGB8888; SDL converts if the screen differs.
+        auto* target = static_cast<unsigned char*>(screen->pixels) + area.Top * screen->pitch + area.Left * bytesPerPixel;
+        SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_XRGB8888, frame.Scanline(area.Top) + area.Left,
+            frame.Width() * static_cast<int>(sizeof(TPixel)), screen->format->format, target, screen->pitch);
+        rects.push_back({ area.Left, area.Top, area.Width(), area.Height() });
+    }
     if (SDL_MUSTLOCK(screen))
         SDL_UnlockSurface(screen);
-    SDL_UpdateWindowSurface(FWindow);
+    if (!rects.empty())
+        SDL_UpdateWindowSurfaceRects(FWindow, rects.data(), static_cast<int>(rects.size()));
 }

@@ -31,6 +31,11 @@ public:
     // Copies the part of `frame` that fits the client area onto the screen; what the frame does not
     // cover keeps its old pixels. Does nothing while SDL has no surface for the window (minimised).
     void Present(TSurface const& frame) override;
+    // The same for `changed` only (client coordinates): only those pixels are copied and sent to the
+    // X server, which is most of what presenting costs.
+    void PresentRect(TSurface const& frame, TRect const& changed) override;
+    // Several rectangles at once: one update of the window for all of them.
+    void PresentRects(TSurface const& frame, std::span<TRect const> changed) override;
 
 private:
     SDL_Window* FWindow { nullptr };

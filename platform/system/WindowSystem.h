@@ -4,9 +4,11 @@
 #include "platform/draw/Rect.h"
 #include "platform/draw/Surface.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 // The narrow seam between the application and a window system (SDL2, headless, later Win32).
@@ -73,6 +75,17 @@ public:
     {
         (void)changed;
         Present(frame);
+    }
+    // The same for several disjoint changed rectangles, shown together. The default presents their union.
+    virtual void PresentRects(TSurface const& frame, std::span<TRect const> changed)
+    {
+        TRect all;
+        for (TRect const& part : changed)
+            all = all.IsEmpty() ? part
+                                : TRect { std::min(all.Left, part.Left), std::min(all.Top, part.Top),
+                                      std::max(all.Right, part.Right), std::max(all.Bottom, part.Bottom) };
+        if (!all.IsEmpty())
+            PresentRect(frame, all);
     }
     // Resizes the client area when the program changes it (not for Resized events). Default: ignored.
     virtual void SetClientSize(int width, int height)
