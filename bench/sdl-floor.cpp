@@ -4,7 +4,7 @@
 //
 //   sdl-floor [seconds]     runs for that long (default: until closed or sent SIGTERM)
 //
-// With VORK_TRACE set it writes "present <ns>" lines (CLOCK_MONOTONIC) to stderr, like the traced intro.
+// With VORK_TRACE set it writes "present <ns>" (CLOCK_MONOTONIC) to stderr for its first frame.
 
 #include <SDL.h>
 
@@ -65,6 +65,8 @@ int main(int argc, char** argv)
     }
     SDL_FillRect(surface, nullptr, 0xC0C0C0);
     SDL_UpdateWindowSurface(window);
+    if (trace)
+        std::fprintf(stderr, "present %llu\n", static_cast<unsigned long long>(NowNanoseconds()));
 
     std::uint64_t const start = NowNanoseconds();
     std::uint64_t const end = seconds > 0 ? start + static_cast<std::uint64_t>(seconds * 1e9) : UINT64_MAX;
@@ -96,8 +98,6 @@ int main(int argc, char** argv)
         }
         if (dirtyCount > 0) {
             SDL_UpdateWindowSurfaceRects(window, dirty, dirtyCount);
-            if (trace)
-                std::fprintf(stderr, "present %llu\n", static_cast<unsigned long long>(NowNanoseconds()));
         }
         now = NowNanoseconds();
         int waitMs = nextDue > now ? static_cast<int>((nextDue - now + 999999) / 1000000) : 0;

@@ -8,7 +8,10 @@
 #include "platform/app/Timer.h"
 #include "platform/app/TraceHook.h"
 
+#include <csignal>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -23,11 +26,39 @@ std::uint64_t NowNanoseconds()
     return static_cast<std::uint64_t>(now.tv_sec) * 1000000000ULL + static_cast<std::uint64_t>(now.tv_nsec);
 }
 
-// One write per line, so lines never interleave and nothing waits in a buffer when the process is stopped.
+// Lines gather in memory and reach stderr when the buffer fills, when the program ends, or when it
+// is told to stop (SIGTERM, SIGINT): a write per event would be part of what is being measured.
+char TraceBuffer[1 << 20];
+std::size_t TraceUsed = 0;
+
+void FlushTrace()
+{
+    std::size_t done = 0;
+    while (done < TraceUsed) {
+        ssize_t const written = write(STDERR_FILENO, TraceBuffer + done, TraceUsed - done);
+        if (written <= 0)
+            break;
+        done += static_cast<std::size_t>(written);
+    }
+    TraceUsed = 0;
+}
+
 void WriteLine(char const* text, int length)
 {
-    if (length > 0)
-        (void)!write(STDERR_FILENO, text, static_cast<std::size_t>(length));
+    if (length <= 0)
+        return;
+    auto const size = static_cast<std::size_t>(length);
+    if (TraceUsed + size > sizeof TraceBuffer)
+        FlushTrace();
+    std::memcpy(TraceBuffer + TraceUsed, text, size);
+    TraceUsed += size;
+}
+
+// Only write() and _exit() here, which are safe in a signal handler; the loop is not resumed.
+void OnStopSignal(int)
+{
+    FlushTrace();
+    _exit(0);
 }
 
 std::string OwnerName(void const* subject)
@@ -64,6 +95,9 @@ int main(int argc, char** argv)
 {
     char line[64];
     WriteLine(line, std::snprintf(line, sizeof line, "start %llu\n", static_cast<unsigned long long>(NowNanoseconds())));
+    std::signal(SIGTERM, OnStopSignal);
+    std::signal(SIGINT, OnStopSignal);
+    std::atexit(FlushTrace);
     SetTraceHook(&WriteTrace);
     return RunIntro(argc, argv);
 }
