@@ -3,6 +3,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/KeyState.h"
 #include "platform/app/MessageBoxIcon.h"
+#include "platform/app/MessageBoxText.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/system/WindowSystem.h"
@@ -15,6 +16,8 @@ constexpr int Margin = 12;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 23;
 constexpr int ButtonGap = 6;
+// Long paragraphs wrap, as the classic boxes do, instead of stretching the box across the screen.
+constexpr int MaxTextWidth = 420;
 
 std::vector<std::pair<char const*, int>> ButtonsFor(unsigned flags)
 {
@@ -60,7 +63,9 @@ TMessageBoxForm::TMessageBoxForm(TComponent* owner, std::string text, std::strin
     FLabel = new TLabel(this);
     FLabel->SetParent(this);
     FLabel->SetShowAccelChar(false);
-    FLabel->SetCaption(FText);
+    TCanvas measure;
+    measure.SetFont(FLabel->Font());
+    FLabel->SetCaption(WrapMessageText(FText, measure, MaxTextWidth));
     for (auto const& [title, result] : ButtonsFor(flags)) {
         auto* button = new TButton(this);
         button->SetParent(this);
