@@ -24,7 +24,9 @@ TSdlNativeWindow::TSdlNativeWindow(TWindowParams const& params)
 {
     int const width = std::max(1, params.ClientWidth);
     int const height = std::max(1, params.ClientHeight);
-    FWindow = SDL_CreateWindow(params.Caption.c_str(), params.Left, params.Top, width, height, WindowFlags(params));
+    int const left = params.Centered ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : params.Left;
+    int const top = params.Centered ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : params.Top;
+    FWindow = SDL_CreateWindow(params.Caption.c_str(), left, top, width, height, WindowFlags(params));
     if (!FWindow)
         throw Exception(std::string("cannot create a window: ") + SDL_GetError());
     FId = SDL_GetWindowID(FWindow);
