@@ -96,8 +96,10 @@ void Walk(long long majorStart, int majorSign, long long majorLength, long long 
     // The exact error term at the first visible step, then Bresenham's increments from there.
     long long period = 2 * majorLength;
     long long offset = 0;
-    long long remainder = 0;
-    if (majorLength < NarrowLimit) {
+    long long remainder = majorLength;
+    if (first == 0) {
+        // The usual case, a line that starts inside the box: no division at all.
+    } else if (majorLength < NarrowLimit) {
         long long numerator = 2 * first * minorLength + majorLength;
         offset = numerator / period;
         remainder = numerator % period;
