@@ -2,6 +2,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/system/SdlNativeWindow.h"
+#include "platform/system/X11ErrorPolicy.h"
 
 #include <SDL.h>
 
@@ -51,6 +52,10 @@ TSdlWindowSystem::TSdlWindowSystem()
     if (display.empty())
         throw Exception("cannot open the display: DISPLAY is not set");
     SetQuietHints();
+    // Before SDL's video starts: SDL keeps the handler it finds and puts it back when its video
+    // stops, and it closes its second connection (the one it wakes a waiting loop through) only
+    // after that, when an error about a window gone meanwhile can still arrive.
+    InstallX11ErrorPolicy();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::string const reason = SDL_GetError();
         SDL_Quit();
