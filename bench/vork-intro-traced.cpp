@@ -8,6 +8,7 @@
 #include "platform/app/Timer.h"
 #include "platform/app/TraceHook.h"
 
+#include <charconv>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -15,7 +16,9 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -72,21 +75,47 @@ std::string OwnerName(void const* subject)
     return fallback;
 }
 
+// The line prefix ("tick <owner> <interval> ") of each timer, built on its first tick: a string built
+// and a printf per tick were a few percent of the CPU this program is run to measure.
+std::string const& TickPrefix(void const* subject, unsigned interval)
+{
+    struct TEntry {
+        void const* Timer;
+        unsigned Interval;
+        std::string Prefix;
+    };
+    static std::vector<TEntry> entries;
+    for (TEntry const& entry : entries) {
+        if (entry.Timer == subject && entry.Interval == interval)
+            return entry.Prefix;
+    }
+    entries.push_back({ subject, interval, "tick " + OwnerName(subject) + " " + std::to_string(interval) + " " });
+    return entries.back().Prefix;
+}
+
+// Appends `prefix`, the decimal `stamp` and a newline to the buffer.
+void WriteStamped(std::string_view prefix, std::uint64_t stamp)
+{
+    char line[160];
+    if (prefix.size() > sizeof line - 24)
+        prefix = prefix.substr(0, sizeof line - 24);
+    std::memcpy(line, prefix.data(), prefix.size());
+    char* const end = std::to_chars(line + prefix.size(), line + sizeof line - 1, stamp).ptr;
+    *end = '\n';
+    WriteLine(line, static_cast<int>(end + 1 - line));
+}
+
 void WriteTrace(TTraceEvent event, void const* subject, unsigned detail)
 {
     std::uint64_t const now = NowNanoseconds();
-    char line[160];
-    int length = 0;
     switch (event) {
     case TTraceEvent::TimerTick:
-        length = std::snprintf(line, sizeof line, "tick %s %u %llu\n", OwnerName(subject).c_str(), detail,
-            static_cast<unsigned long long>(now));
+        WriteStamped(TickPrefix(subject, detail), now);
         break;
     case TTraceEvent::FramePresented:
-        length = std::snprintf(line, sizeof line, "present %llu\n", static_cast<unsigned long long>(now));
+        WriteStamped("present ", now);
         break;
     }
-    WriteLine(line, length);
 }
 
 } // namespace
