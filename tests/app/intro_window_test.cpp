@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -177,6 +178,9 @@ struct TWayOut {
     char const* Name;
     void (*Do)(TXServer&, TXWindowId, TPoint exitButton);
 };
+
+// Test names and failure messages show the way out by its name.
+void PrintTo(TWayOut const& way, std::ostream* out) { *out << way.Name; }
 
 class IntroEnds : public IntroWindow, public testing::WithParamInterface<TWayOut> { };
 
