@@ -73,15 +73,15 @@ int RoundToInt(long double value)
 {
     if (std::isnan(value))
         return 0;
-    // rint follows the current rounding mode, which is round-to-nearest-even by default; std::round
-    // would take halves away from zero. Not nearbyint: it gives the same value but saves and restores
-    // the floating-point environment on every call, which made it most of the cost of a step.
-    long double const rounded = std::rint(value);
-    if (rounded <= Extended(INT_MIN))
+    if (value <= Extended(INT_MIN))
         return INT_MIN;
-    if (rounded >= Extended(INT_MAX))
+    if (value >= Extended(INT_MAX))
         return INT_MAX;
-    return static_cast<int>(rounded);
+    // lrint rounds in the current rounding mode, which is round-to-nearest-even by default, and
+    // converts in the same instruction; std::round would take halves away from zero, and a plain
+    // cast after rounding would switch the x87 unit to truncation and back for every coordinate,
+    // which made those switches most of the cost of a step.
+    return static_cast<int>(std::lrint(value));
 }
 
 void PlaceCandidate(TStarRec& star, int spanX, int spanY)
