@@ -174,6 +174,33 @@ TEST_F(IntroWindow, BothBannersMove)
     EXPECT_TRUE(nameSeen) << "the name did not move upward";
 }
 
+TEST_F(IntroWindow, MaximisedKeepsThePanelsOnTheEdgesAndRepaintsEverything)
+{
+    SKIP_WITHOUT_XVFB();
+    Launch();
+    TXWindowId const window = WaitForMainWindow();
+    FServer->RunTool("wmctrl", { "-i", "-r", std::to_string(window), "-b", "add,maximized_vert,maximized_horz" });
+    std::this_thread::sleep_for(1000ms);
+
+    TSurface const shot = FServer->Screenshot(window);
+    int const w = shot.Width();
+    int const h = shot.Height();
+    ASSERT_GT(w, 432);
+    ASSERT_GT(h, 345);
+    // The title panel spans the new width at the top, the bottom panel at the bottom.
+    EXPECT_EQ(At(shot, w / 2, 0), clWhite);
+    EXPECT_EQ(At(shot, w - 1, 30), clGray) << "the title panel's right edge";
+    EXPECT_EQ(At(shot, w / 2, 64), clGray);
+    EXPECT_EQ(At(shot, w / 2, h - 58), clWhite) << "the bottom panel's top edge";
+    EXPECT_EQ(At(shot, w - 1, h - 30), clGray) << "the bottom panel's right edge";
+    EXPECT_EQ(At(shot, w / 2, h - 1), clGray);
+    // The area the window gained shows the window's face, and the frames are painted where they were.
+    EXPECT_EQ(At(shot, w - 5, h / 2), clSilver);
+    EXPECT_EQ(At(shot, 0, 100), clWhite);
+    EXPECT_EQ(At(shot, 104, 150), clGray);
+    EXPECT_GT(CountColorIn(shot, { 336, 65, 400, 191 }, clBlack), 200) << "9";
+}
+
 struct TWayOut {
     char const* Name;
     void (*Do)(TXServer&, TXWindowId, TPoint exitButton);
