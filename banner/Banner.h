@@ -142,7 +142,12 @@ private:
     void MakeImageForEnabling();
     TCanvas& StartNewImage();
     void FillWithColor(TCanvas& canvas, int width, int height) const;
-    void PaintPlain();
+    // One paint of either mode: the frame is made at the control's size, filled with Color, handed
+    // to `compose` for its copies, drawn in one go and freed on every way out, a failing step
+    // included. With no image or while not Visible the control is filled with Color instead and
+    // `compose` does not run. Defined in BannerFrame.h.
+    template<typename Compose>
+    void PaintInFrame(Compose const& compose);
     [[noreturn]] static void RaiseNothingToShow();
 
     bool FAutoEnable { true };

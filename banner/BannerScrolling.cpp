@@ -60,11 +60,3 @@ void TBanner::Paint()
     else
         PaintWithGap();
 }
-
-void TBanner::PaintPlain()
-{
-    TCanvas& canvas = Canvas();
-    canvas.Pen().SetColor(Color());
-    canvas.Brush().SetColor(Color());
-    canvas.Rectangle(0, 0, Width(), Height());
-}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "banner/Banner.h"
+
+#include "platform/draw/Bitmap.h"
+
+template<typename Compose>
+void TBanner::PaintInFrame(Compose const& compose)
+{
+    if (!FBitmap || !Visible()) {
+        FillWithColor(Canvas(), Width(), Height());
+        return;
+    }
+    // Lives for this paint only and is freed on every way out, a failing step included.
+    TBitmap frame;
+    frame.SetWidth(Width());
+    frame.SetHeight(Height());
+    FillWithColor(frame.Canvas(), Width(), Height());
+    compose(frame.Canvas());
+    Canvas().Draw(0, 0, frame);
+}
