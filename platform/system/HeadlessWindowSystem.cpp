@@ -56,86 +56,44 @@ void THeadlessWindowSystem::MessageBoxShown(TMessageBoxInfo const& info)
 
 void THeadlessWindowSystem::MouseDown(int windowId, int x, int y, TShiftState shift, int clicks, TMouseButton button)
 {
-    TWindowEvent event;
-    event.Kind = TWindowEventKind::MouseDown;
-    event.WindowId = windowId;
-    event.X = x;
-    event.Y = y;
-    event.Shift = shift;
-    event.Clicks = clicks;
-    event.Button = button;
-    Post(event);
+    Post({ .Kind = TWindowEventKind::MouseDown, .WindowId = windowId, .X = x, .Y = y, .Button = button, .Clicks = clicks, .Shift = shift });
 }
 
 void THeadlessWindowSystem::MouseUp(int windowId, int x, int y, TShiftState shift, TMouseButton button)
 {
-    TWindowEvent event;
-    event.Kind = TWindowEventKind::MouseUp;
-    event.WindowId = windowId;
-    event.X = x;
-    event.Y = y;
-    event.Shift = shift;
-    event.Button = button;
-    Post(event);
+    Post({ .Kind = TWindowEventKind::MouseUp, .WindowId = windowId, .X = x, .Y = y, .Button = button, .Shift = shift });
 }
 
 void THeadlessWindowSystem::MouseMove(int windowId, int x, int y, TShiftState shift)
 {
-    TWindowEvent event;
-    event.Kind = TWindowEventKind::MouseMove;
-    event.WindowId = windowId;
-    event.X = x;
-    event.Y = y;
-    event.Shift = shift;
-    Post(event);
+    Post({ .Kind = TWindowEventKind::MouseMove, .WindowId = windowId, .X = x, .Y = y, .Shift = shift });
 }
 
 void THeadlessWindowSystem::KeyDown(int windowId, int key, TShiftState shift)
 {
-    TWindowEvent event;
-    event.Kind = TWindowEventKind::KeyDown;
-    event.WindowId = windowId;
-    event.Key = key;
-    event.Shift = shift;
-    Post(event);
+    Post({ .Kind = TWindowEventKind::KeyDown, .WindowId = windowId, .Key = key, .Shift = shift });
 }
 
 void THeadlessWindowSystem::KeyUp(int windowId, int key, TShiftState shift)
 {
-    TWindowEvent event;
-    event.Kind = TWindowEventKind::KeyUp;
-    event.WindowId = windowId;
-    event.Key = key;
-    event.Shift = shift;
-    Post(event);
+    Post({ .Kind = TWindowEventKind::KeyUp, .WindowId = windowId, .Key = key, .Shift = shift });
 }
 
 void THeadlessWindowSystem::RequestClose(int windowId)
 {
-    TWindowEvent event;
-    event.Kind = TWindowEventKind::CloseRequest;
-    event.WindowId = windowId;
-    Post(event);
+    Post({ .Kind = TWindowEventKind::CloseRequest, .WindowId = windowId });
 }
 
 void THeadlessWindowSystem::Resize(int windowId, int width, int height)
 {
     if (THeadlessWindow* window = FindWindow(windowId))
         window->FClientSize = { width, height };
-    TWindowEvent event;
-    event.Kind = TWindowEventKind::Resized;
-    event.WindowId = windowId;
-    event.Width = width;
-    event.Height = height;
-    Post(event);
+    Post({ .Kind = TWindowEventKind::Resized, .WindowId = windowId, .Width = width, .Height = height });
 }
 
 void THeadlessWindowSystem::Expose(int windowId)
 {
-    TWindowEvent event;
-    event.Kind = TWindowEventKind::Exposed;
-    event.WindowId = windowId;
-    Post(event);
+    Post({ .Kind = TWindowEventKind::Exposed, .WindowId = windowId });
 }
 
 THeadlessWindow* THeadlessWindowSystem::FindWindow(int windowId) const
