@@ -3,6 +3,7 @@
 #include "platform/core/Exception.h"
 #include "platform/system/SdlNativeWindow.h"
 #include "platform/system/X11ErrorPolicy.h"
+#include "platform/system/sdl/X11ConnectionLoss.h"
 
 #include <SDL.h>
 
@@ -56,6 +57,7 @@ TSdlWindowSystem::TSdlWindowSystem()
     // stops, and it closes its second connection (the one it wakes a waiting loop through) only
     // after that, when an error about a window gone meanwhile can still arrive.
     InstallX11ErrorPolicy();
+    InstallX11ConnectionLossHandler();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::string const reason = SDL_GetError();
         SDL_Quit();

@@ -17,6 +17,9 @@
 //
 // SDL is set up to leave the process alone: no signal handlers, the screensaver untouched, no
 // compositor bypass, no quit of its own when the last window closes.
+//
+// Losing the display (the X server ended) ends the process at once with one line on standard error
+// (X11ConnectionLoss.h): nothing of a window can be saved or closed through a dead connection.
 class TSdlWindowSystem : public TWindowSystem {
 public:
     // Opens the display named by DISPLAY. Throws Exception with a one-line reason naming DISPLAY when

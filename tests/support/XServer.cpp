@@ -196,10 +196,11 @@ void TXServer::ExportDisplay()
 }
 
 TChildProcess& TXServer::Start(std::string const& program, std::vector<std::string> const& arguments,
-    std::map<std::string, std::string> const& extraEnvironment)
+    std::map<std::string, std::string> const& extraEnvironment, bool captureErrors)
 {
     TChildProcess::TOptions start;
     start.Environment = extraEnvironment;
+    start.CaptureErrors = captureErrors;
     start.Environment["DISPLAY"] = FDisplay;
     if (!start.Environment.contains("LSAN_OPTIONS")) {
         char const* inherited = std::getenv("LSAN_OPTIONS");
