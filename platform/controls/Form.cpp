@@ -3,6 +3,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/KeyState.h"
 #include "platform/app/TraceHook.h"
+#include "platform/controls/Button.h"
 #include "platform/core/PropertyList.h"
 #include "platform/draw/ColorNames.h"
 #include "platform/system/WindowSystem.h"
@@ -45,6 +46,21 @@ void CollectTabStops(TWinControl& window, std::vector<TWinControl*>& stops)
             stops.push_back(child);
         CollectTabStops(*child, stops);
     }
+}
+
+TButton* FindCancelButtonIn(TWinControl& window)
+{
+    for (TControl* child : window.Controls()) {
+        if (!child->Visible() || !child->Enabled())
+            continue;
+        if (auto* button = dynamic_cast<TButton*>(child); button && button->Cancel())
+            return button;
+        if (auto* childWindow = dynamic_cast<TWinControl*>(child)) {
+            if (TButton* found = FindCancelButtonIn(*childWindow))
+                return found;
+        }
+    }
+    return nullptr;
 }
 
 TControl* FindAcceleratorIn(TWinControl& window, int key)
@@ -374,6 +390,12 @@ void TForm::HandleKeyDown(int key, TShiftState shift)
     if (key == VK_TAB && !alt && !ctrl) {
         SelectNext(!shift.Contains(ssShift));
         return;
+    }
+    if (key == VK_ESCAPE && !alt && !ctrl) {
+        if (TButton* cancel = FindCancelButtonIn(*this)) {
+            cancel->Click();
+            return;
+        }
     }
     // Alt+letter, and the letter alone as in a dialog (the platform has no text controls that
     // would want the letter for themselves).
