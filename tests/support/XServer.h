@@ -63,7 +63,6 @@ public:
     void ExportDisplay();
 
     // Starts `program` with `arguments` on this display; it is stopped with the server if still running.
-    // Its LSAN_OPTIONS also name the harness's leak suppressions (libdbus's, which SDL leaves behind).
     // The returned object refers to it; WaitForExit on it gives its exit status. With `captureErrors` its
     // standard error is kept for the returned object's Errors() instead of reaching the test's.
     TChildProcess& Start(std::string const& program, std::vector<std::string> const& arguments = {},
@@ -104,7 +103,6 @@ public:
 
 private:
     void MakeScratchFolder();
-    [[nodiscard]] std::string LeakSuppressionsFile() const;
     void StartServer(TXServerOptions const& options);
     void StartWindowManager();
 
