@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,14 +45,52 @@ std::string DisplayName()
     return display ? display : "";
 }
 
+// The driver SDL will try: the user's SDL_VIDEODRIVER, or our default.
+std::string RequestedVideoDriver()
+{
+    char const* requested = std::getenv("SDL_VIDEODRIVER");
+    return requested && *requested ? requested : "x11";
+}
+
+std::vector<std::string> AvailableVideoDrivers()
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
+        names.emplace_back(SDL_GetVideoDriver(i));
+    return names;
+}
+
+// Throws the real cause when the driver asked for is not built into SDL: SDL itself would only say
+// "nosuch not available", which reads like a fault of the display.
+void RequireAvailableVideoDriver(std::string const& requested)
+{
+    std::vector<std::string> const available = AvailableVideoDrivers();
+    for (std::string const& name : available)
+        if (SDL_strcasecmp(name.c_str(), requested.c_str()) == 0)
+            return;
+    std::string list;
+    for (std::string const& name : available)
+        list += (list.empty() ? "" : ", ") + name;
+    throw Exception("cannot open the display: video driver '" + requested + "' is not available (available: " + list + ")");
+}
+
+// Drivers that draw into memory only: the program runs, and nobody sees it.
+bool ShowsNothing(char const* driver)
+{
+    return driver && (SDL_strcasecmp(driver, "dummy") == 0 || SDL_strcasecmp(driver, "offscreen") == 0);
+}
+
 } // namespace
 
 TSdlWindowSystem::TSdlWindowSystem()
 {
     if (SystemAlive)
         throw Exception("cannot open the display twice: an SDL window system is already running");
+    std::string const driver = RequestedVideoDriver();
+    RequireAvailableVideoDriver(driver);
+    bool const x11 = SDL_strcasecmp(driver.c_str(), "x11") == 0;
     std::string const display = DisplayName();
-    if (display.empty())
+    if (x11 && display.empty())
         throw Exception("cannot open the display: DISPLAY is not set");
     SetQuietHints();
     // Before SDL's video starts: SDL keeps the handler it finds and puts it back when its video
@@ -61,9 +101,13 @@ TSdlWindowSystem::TSdlWindowSystem()
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::string const reason = SDL_GetError();
         SDL_Quit();
-        throw Exception("cannot open the display: DISPLAY=" + display + " cannot be reached (" + reason + ")");
+        if (x11)
+            throw Exception("cannot open the display: DISPLAY=" + display + " cannot be reached (" + reason + ")");
+        throw Exception("cannot open the display: video driver '" + driver + "' failed (" + reason + ")");
     }
     SystemAlive = true;
+    if (char const* current = SDL_GetCurrentVideoDriver(); ShowsNothing(current))
+        std::fprintf(stderr, "%s: video driver '%s' has no screen: nothing will be shown\n", program_invocation_short_name, current);
 }
 
 TSdlWindowSystem::~TSdlWindowSystem()

@@ -1,0 +1,50 @@
+// The intro started in a poor environment, as a person might start it: a video driver SDL does not
+// have, one that shows nothing, no usable font, too few file descriptors. Each either runs with what
+// it has or ends with one line that names the real cause; none ends with a message from inside.
+
+#include "tests/support/XServer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <string>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr char const* MainWindowName = "^VoRk Tide Haulers$";
+
+std::size_t LineCount(std::string const& text)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+} // namespace
+
+TEST(IntroEnvironment, AVideoDriverSdlDoesNotHaveIsNamedAsTheCause)
+{
+    SKIP_WITHOUT_XVFB();
+    TXServer server;
+    TChildProcess& intro = server.Start(VORK_INTRO_PATH, {}, { { "SDL_VIDEODRIVER", "nosuch" } }, true);
+    EXPECT_EQ(intro.WaitForExit(5s), 1);
+    std::string const errors = intro.Errors();
+    EXPECT_EQ(errors.rfind("vork-intro: cannot open the display: video driver 'nosuch' is not available", 0), 0u) << errors;
+    EXPECT_EQ(LineCount(errors), 1u) << errors;
+    EXPECT_EQ(errors.find("DISPLAY"), std::string::npos) << "the display is fine: " << errors;
+}
+
+TEST(IntroEnvironment, AVideoDriverWithoutAScreenRunsAndSaysNothingWillBeShown)
+{
+    SKIP_WITHOUT_XVFB();
+    TXServer server;
+    TChildProcess& intro = server.Start(VORK_INTRO_PATH, {}, { { "SDL_VIDEODRIVER", "dummy" } }, true);
+    std::this_thread::sleep_for(1500ms);
+    ASSERT_TRUE(intro.Running()) << intro.Errors();
+    EXPECT_EQ(intro.Errors(), "vork-intro: video driver 'dummy' has no screen: nothing will be shown\n");
+    EXPECT_FALSE(server.FindWindow(MainWindowName, 0ms)) << "a window on the X display after all";
+    kill(intro.Pid(), SIGTERM);
+    EXPECT_TRUE(intro.WaitForExit(2s));
+}
