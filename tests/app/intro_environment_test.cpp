@@ -8,8 +8,12 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -47,4 +51,27 @@ TEST(IntroEnvironment, AVideoDriverWithoutAScreenRunsAndSaysNothingWillBeShown)
     EXPECT_FALSE(server.FindWindow(MainWindowName, 0ms)) << "a window on the X display after all";
     kill(intro.Pid(), SIGTERM);
     EXPECT_TRUE(intro.WaitForExit(2s));
+}
+
+TEST(IntroEnvironment, WithoutAnyFontItEndsWithOneLineNamingTheFamily)
+{
+    SKIP_WITHOUT_XVFB();
+    // A fontconfig configuration that names no font folder at all.
+    std::string const folder = testing::TempDir() + "no-fonts-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    std::string const configuration = folder + "/fonts.conf";
+    std::ofstream(configuration) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                                 << "<fontconfig><cachedir>" << folder << "/cache</cachedir></fontconfig>\n";
+    TXServer server;
+    for (std::vector<std::string> const& arguments : { std::vector<std::string> {}, std::vector<std::string> { "QZ" } }) {
+        SCOPED_TRACE(arguments.empty() ? "no argument" : "QZ");
+        TChildProcess& intro = server.Start(VORK_INTRO_PATH, arguments, { { "FONTCONFIG_FILE", configuration } }, true);
+        EXPECT_EQ(intro.WaitForExit(5s), 1);
+        std::string const errors = intro.Errors();
+        EXPECT_EQ(errors.rfind("vork-intro: no font could be loaded for \"", 0), 0u) << errors;
+        EXPECT_NE(errors.find("fontconfig offers no font at all"), std::string::npos) << errors;
+        EXPECT_EQ(LineCount(errors), 1u) << errors;
+        EXPECT_FALSE(server.FindWindow(".", 0ms)) << "a window without text";
+    }
+    std::filesystem::remove_all(folder);
 }

@@ -1,6 +1,7 @@
 #include "tests/support/LayoutSampleComponents.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/OutOfResources.h"
 #include "platform/layout/ClassRegistry.h"
 
 #include <algorithm>
@@ -160,6 +161,8 @@ void TSampleWidget::SetFont(TSampleFont const& font)
 
 void TSampleWidget::SetFail(int fail)
 {
+    if (fail == 2)
+        throw EOutOfResources("the machine is out of widgets");
     if (fail != 0)
         throw Exception("refused");
 }
