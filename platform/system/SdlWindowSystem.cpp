@@ -1,6 +1,7 @@
 #include "platform/system/SdlWindowSystem.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/OutOfResources.h"
 #include "platform/system/SdlNativeWindow.h"
 #include "platform/system/X11ErrorPolicy.h"
 #include "platform/system/sdl/X11ConnectionLoss.h"
@@ -8,10 +9,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -74,6 +79,33 @@ void RequireAvailableVideoDriver(std::string const& requested)
     throw Exception("cannot open the display: video driver '" + requested + "' is not available (available: " + list + ")");
 }
 
+// True when the process can still open `count` files at once. SDL's video holds two connections to
+// the display, and Xlib opens its locale files, one at a time, to set a window's title: short of
+// those, the display fails with a message about the display, or the window silently has no title.
+bool DescriptorsToSpare(int count)
+{
+    std::vector<int> probes;
+    bool spare = true;
+    while (spare && static_cast<int>(probes.size()) < count) {
+        int const probe = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (probe >= 0)
+            probes.push_back(probe);
+        else
+            spare = errno != EMFILE && errno != ENFILE;
+    }
+    for (int probe : probes)
+        close(probe);
+    return spare;
+}
+
+std::string TooFewDescriptors()
+{
+    rlimit limit {};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    return "cannot open the display: too few file descriptors are left (the limit is " + std::to_string(limit.rlim_cur)
+        + " open files)";
+}
+
 // Drivers that draw into memory only: the program runs, and nobody sees it.
 bool ShowsNothing(char const* driver)
 {
@@ -98,12 +130,19 @@ TSdlWindowSystem::TSdlWindowSystem()
     // after that, when an error about a window gone meanwhile can still arrive.
     InstallX11ErrorPolicy();
     InstallX11ConnectionLossHandler();
+    if (!DescriptorsToSpare(3))
+        throw EOutOfResources(TooFewDescriptors());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::string const reason = SDL_GetError();
         SDL_Quit();
         if (x11)
             throw Exception("cannot open the display: DISPLAY=" + display + " cannot be reached (" + reason + ")");
         throw Exception("cannot open the display: video driver '" + driver + "' failed (" + reason + ")");
+    }
+    if (!DescriptorsToSpare(1)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        SDL_Quit();
+        throw EOutOfResources(TooFewDescriptors());
     }
     SystemAlive = true;
     if (char const* current = SDL_GetCurrentVideoDriver(); ShowsNothing(current))

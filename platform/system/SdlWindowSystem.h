@@ -24,7 +24,8 @@ class TSdlWindowSystem : public TWindowSystem {
 public:
     // Opens the display named by DISPLAY (or whatever SDL_VIDEODRIVER names). Throws Exception with a
     // one-line reason: DISPLAY not set or not reachable, a video driver that SDL does not have or that
-    // fails, another TSdlWindowSystem alive (SDL's event queue is one per process). With a driver that
+    // fails, another TSdlWindowSystem alive (SDL's event queue is one per process); EOutOfResources when
+    // too few file descriptors are left for the display and a window's title. With a driver that
     // shows nothing (dummy, offscreen) it says so in one line on standard error and goes on.
     TSdlWindowSystem();
     ~TSdlWindowSystem() override; // closes SDL's video, events and audio (windows still open go with it)

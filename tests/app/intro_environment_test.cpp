@@ -75,3 +75,18 @@ TEST(IntroEnvironment, WithoutAnyFontItEndsWithOneLineNamingTheFamily)
     }
     std::filesystem::remove_all(folder);
 }
+
+TEST(IntroEnvironment, TooFewFileDescriptorsEndItWithOneLineInsteadOfAWindowWithoutTitle)
+{
+    SKIP_WITHOUT_XVFB();
+    TXServer server;
+    for (char const* limit : { "4", "5" }) {
+        SCOPED_TRACE(std::string("ulimit -n ") + limit);
+        TChildProcess& intro = server.Start("sh", { "-c", "ulimit -n $1 && exec \"$0\"", VORK_INTRO_PATH, limit }, {}, true);
+        EXPECT_EQ(intro.WaitForExit(5s), 1);
+        EXPECT_EQ(intro.Errors(),
+            "vork-intro: cannot open the display: too few file descriptors are left (the limit is " + std::string(limit)
+                + " open files)\n");
+        EXPECT_FALSE(server.FindWindow(".", 0ms)) << "a window after all";
+    }
+}
