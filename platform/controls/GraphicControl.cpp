@@ -34,7 +34,7 @@ void TGraphicControl::PrepareCanvas(TRect const& surfaceClip)
     if (FCanvas.Surface() != &parent->Surface())
         FCanvas.SetSurface(&parent->Surface());
     FCanvas.SetOrigin({ Left(), Top() });
-    FCanvas.SetSurfaceClip(surfaceClip.Intersected(BoundsRect()).Intersected(parent->ClientRect()));
+    SetCanvasClip(FCanvas, surfaceClip.Intersected(BoundsRect()).Intersected(parent->ClientRect()));
 }
 
 void TGraphicControl::PaintControl(TRect const& surfaceClip)

@@ -2,8 +2,8 @@
 #include "banner/BannerClasses.h"
 #include "tests/support/HeadlessApplication.h"
 
-#include "platform/controls/Form.h"
-#include "platform/controls/StandardClasses.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/StandardClasses.h"
 #include "platform/draw/Bitmap.h"
 #include "platform/layout/LayoutReader.h"
 

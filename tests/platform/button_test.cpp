@@ -1,6 +1,6 @@
-#include "platform/app/KeyState.h"
+#include "platform/forms/KeyState.h"
 #include "platform/controls/Button.h"
-#include "platform/controls/Form.h"
+#include "platform/forms/Form.h"
 #include "platform/controls/Panel.h"
 #include "tests/support/HeadlessApplication.h"
 

@@ -1,4 +1,4 @@
-#include "platform/controls/Form.h"
+#include "platform/forms/Form.h"
 #include "platform/controls/Panel.h"
 #include "platform/core/PropertyList.h"
 #include "tests/support/HeadlessApplication.h"

@@ -1,6 +1,6 @@
 // Message box text: line breaks where the text has them, and long paragraphs wrapped between words.
 
-#include "platform/app/MessageBoxText.h"
+#include "platform/forms/MessageBoxText.h"
 #include "platform/draw/Canvas.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/controls/Form.h"
+#include "platform/forms/Form.h"
 #include "platform/controls/Panel.h"
 #include "tests/support/HeadlessApplication.h"
 #include "tests/support/SolidBlock.h"

@@ -1,5 +1,5 @@
-#include "platform/app/KeyState.h"
-#include "platform/app/Timer.h"
+#include "platform/forms/KeyState.h"
+#include "platform/timers/Timer.h"
 #include "platform/core/Exception.h"
 #include "tests/support/HeadlessApplication.h"
 

@@ -1,7 +1,7 @@
 // Tests of TLightSpeed on a window's surface: construction, timer control, painting and the step.
 #include "starfield/LightSpeed.h"
 
-#include "platform/app/Timer.h"
+#include "platform/timers/Timer.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Random.h"
