@@ -37,7 +37,7 @@ void TGraphicControl::PrepareCanvas(TRect const& surfaceClip)
     SetCanvasClip(FCanvas, surfaceClip.Intersected(BoundsRect()).Intersected(parent->ClientRect()));
 }
 
-void TGraphicControl::PaintControl(TRect const& surfaceClip)
+void TGraphicControl::PaintClipped(TRect const& surfaceClip)
 {
     if (!Parent())
         return;
@@ -64,7 +64,7 @@ void TGraphicControl::Repaint()
     TRect area = BoundsRect().Intersected(parent->ClientRect());
     if (area.IsEmpty())
         return;
-    PaintControl(area);
+    PaintClipped(area);
     parent->PaintControlsAfter(this, area);
     parent->MarkChanged(area);
 }

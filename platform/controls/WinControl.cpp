@@ -121,7 +121,7 @@ void TWinControl::PaintChild(TControl* child, TRect const& region)
         return;
     TRect clip = graphic->BoundsRect().Intersected(region);
     if (!clip.IsEmpty())
-        graphic->PaintControl(clip);
+        graphic->PaintControl({}, clip);
 }
 
 void TWinControl::PaintWindow(TCanvas& canvas)
