@@ -1,12 +1,12 @@
 #include "platform/forms/StandardClasses.h"
 
-#include "platform/timers/Timer.h"
 #include "platform/controls/Bevel.h"
 #include "platform/controls/Button.h"
-#include "platform/forms/Form.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
+#include "platform/forms/Form.h"
 #include "platform/layout/ClassRegistry.h"
+#include "platform/timers/Timer.h"
 
 void RegisterStandardClasses()
 {

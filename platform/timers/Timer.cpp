@@ -1,7 +1,7 @@
 #include "platform/timers/Timer.h"
 
-#include "platform/timers/TimerQueue.h"
 #include "platform/core/PropertyList.h"
+#include "platform/timers/TimerQueue.h"
 
 TTimer::TTimer(TComponent* owner)
     : TComponent(owner)

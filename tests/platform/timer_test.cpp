@@ -1,6 +1,6 @@
+#include "platform/core/Exception.h"
 #include "platform/forms/KeyState.h"
 #include "platform/timers/Timer.h"
-#include "platform/core/Exception.h"
 #include "tests/support/HeadlessApplication.h"
 
 #include <gtest/gtest.h>

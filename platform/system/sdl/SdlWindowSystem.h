@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/system/WindowSystem.h"
 #include "platform/system/sdl/SdlEventTranslator.h"
 #include "platform/system/sdl/SdlTone.h"
-#include "platform/system/WindowSystem.h"
 
 #include <deque>
 #include <memory>
