@@ -68,7 +68,7 @@ public:
     // (MB_OK, MB_OKCANCEL, MB_YESNO; MB_ICONINFORMATION, MB_ICONSTOP). Other windows keep painting and
     // their timers keep ticking while it is open; their input is blocked. Returns the button's id
     // (IDOK...); closing the box returns IDCANCEL, or IDOK for a box with only OK.
-    // Works before any form exists (the window system starts on first use).
+    // Works before any form exists (a factory's window system starts on first use).
     int MessageBox(std::string const& text, std::string const& caption, unsigned flags);
 
     // Shows `error` in an error box (its message, the application's title as caption, MB_ICONSTOP),
