@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/close_range.h>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/prctl.h>
@@ -68,6 +69,9 @@ int StatusOf(int waitStatus)
         if (null >= 0 && discardErrors)
             dup2(null, STDERR_FILENO);
     }
+    // Only standard input, output and error cross exec, and what the caller names: a child starts
+    // with the descriptors a shell would give it, whatever the test runner left open in the test.
+    close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
     for (int descriptor : inherited)
         fcntl(descriptor, F_SETFD, 0);
     signal(SIGPIPE, SIG_DFL);

@@ -13,7 +13,8 @@ struct TCommandResult {
 };
 
 // A program started as a child of the test, in a process group of its own so that whatever it starts
-// in turn is stopped with it. The destructor stops a child that is still running (SIGTERM, then
+// in turn is stopped with it. It inherits standard input, output and error and the descriptors named
+// in its options, nothing else. The destructor stops a child that is still running (SIGTERM, then
 // SIGKILL) and reaps it: no process outlives the object.
 class TChildProcess {
 public:
