@@ -119,7 +119,7 @@ void TButton::DefineProperties(TPropertyList& list) const
     list.Value<TButton>("Default", &TButton::Default, &TButton::SetDefault, TDefault { false });
     PublishEnabled(list);
     PublishFont(list);
-    list.Value<TButton>("ModalResult", &TButton::ModalResult, &TButton::SetModalResult, TDefault { 0 });
+    list.Value<TButton>("ModalResult", &TButton::ModalResult, &TButton::SetModalResult, TRange::Of<int>(), TDefault { 0 });
     PublishParentFont(list);
     PublishParentShowHint(list);
     PublishShowHint(list);

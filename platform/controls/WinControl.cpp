@@ -333,7 +333,8 @@ void TWinControl::DefineProperties(TPropertyList& list) const
 
 void TWinControl::PublishTabOrder(TPropertyList& list)
 {
-    list.Value<TWinControl>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder,
+    // Any: the setter clamps it to the places in the parent's tab list.
+    list.Value<TWinControl>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, TRange::Of<int>(),
         TStoredWhen<TWinControl> { [](TWinControl const& c) { return c.Parent() != nullptr; } });
 }
 

@@ -29,6 +29,7 @@ TSizedFace* TFontEngine::Face(TFont const& font)
         return FLastFace;
     TResolvedFont const& resolved
         = FResolver.Resolve(font.Name(), font.Style().Contains(fsBold), font.Style().Contains(fsItalic));
+    FHasLast = false; // the cache may let go of the last face while it looks up this one
     TSizedFace* face = FGlyphs.Face(resolved, font.Height());
     if (!face)
         throw EOutOfResources(NoFontMessage(font.Name(), resolved));

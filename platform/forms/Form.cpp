@@ -444,10 +444,10 @@ void TForm::UpdateWindow()
 
 void TForm::DefineProperties(TPropertyList& list) const
 {
-    list.Value<TControl>("Left", &TControl::Left, &TControl::SetLeft);
-    list.Value<TControl>("Top", &TControl::Top, &TControl::SetTop);
-    list.Value<TForm>("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth);
-    list.Value<TForm>("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight);
+    list.Value<TControl>("Left", &TControl::Left, &TControl::SetLeft, CoordinateRange);
+    list.Value<TControl>("Top", &TControl::Top, &TControl::SetTop, CoordinateRange);
+    list.Value<TForm>("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth, SizeRange);
+    list.Value<TForm>("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight, SizeRange);
     list.Object<TForm>("HorzScrollBar", [](TForm& form) -> TControlScrollBar& { return form.HorzScrollBar(); });
     list.Object<TForm>("VertScrollBar", [](TForm& form) -> TControlScrollBar& { return form.VertScrollBar(); });
     list.Value<TForm>("BorderIcons", &TForm::BorderIcons, &TForm::SetBorderIcons,
@@ -457,8 +457,8 @@ void TForm::DefineProperties(TPropertyList& list) const
     PublishColor(list);
     PublishFont(list);
     list.Value<TForm>("Position", &TForm::Position, &TForm::SetPosition, TDefault { poDesigned });
-    list.Value<TForm>("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch);
-    list.Value<TForm>("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight);
+    list.Value<TForm>("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch, TRange { 1, SizeRange.Max });
+    list.Value<TForm>("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight, SizeRange);
     list.Value<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, TDefault { false });
     PublishTag(list);
 }
