@@ -24,35 +24,6 @@ struct TLayoutContext {
     std::function<TNotifyEvent(std::string const& methodName)> FindMethod;
 };
 
-// How one published property is stored in and restored from a layout.
-// A value property has Store and Restore; an object-valued property (Font, Lines, Bitmap) has Object
-// and StoredObject instead, and its own properties are stored and restored in place as "Name.Sub".
-struct TPublishedProperty {
-    std::string Name;
-    // The value to store, or nothing when the property's stored rule (or its default) leaves it out.
-    std::function<std::optional<TLayoutValue>(TPersistent const&)> Store;
-    // Applies a stored value through the property's write; throws Exception on a value of the wrong kind.
-    std::function<void(TPersistent&, TLayoutValue const&, TLayoutContext const&)> Restore;
-    std::function<TPersistent*(TPersistent&)> Object;
-    std::function<bool(TPersistent const&)> StoredObject;
-
-    [[nodiscard]] bool IsObject() const { return static_cast<bool>(Object); }
-};
-
-// Stored rules. A property without one is always stored ("nodefault").
-template<typename V>
-struct TDefault {
-    V Value;
-};
-template<typename V>
-TDefault(V) -> TDefault<V>;
-struct TNeverStored { };
-template<typename T>
-struct TStoredWhen {
-    std::function<bool(T const&)> Rule;
-};
-struct TAlwaysStored { };
-
 // The values a stored integer property accepts, both ends included. Every integer property declares
 // one where it is published, from what the value means (a coordinate, a count, a byte); reading a
 // layout refuses any other value ("Left: 2147483647 is out of range (-32768 to 32767)"), so no stored
@@ -75,6 +46,37 @@ struct TRange {
 
 template<typename V>
 concept StoredInteger = std::integral<V> && !std::same_as<V, bool>;
+
+// How one published property is stored in and restored from a layout.
+// A value property has Store and Restore; an object-valued property (Font, Lines, Bitmap) has Object
+// and StoredObject instead, and its own properties are stored and restored in place as "Name.Sub".
+struct TPublishedProperty {
+    std::string Name;
+    // The value to store, or nothing when the property's stored rule (or its default) leaves it out.
+    std::function<std::optional<TLayoutValue>(TPersistent const&)> Store;
+    // Applies a stored value through the property's write; throws Exception on a value of the wrong kind.
+    std::function<void(TPersistent&, TLayoutValue const&, TLayoutContext const&)> Restore;
+    std::function<TPersistent*(TPersistent&)> Object;
+    std::function<bool(TPersistent const&)> StoredObject;
+    // An integer property's values (Restore refuses others); nothing for other kinds.
+    std::optional<TRange> Range;
+
+    [[nodiscard]] bool IsObject() const { return static_cast<bool>(Object); }
+};
+
+// Stored rules. A property without one is always stored ("nodefault").
+template<typename V>
+struct TDefault {
+    V Value;
+};
+template<typename V>
+TDefault(V) -> TDefault<V>;
+struct TNeverStored { };
+template<typename T>
+struct TStoredWhen {
+    std::function<bool(T const&)> Rule;
+};
+struct TAlwaysStored { };
 
 // Enumerations name their values through an overload found by argument-dependent lookup:
 //   std::span<char const* const> EnumNames(TScrollDirection);
@@ -271,6 +273,8 @@ private:
                 return std::nullopt;
             return TLayoutCodec<V>::Encode(value);
         };
+        if constexpr (StoredInteger<V>)
+            property.Range = range;
         property.Restore = [set, range](TPersistent& object, TLayoutValue const& value, TLayoutContext const&) {
             V decoded = TLayoutCodec<V>::Decode(value);
             if constexpr (StoredInteger<V>)

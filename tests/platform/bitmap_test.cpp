@@ -1,3 +1,4 @@
+#include "platform/core/OutOfResources.h"
 #include "platform/core/PropertyList.h"
 #include "platform/draw/Bitmap.h"
 #include "tests/support/PixelGrid.h"
@@ -151,3 +152,13 @@ TEST(BitmapTest, DamagedDataIsRefused)
 }
 
 } // namespace
+
+TEST(BitmapTest, APictureOfMoreThanTwoToTheTwentySixPixelsIsRefusedBeforeAllocation)
+{
+    TBitmap bitmap;
+    bitmap.SetSize(3, 2);
+    EXPECT_THROW(bitmap.SetSize(1 << 14, (1 << 12) + 1), EOutOfResources);
+    EXPECT_EQ(bitmap.Width(), 3) << "a refused size leaves the picture as it was";
+    EXPECT_EQ(bitmap.Height(), 2);
+    EXPECT_THROW(TSurface(1 << 16, 1 << 16), EOutOfResources);
+}
