@@ -5,8 +5,19 @@
 #include "platform/core/PropertyList.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace {
+// Children leave last first as a window is destroyed: the one leaving is found at the back.
+template<typename T>
+void EraseFromBack(std::vector<T*>& list, T* item)
+{
+    auto found = std::find(list.rbegin(), list.rend(), item);
+    if (found != list.rend())
+        list.erase(std::next(found).base());
+}
+
 TRect Union(TRect const& a, TRect const& b)
 {
     if (a.IsEmpty())
@@ -51,9 +62,9 @@ void TWinControl::RemoveControl(TControl* control)
         else
             InvalidateRect(control->BoundsRect());
     }
-    std::erase(FControls, control);
+    EraseFromBack(FControls, control);
     if (auto* window = dynamic_cast<TWinControl*>(control))
-        std::erase(FTabList, window);
+        EraseFromBack(FTabList, window);
     control->FParent = nullptr;
 }
 
