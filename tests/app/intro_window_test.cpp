@@ -267,3 +267,27 @@ TEST_F(IntroWindow, ShiftCtrlDoubleClickOnTheSentenceShowsTheNotice)
     FServer->ReleaseKeys("shift+ctrl");
     EXPECT_TRUE(FServer->FindWindow(NoticeBoxName, 5000ms)) << "Shift+Ctrl double-click showed no box";
 }
+
+// The notice belongs to the left button's double-click: with the right or the middle button the same
+// gesture shows nothing, and the left one still shows the box afterwards.
+TEST_F(IntroWindow, ShiftCtrlRightOrMiddleDoubleClickShowsNothing)
+{
+    SKIP_WITHOUT_XVFB();
+    Launch();
+    TXWindowId const window = WaitForMainWindow();
+    TPoint const sentence = Screen(window, 200, 268);
+    FServer->MoveMouse(sentence.X, sentence.Y);
+
+    for (int const button : { 3, 2 }) {
+        FServer->HoldKeys("shift+ctrl");
+        FServer->Click(button, 2);
+        FServer->ReleaseKeys("shift+ctrl");
+        EXPECT_FALSE(FServer->FindWindow(NoticeBoxName, 1500ms)) << "button " << button << " showed the box";
+    }
+    EXPECT_FALSE(ExitStatusWithin(0ms)) << "the intro ended";
+
+    FServer->HoldKeys("shift+ctrl");
+    FServer->Click(1, 2);
+    FServer->ReleaseKeys("shift+ctrl");
+    EXPECT_TRUE(FServer->FindWindow(NoticeBoxName, 5000ms)) << "the left button's Shift+Ctrl double-click showed no box";
+}
