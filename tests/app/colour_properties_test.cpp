@@ -48,16 +48,17 @@ TEST(ColourProperties, EveryClassStoresAColourByNameOrNumberAndReadsBothBack)
     std::vector<std::string> seen;
     for (std::string const& className : TClassRegistry::Instance().Names()) {
         std::unique_ptr<TComponent> instance = (*TClassRegistry::Instance().FindFactory(className))(nullptr);
-        ForEachColourProperty(*instance, "", [&](TPersistent& object, TPublishedProperty const& property, std::string const& name) {
-            std::string const where = className + "." + name;
-            seen.push_back(where);
-            EXPECT_NO_THROW(property.Restore(object, TLayoutIdentifier { "clNavy" }, {})) << where;
-            EXPECT_EQ(property.Store(object), (TLayoutValue { TLayoutIdentifier { "clNavy" } })) << where;
-            EXPECT_NO_THROW(property.Restore(object, TLayoutIdentifier { "clBtnFace" }, {})) << where;
-            EXPECT_EQ(property.Store(object), (TLayoutValue { TLayoutIdentifier { "clBtnFace" } })) << where;
-            EXPECT_NO_THROW(property.Restore(object, TLayoutInteger { 0x123456 }, {})) << where;
-            EXPECT_EQ(property.Store(object), (TLayoutValue { TLayoutInteger { 0x123456 } })) << where;
-        });
+        ForEachColourProperty(
+            *instance, "", [&](TPersistent& object, TPublishedProperty const& property, std::string const& name) {
+                std::string const where = className + "." + name;
+                seen.push_back(where);
+                EXPECT_NO_THROW(property.Restore(object, TLayoutIdentifier { "clNavy" }, {})) << where;
+                EXPECT_EQ(property.Store(object), (TLayoutValue { TLayoutIdentifier { "clNavy" } })) << where;
+                EXPECT_NO_THROW(property.Restore(object, TLayoutIdentifier { "clBtnFace" }, {})) << where;
+                EXPECT_EQ(property.Store(object), (TLayoutValue { TLayoutIdentifier { "clBtnFace" } })) << where;
+                EXPECT_NO_THROW(property.Restore(object, TLayoutInteger { 0x123456 }, {})) << where;
+                EXPECT_EQ(property.Store(object), (TLayoutValue { TLayoutInteger { 0x123456 } })) << where;
+            });
     }
     // The classes of the main window's layout, each with its colour and its font's.
     for (char const* expected : { "TLightSpeed.Color", "TBanner.Color", "TBanner.Font.Color", "TLabel.Color",

@@ -33,9 +33,9 @@ constexpr double CellAscent = 0.94;
 constexpr double CellDescent = 0.115;
 
 struct TInk {
-    int Width { 0 };                           // the text's advance: a label's automatic width
-    int Height { 0 };                          // ascent + descent: its automatic height
-    int Left { 1 << 20 }, Top { 1 << 20 };     // ink box, from the cell's top-left corner
+    int Width { 0 };                       // the text's advance: a label's automatic width
+    int Height { 0 };                      // ascent + descent: its automatic height
+    int Left { 1 << 20 }, Top { 1 << 20 }; // ink box, from the cell's top-left corner
     int Right { -(1 << 20) }, Bottom { -(1 << 20) };
     [[nodiscard]] bool Empty() const { return Right < Left; }
 };
@@ -150,7 +150,8 @@ TVerdict FitBigLetters(TFaces& faces, TCandidate const& font)
     TFaceFit fit { size, 1.0, CellAscent, CellDescent };
     double low = 1e9, high = 0;
     for (auto const& letter : BigLetters) {
-        double const ratio = letter.StoredWidth / double(faces.Measure(font, letter.Height, fit, { letter.Letter }).Width);
+        double const ratio = letter.StoredWidth
+            / double(faces.Measure(font, letter.Height, fit, { letter.Letter }).Width);
         low = std::min(low, ratio);
         high = std::max(high, ratio);
     }
@@ -245,14 +246,15 @@ void PrintRanking(char const* title, std::vector<TRow> rows, std::size_t top)
         return a.Verdict.Distortion < b.Verdict.Distortion;
     });
     std::printf("%s\n", title);
-    std::printf("%-4s %-32s %5s %5s %6s %6s  %-6s %s\n", "rank", "family", "size", "width", "ascent", "descent", "passed", "measured (! = missed)");
+    std::printf("%-4s %-32s %5s %5s %6s %6s  %-6s %s\n", "rank", "family", "size", "width", "ascent", "descent",
+        "passed", "measured (! = missed)");
     int rank = 0;
     for (auto const& row : rows) {
         if (static_cast<std::size_t>(rank) >= top)
             break;
         auto const& v = row.Verdict;
-        std::printf("%-4d %-32s %5.2f %5.2f %6.3f %6.3f  %d/%-4d%s\n", ++rank, row.Family.c_str(), v.Fit.Size, v.Fit.Width,
-            v.Fit.Ascent, v.Fit.Descent, v.Passed, v.Checks, v.Details.c_str());
+        std::printf("%-4d %-32s %5.2f %5.2f %6.3f %6.3f  %d/%-4d%s\n", ++rank, row.Family.c_str(), v.Fit.Size,
+            v.Fit.Width, v.Fit.Ascent, v.Fit.Descent, v.Passed, v.Checks, v.Details.c_str());
     }
     std::printf("\n");
 }
