@@ -131,6 +131,8 @@ TEST_F(IntroWindow, ShowsPanelsBevelsLettersAndTexts)
     EXPECT_GT(CountColorIn(shot, { 48, 168, 96, 256 }, clTeal), 200) << "H";
     EXPECT_GT(CountColorIn(shot, { 336, 65, 400, 191 }, clBlack), 200) << "9";
     EXPECT_GT(CountColorIn(shot, { 352, 120, 417, 241 }, clGray), 200) << "7";
+    // "H" keeps left of Bevel1's ring.
+    EXPECT_EQ(CountColorIn(shot, { 104, 72, 432, 287 }, clTeal), 0) << "H over Bevel1";
 
     // The credit in maroon and the greeting line in black on the bottom panel.
     EXPECT_GT(CountColorIn(shot, { 8, 288, 183, 325 }, clMaroon), 100) << "by [VoRk]";
