@@ -1,0 +1,6 @@
+#include "app/capture/Capture.h"
+
+int main(int argc, char** argv)
+{
+    return RunCapture(argc, argv);
+}
