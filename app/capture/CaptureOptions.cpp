@@ -118,8 +118,9 @@ TCaptureOptions ParseCaptureOptions(std::vector<std::string_view> const& argumen
             options.Output = std::string(value());
         else if (option == "--seconds") {
             options.SpanMs = ParseSeconds(option, value());
-            if (options.SpanMs == 0)
-                Fail("--seconds: the span must be longer than 0");
+            // A GIF delay counts hundredths of a second: a shorter span would be a frame of no time.
+            if (options.SpanMs < 10)
+                Fail("--seconds: the span must be at least 0.01 s");
         } else if (option == "--at")
             options.AtMs = ParseTime(option, value());
         else if (option == "--notice")

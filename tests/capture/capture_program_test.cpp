@@ -73,21 +73,24 @@ class BadCaptureRuns : public CaptureProgram, public testing::WithParamInterface
 
 TEST_P(BadCaptureRuns, SayWhatIsWrongInOneLineFailAndLeaveNoFile)
 {
-    // A layout that does not read, for the case that names it.
+    // A layout that does not read and a folder where a file is asked for, for the cases that name them.
     std::ofstream(Folder / "broken.layout") << "object Form1: TForm1\n  Left = \n";
+    fs::create_directory(Folder / "taken.png");
     TRun const run = Run(GetParam().Arguments);
     EXPECT_NE(run.Status, 0);
     EXPECT_EQ(std::count(run.Errors.begin(), run.Errors.end(), '\n'), 1) << run.Errors;
     EXPECT_EQ(run.Errors.rfind("vork-capture: ", 0), 0u) << run.Errors;
     EXPECT_NE(run.Errors.find(GetParam().Says), std::string::npos) << run.Errors;
-    EXPECT_EQ(Names(), std::vector<std::string> { "broken.layout" });
+    EXPECT_EQ(Names(), (std::vector<std::string> { "broken.layout", "taken.png" }));
+    EXPECT_TRUE(fs::is_empty(Folder / "taken.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadCaptureRuns,
     testing::Values(TBadRun { "UnknownOption", { "--frames", "10", "-o", "intro.gif" }, "unknown option '--frames'" },
         TBadRun { "NegativeTime", { "--at", "-1500ms", "-o", "still.png" }, "negative time" },
         TBadRun { "FolderMissing", { "-o", "no/such/folder/intro.gif" }, "no/such/folder/intro.gif: cannot write" },
-        TBadRun { "PathIsAFolder", { "-o", ".", "--at", "1s" }, "written as a .png" },
+        TBadRun { "PathIsAFolder", { "--at", "1s", "-o", "taken.png" }, "taken.png: cannot write: Is a directory" },
+        TBadRun { "OutputOfTheWrongKind", { "--at", "1s", "-o", "still.gif" }, "written as a .png" },
         TBadRun { "UnwritableSystemPath", { "-o", "/proc/intro.gif", "--seconds", "1" }, "/proc/intro.gif: cannot write" },
         TBadRun { "LayoutDoesNotParse", { "--layout", "broken.layout", "-o", "intro.gif" }, "broken.layout: line 3" },
         TBadRun { "LayoutMissing", { "--layout", "missing.layout", "-o", "intro.gif" }, "missing.layout: cannot read" }),
