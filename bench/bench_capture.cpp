@@ -1,7 +1,7 @@
 // vork-capture's costs: encoding recorded frames as GIF (frames per second encoded), and a whole
 // 10 s recording as the program makes it (both passes, the encoding included), against real time.
 
-#include "app/Intro.h"
+#include "app/IntroClasses.h"
 #include "app/capture/Capture.h"
 #include "app/capture/FrameSurvey.h"
 #include "app/capture/GifWriter.h"

@@ -1,14 +1,14 @@
 #include "app/capture/Capture.h"
 
 #include "app/Form1.h"
-#include "app/Intro.h"
+#include "app/IntroClasses.h"
 #include "app/capture/AtomicFile.h"
 #include "app/capture/FrameSurvey.h"
 #include "app/capture/GifWriter.h"
 #include "app/capture/NearestScale.h"
 #include "app/capture/PngWriter.h"
 #include "app/capture/ScreenComposer.h"
-#include "platform/app/Application.h"
+#include "platform/forms/Application.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Exception.h"
 

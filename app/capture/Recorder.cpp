@@ -1,11 +1,11 @@
 #include "app/capture/Recorder.h"
 
 #include "banner/BannerNotice.h"
-#include "platform/app/Application.h"
-#include "platform/controls/Form.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Form.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Random.h"
-#include "platform/system/HeadlessWindowSystem.h"
+#include "platform/system/headless/HeadlessWindowSystem.h"
 
 #include <limits>
 #include <string>

@@ -1,7 +1,7 @@
 // vork-capture as a person runs it: the real program, its status, what it prints and what it leaves
 // in the folder it writes to.
 
-#include "app/Intro.h"
+#include "app/IntroClasses.h"
 #include "app/capture/Capture.h"
 #include "app/capture/Recorder.h"
 #include "tests/support/ChildProcess.h"

@@ -1,9 +1,9 @@
 #include "app/capture/Recorder.h"
 
 #include "app/Form1.h"
-#include "app/Intro.h"
+#include "app/IntroClasses.h"
 #include "app/capture/Capture.h"
-#include "platform/app/Application.h"
+#include "platform/forms/Application.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 // faded copy of the kept frame) into the build folder and names them. When the change is meant,
 // tools/update-golden writes the kept frames anew (VORK_UPDATE_GOLDEN=1 runs these tests in that mode).
 
-#include "app/Intro.h"
+#include "app/IntroClasses.h"
 #include "app/capture/Capture.h"
 #include "app/capture/Recorder.h"
 #include "tests/support/PngImage.h"
