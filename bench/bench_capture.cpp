@@ -70,7 +70,8 @@ void WholeRecording(benchmark::State& state)
         WriteAnimation(ScriptFor({}), spanMs, 1, stream.get());
     }
     // Seconds of animation recorded per second of wall time.
-    state.counters["x_real_time"] = benchmark::Counter(static_cast<double>(state.iterations()) * spanMs / 1000.0, benchmark::Counter::kIsRate);
+    state.counters["x_real_time"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * spanMs / 1000.0, benchmark::Counter::kIsRate);
 }
 
 void StillPng(benchmark::State& state)

@@ -8,9 +8,9 @@
 #include "app/capture/NearestScale.h"
 #include "app/capture/PngWriter.h"
 #include "app/capture/ScreenComposer.h"
-#include "platform/forms/Application.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Exception.h"
+#include "platform/forms/Application.h"
 
 #include <fstream>
 #include <iostream>
@@ -92,7 +92,8 @@ void WriteAnimation(TRecordingScript const& script, std::uint64_t spanMs, int sc
         global = std::move(palette);
     TGifWriter gif(stream, survey.Screen(), scale, std::move(global));
     TScreenComposer screen(survey.Screen());
-    TRecorder(script).Record(times, [&](std::uint64_t time, TSurface const& picture) { gif.AddPicture(time, screen.Compose(picture)); });
+    TRecorder(script).Record(
+        times, [&](std::uint64_t time, TSurface const& picture) { gif.AddPicture(time, screen.Compose(picture)); });
     gif.Finish(spanMs);
 }
 

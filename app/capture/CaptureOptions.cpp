@@ -23,10 +23,7 @@ constexpr char Usage[] = "usage: vork-capture [options] -o FILE\n"
                          "  --layout FILE      a stored layout of the intro's window instead of the built-in one\n"
                          "  --help             this text\n";
 
-[[noreturn]] void Fail(std::string const& message)
-{
-    throw Exception(message);
-}
+[[noreturn]] void Fail(std::string const& message) { throw Exception(message); }
 
 // A decimal number, maybe with a fraction, maybe negative; the whole text must be used.
 double ParseNumber(std::string_view option, std::string_view text)
@@ -78,7 +75,8 @@ T ParseWhole(std::string_view option, std::string_view text, T low, T high)
     if (error != std::errc() || end != text.data() + text.size() || text.empty())
         Fail(std::string(option) + ": not a whole number: '" + std::string(text) + "'");
     if (value < static_cast<long long>(low) || value > static_cast<long long>(high))
-        Fail(std::string(option) + ": " + std::string(text) + " is outside " + std::to_string(low) + " to " + std::to_string(high));
+        Fail(std::string(option) + ": " + std::string(text) + " is outside " + std::to_string(low) + " to "
+            + std::to_string(high));
     return static_cast<T>(value);
 }
 
@@ -89,7 +87,8 @@ std::string LowerExtension(std::string const& path)
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
         return {};
     std::string extension = path.substr(dot);
-    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(
+        extension, extension.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return extension;
 }
 
@@ -99,7 +98,9 @@ void CheckOutput(TCaptureOptions const& options)
         Fail("no output file: give -o FILE");
     std::string const wanted = options.AtMs ? ".png" : ".gif";
     if (LowerExtension(options.Output) != wanted)
-        Fail(options.Output + ": " + (options.AtMs ? "a still (--at) is written as a .png" : "an animation is written as a .gif; for a still give --at TIME and a .png"));
+        Fail(options.Output + ": "
+            + (options.AtMs ? "a still (--at) is written as a .png"
+                            : "an animation is written as a .gif; for a still give --at TIME and a .png"));
 }
 
 } // namespace
@@ -141,7 +142,4 @@ TCaptureOptions ParseCaptureOptions(std::vector<std::string_view> const& argumen
     return options;
 }
 
-std::string_view CaptureUsage()
-{
-    return Usage;
-}
+std::string_view CaptureUsage() { return Usage; }

@@ -33,7 +33,7 @@ struct TCaptureOptions {
 };
 
 inline constexpr int MaxCaptureScale = 8;
-inline constexpr std::uint64_t MaxCaptureMs = 10 * 60 * 1000;
+inline constexpr std::uint64_t MaxCaptureMs = 10ull * 60 * 1000;
 
 // Reads the arguments after the program name. Throws Exception with one line naming the fault: an
 // unknown option, a missing or malformed value, a negative or out-of-range time, a scale outside

@@ -7,7 +7,8 @@ namespace {
 
 bool RowsEqual(TSurface const& before, TSurface const& after, int y)
 {
-    return std::memcmp(before.Scanline(y), after.Scanline(y), sizeof(TPixel) * static_cast<std::size_t>(after.Width())) == 0;
+    return std::memcmp(before.Scanline(y), after.Scanline(y), sizeof(TPixel) * static_cast<std::size_t>(after.Width()))
+        == 0;
 }
 
 } // namespace

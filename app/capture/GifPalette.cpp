@@ -24,10 +24,7 @@ std::vector<TCounted> ByFrequency(TColorCounts const& counts)
     return colors;
 }
 
-int Channel(TPixel color, int shift)
-{
-    return static_cast<int>((color >> shift) & 0xFF);
-}
+int Channel(TPixel color, int shift) { return static_cast<int>((color >> shift) & 0xFF); }
 
 std::uint32_t Distance(TPixel a, TPixel b)
 {

@@ -26,7 +26,8 @@ TColorMap MapOf(TGifPalette const& palette)
 {
     std::vector<GifColorType> colors;
     for (TPixel pixel : palette.Colors())
-        colors.push_back({ static_cast<GifByteType>(pixel >> 16), static_cast<GifByteType>(pixel >> 8), static_cast<GifByteType>(pixel) });
+        colors.push_back({ static_cast<GifByteType>(pixel >> 16), static_cast<GifByteType>(pixel >> 8),
+            static_cast<GifByteType>(pixel) });
     TColorMap map(GifMakeMapObject(static_cast<int>(colors.size()), colors.data()));
     if (!map)
         throw Exception("GIF encoder: out of memory");
@@ -34,10 +35,7 @@ TColorMap MapOf(TGifPalette const& palette)
 }
 
 // Hundredths of a second, from the nearest 10 ms.
-std::uint64_t Centiseconds(std::uint64_t ms)
-{
-    return (ms + 5) / 10;
-}
+std::uint64_t Centiseconds(std::uint64_t ms) { return (ms + 5) / 10; }
 
 } // namespace
 
@@ -110,7 +108,8 @@ void TGifWriter::WriteDelay(std::uint64_t untilMs)
     GraphicsControlBlock control {};
     control.DisposalMode = DISPOSE_DO_NOT;
     control.UserInputFlag = false;
-    control.DelayTime = static_cast<int>(std::min<std::uint64_t>(Centiseconds(untilMs) - Centiseconds(*FPendingMs), 0xFFFF));
+    control.DelayTime = static_cast<int>(
+        std::min<std::uint64_t>(Centiseconds(untilMs) - Centiseconds(*FPendingMs), 0xFFFF));
     control.TransparentColor = NO_TRANSPARENT_COLOR;
     GifByteType extension[4];
     EGifGCBToExtension(&control, extension);
@@ -121,8 +120,10 @@ void TGifWriter::WriteImage(TGifPalette const& palette, bool local)
 {
     TRect const area = FPendingArea;
     TColorMap map = local ? MapOf(palette) : nullptr;
-    Check(EGifPutImageDesc(FGif, area.Left * FScale, area.Top * FScale, area.Width() * FScale, area.Height() * FScale, false, map.get()), "frame");
-    FLine.resize(static_cast<std::size_t>(area.Width() * FScale));
+    Check(EGifPutImageDesc(FGif, area.Left * FScale, area.Top * FScale, area.Width() * FScale, area.Height() * FScale,
+              false, map.get()),
+        "frame");
+    FLine.resize(static_cast<std::size_t>(area.Width()) * static_cast<std::size_t>(FScale));
     for (int y = area.Top; y < area.Bottom; ++y) {
         TPixel const* row = FShown.Scanline(y);
         // One lookup per run of a colour: the pictures are mostly flat areas.

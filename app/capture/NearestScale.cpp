@@ -11,7 +11,7 @@ TSurface ScaledNearest(TSurface const& picture, int scale)
         TPixel const* source = picture.Scanline(y);
         TPixel* first = scaled.Scanline(y * scale);
         for (int x = 0; x < picture.Width(); ++x)
-            std::fill_n(first + x * scale, scale, source[x]);
+            std::fill_n(first + static_cast<std::ptrdiff_t>(x) * scale, scale, source[x]);
         for (int copy = 1; copy < scale; ++copy)
             std::copy_n(first, scaled.Width(), scaled.Scanline(y * scale + copy));
     }

@@ -41,10 +41,11 @@ bool Encode(png_structp png, png_infop info, std::FILE* stream, TSurface const& 
     png_write_info(png, info);
     for (int y = 0; y < picture.Height(); ++y) {
         TPixel const* source = picture.Scanline(y);
+        png_byte* out = row;
         for (int x = 0; x < picture.Width(); ++x) {
-            row[3 * x] = static_cast<png_byte>(source[x] >> 16);
-            row[3 * x + 1] = static_cast<png_byte>(source[x] >> 8);
-            row[3 * x + 2] = static_cast<png_byte>(source[x]);
+            *out++ = static_cast<png_byte>(source[x] >> 16);
+            *out++ = static_cast<png_byte>(source[x] >> 8);
+            *out++ = static_cast<png_byte>(source[x]);
         }
         png_write_row(png, row);
     }

@@ -1,10 +1,10 @@
 #include "app/capture/Recorder.h"
 
 #include "banner/BannerNotice.h"
-#include "platform/forms/Application.h"
-#include "platform/forms/Form.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Random.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Form.h"
 #include "platform/system/headless/HeadlessWindowSystem.h"
 
 #include <limits>

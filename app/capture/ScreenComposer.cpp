@@ -9,10 +9,7 @@ TScreenComposer::TScreenComposer(TSize screen)
 {
 }
 
-TPixel TScreenComposer::Backdrop()
-{
-    return PixelFromColor(clBackground);
-}
+TPixel TScreenComposer::Backdrop() { return PixelFromColor(clBackground); }
 
 TSurface const& TScreenComposer::Compose(TSurface const& window)
 {

@@ -38,7 +38,8 @@ TEST(CaptureOptions, DefaultsAreASixSecondGifAtScaleOneWithTheFixedSeed)
 
 TEST(CaptureOptions, ReadsEveryOption)
 {
-    TCaptureOptions const options = Parse("--seconds 2.5 --notice 1.5s --scale 3 --seed 42 --layout my.layout --output x.GIF");
+    TCaptureOptions const options = Parse(
+        "--seconds 2.5 --notice 1.5s --scale 3 --seed 42 --layout my.layout --output x.GIF");
     EXPECT_EQ(options.Output, "x.GIF");
     EXPECT_EQ(options.SpanMs, 2500u);
     EXPECT_EQ(options.NoticeMs, 1500u);
@@ -107,9 +108,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadCaptureOptions,
         TBadCase { "NoExtension", "-o intro", "written as a .gif" }),
     [](auto const& info) { return std::string(info.param.Name); });
 
-TEST(CaptureOptions, HelpNeedsNoOutput)
-{
-    EXPECT_TRUE(Parse("--help").Help);
-}
+TEST(CaptureOptions, HelpNeedsNoOutput) { EXPECT_TRUE(Parse("--help").Help); }
 
 } // namespace

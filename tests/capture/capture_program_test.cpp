@@ -39,7 +39,8 @@ protected:
     [[nodiscard]] TRun Run(std::vector<std::string> const& arguments) const
     {
         // Standard error is what the program says; standard output must stay empty.
-        std::vector<std::string> shell = { "-c", "cd \"$1\" && shift && exec \"$@\" 2>&1 >/dev/null", "sh", Folder.string(), VORK_CAPTURE_PATH };
+        std::vector<std::string> shell = { "-c", "cd \"$1\" && shift && exec \"$@\" 2>&1 >/dev/null", "sh",
+            Folder.string(), VORK_CAPTURE_PATH };
         shell.insert(shell.end(), arguments.begin(), arguments.end());
         TCommandResult const result = TChildProcess::Run("sh", shell, {}, std::chrono::seconds(60));
         return { result.ExitStatus, result.Output };
@@ -91,9 +92,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadCaptureRuns,
         TBadRun { "FolderMissing", { "-o", "no/such/folder/intro.gif" }, "no/such/folder/intro.gif: cannot write" },
         TBadRun { "PathIsAFolder", { "--at", "1s", "-o", "taken.png" }, "taken.png: cannot write: Is a directory" },
         TBadRun { "OutputOfTheWrongKind", { "--at", "1s", "-o", "still.gif" }, "written as a .png" },
-        TBadRun { "UnwritableSystemPath", { "-o", "/proc/intro.gif", "--seconds", "1" }, "/proc/intro.gif: cannot write" },
+        TBadRun {
+            "UnwritableSystemPath", { "-o", "/proc/intro.gif", "--seconds", "1" }, "/proc/intro.gif: cannot write" },
         TBadRun { "LayoutDoesNotParse", { "--layout", "broken.layout", "-o", "intro.gif" }, "broken.layout: line 3" },
-        TBadRun { "LayoutMissing", { "--layout", "missing.layout", "-o", "intro.gif" }, "missing.layout: cannot read" }),
+        TBadRun {
+            "LayoutMissing", { "--layout", "missing.layout", "-o", "intro.gif" }, "missing.layout: cannot read" }),
     [](auto const& info) { return std::string(info.param.Name); });
 
 TEST_F(CaptureProgram, SixSecondsMakeALoopingGifOfAFrameEvery50Milliseconds)
@@ -135,7 +138,9 @@ TEST_F(CaptureProgram, TheGifShowsTheWindowExactlyAsItWasDrawn)
     ASSERT_TRUE(gif);
     RegisterIntroClasses();
     std::vector<TSurface> drawn;
-    TRecorder(ScriptFor({})).Record({ 0, 50, 100, 150, 200, 500, 950 }, [&](std::uint64_t, TSurface const& picture) { drawn.push_back(picture); });
+    TRecorder(ScriptFor({})).Record({ 0, 50, 100, 150, 200, 500, 950 }, [&](std::uint64_t, TSurface const& picture) {
+        drawn.push_back(picture);
+    });
     std::size_t const frames[] = { 0, 1, 2, 3, 4, 10, 19 };
     ASSERT_EQ(gif->Frames.size(), 20u);
     for (std::size_t i = 0; i < std::size(frames); ++i)
@@ -203,9 +208,11 @@ TEST_F(CaptureProgram, NeedsNoDisplayNoSoundAndWritesOnlyTheFileAskedFor)
     std::string const trace = (Folder.parent_path() / ("capture-trace-" + std::to_string(getpid()) + ".txt")).string();
     char const* asan = std::getenv("ASAN_OPTIONS");
     std::string const asanOptions = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
-    std::vector<std::string> const arguments = { "-f", "-qq", "-o", trace, "-e", "trace=open,openat,creat,socket,connect,rename,renameat,renameat2",
-        VORK_CAPTURE_PATH, "--notice", "500ms", "--seconds", "1", "-o", (Folder / "intro.gif").string() };
-    TCommandResult const result = TChildProcess::Run("strace", arguments, { { "DISPLAY", ":77" }, { "ASAN_OPTIONS", asanOptions } }, std::chrono::seconds(60));
+    std::vector<std::string> const arguments = { "-f", "-qq", "-o", trace, "-e",
+        "trace=open,openat,creat,socket,connect,rename,renameat,renameat2", VORK_CAPTURE_PATH, "--notice", "500ms",
+        "--seconds", "1", "-o", (Folder / "intro.gif").string() };
+    TCommandResult const result = TChildProcess::Run(
+        "strace", arguments, { { "DISPLAY", ":77" }, { "ASAN_OPTIONS", asanOptions } }, std::chrono::seconds(60));
     ASSERT_EQ(result.ExitStatus, 0);
     EXPECT_EQ(Names(), std::vector<std::string> { "intro.gif" });
 
@@ -216,7 +223,8 @@ TEST_F(CaptureProgram, NeedsNoDisplayNoSoundAndWritesOnlyTheFileAskedFor)
     int renames = 0;
     for (std::string line; std::getline(in, line);) {
         bool const failed = line.find("= -1 ") != std::string::npos;
-        if (std::regex_search(line, open) && std::regex_search(line, writing) && !failed && line.find("\"/dev/null\"") == std::string::npos) {
+        if (std::regex_search(line, open) && std::regex_search(line, writing) && !failed
+            && line.find("\"/dev/null\"") == std::string::npos) {
             EXPECT_NE(line.find(temporary), std::string::npos) << "writes something else: " << line;
         }
         EXPECT_EQ(line.find("/dev/snd"), std::string::npos) << line;

@@ -34,8 +34,7 @@ TEST_P(ChangedBoundsOf, IsTheSmallestRectangleHoldingEveryChangedPixel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pixels, ChangedBoundsOf,
-    testing::Values(TChangeCase { "Nothing", {}, {} },
-        TChangeCase { "OnePixelInside", { { 5, 4 } }, Rect(5, 4, 6, 5) },
+    testing::Values(TChangeCase { "Nothing", {}, {} }, TChangeCase { "OnePixelInside", { { 5, 4 } }, Rect(5, 4, 6, 5) },
         TChangeCase { "TopLeftCorner", { { 0, 0 } }, Rect(0, 0, 1, 1) },
         TChangeCase { "BottomRightCorner", { { 11, 8 } }, Rect(11, 8, 12, 9) },
         TChangeCase { "TwoApartSpanBoth", { { 2, 7 }, { 9, 1 } }, Rect(2, 1, 10, 8) },

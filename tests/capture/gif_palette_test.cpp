@@ -38,14 +38,14 @@ TEST(GifPalette, BeyondTheLimitTheFrequentStayAndTheRareTakeTheirNearest)
         frequent.push_back(color);
         counts[color] = 1000;
     }
-    for (TPixel i = 0; i < 44; ++i)
+    for (std::size_t i = 0; i < 44; ++i)
         counts[frequent[i * 5] + 0x010000] = 1;
     TGifPalette const palette(counts);
     EXPECT_FALSE(palette.Exact());
     ASSERT_EQ(palette.Colors().size(), 256u);
     for (TPixel color : frequent)
         EXPECT_EQ(palette.Colors()[palette.IndexOf(color)], color);
-    for (TPixel i = 0; i < 44; ++i)
+    for (std::size_t i = 0; i < 44; ++i)
         EXPECT_EQ(palette.Colors()[palette.IndexOf(frequent[i * 5] + 0x010000)], frequent[i * 5]);
 }
 

@@ -18,7 +18,8 @@ protected:
     std::string const Path = testing::TempDir() + "gif-writer-" + std::to_string(getpid()) + ".gif";
     void TearDown() override { std::remove(Path.c_str()); }
 
-    TGifImage Write(TSize screen, int scale, std::optional<TGifPalette> global, std::function<void(TGifWriter&)> const& frames)
+    TGifImage Write(
+        TSize screen, int scale, std::optional<TGifPalette> global, std::function<void(TGifWriter&)> const& frames)
     {
         std::FILE* stream = std::fopen(Path.c_str(), "wb");
         EXPECT_TRUE(stream);
@@ -88,7 +89,8 @@ TEST_F(GifWriterTest, AnUnchangedPictureLengthensTheFrameBefore)
 
 TEST_F(GifWriterTest, WithAGlobalTableFramesUseItAndKeepTheirColoursExactly)
 {
-    std::vector<TSurface> pictures = { Picture(0x0A0B0C), Picture(0x0A0B0C, { { { 0, 0 }, 0xFEDCBA }, { { 7, 5 }, 0x123456 } }) };
+    std::vector<TSurface> pictures = { Picture(0x0A0B0C),
+        Picture(0x0A0B0C, { { { 0, 0 }, 0xFEDCBA }, { { 7, 5 }, 0x123456 } }) };
     TColorCounts counts;
     for (TSurface const& picture : pictures)
         CountColors(picture, picture.Bounds(), counts);

@@ -20,7 +20,9 @@ std::vector<TSample> Play(TCaptureOptions const& options, std::vector<std::uint6
 {
     RegisterIntroClasses();
     std::vector<TSample> samples;
-    TRecorder(ScriptFor(options)).Record(times, [&](std::uint64_t ms, TSurface const& picture) { samples.push_back({ ms, picture }); });
+    TRecorder(ScriptFor(options)).Record(times, [&](std::uint64_t ms, TSurface const& picture) {
+        samples.push_back({ ms, picture });
+    });
     return samples;
 }
 

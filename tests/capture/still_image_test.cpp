@@ -32,10 +32,7 @@ TEST(NearestScale, EveryPixelBecomesABlockOfItsOwnColour)
             ASSERT_EQ(scaled.PixelAt(x, y), picture.PixelAt(x / 3, y / 3)) << x << ", " << y;
 }
 
-TEST(NearestScale, ScaleOneIsTheSamePicture)
-{
-    EXPECT_EQ(ScaledNearest(Checkers(), 1).Pixels(), Checkers().Pixels());
-}
+TEST(NearestScale, ScaleOneIsTheSamePicture) { EXPECT_EQ(ScaledNearest(Checkers(), 1).Pixels(), Checkers().Pixels()); }
 
 TEST(PngWriter, ReadsBackPixelForPixel)
 {

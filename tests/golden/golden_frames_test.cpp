@@ -27,10 +27,7 @@ struct TGoldenMoment {
     std::optional<std::uint64_t> NoticeMs;
 };
 
-void PrintTo(TGoldenMoment const& moment, std::ostream* out)
-{
-    *out << moment.Name;
-}
+void PrintTo(TGoldenMoment const& moment, std::ostream* out) { *out << moment.Name; }
 
 // The first frame, a moment with the name mid-pass, one with the star field full and both banners
 // moving, one between two banner ticks (only the star field has moved), and the "QZ" notice box.
@@ -51,7 +48,9 @@ TSurface Record(TGoldenMoment const& moment)
     TCaptureOptions options;
     options.NoticeMs = moment.NoticeMs;
     TSurface still;
-    TRecorder(ScriptFor(options)).Record({ moment.AtMs }, [&](std::uint64_t, TSurface const& picture) { still = picture; });
+    TRecorder(ScriptFor(options)).Record({ moment.AtMs }, [&](std::uint64_t, TSurface const& picture) {
+        still = picture;
+    });
     return still;
 }
 
@@ -81,9 +80,10 @@ TDifference Compare(TSurface const& expected, TSurface const& actual)
             if (expected.PixelAt(x, y) == actual.PixelAt(x, y))
                 continue;
             TRect const pixel = Bounds(x, y, 1, 1);
-            difference.Bounds = difference.Pixels == 0 ? pixel
-                                                       : Rect(std::min(difference.Bounds.Left, x), std::min(difference.Bounds.Top, y),
-                                                           std::max(difference.Bounds.Right, x + 1), std::max(difference.Bounds.Bottom, y + 1));
+            difference.Bounds = difference.Pixels == 0
+                ? pixel
+                : Rect(std::min(difference.Bounds.Left, x), std::min(difference.Bounds.Top, y),
+                    std::max(difference.Bounds.Right, x + 1), std::max(difference.Bounds.Bottom, y + 1));
             ++difference.Pixels;
         }
     return difference;
@@ -118,8 +118,8 @@ TEST_P(GoldenFrames, MatchTheKeptFramePixelForPixel)
 
     if (expected->Width() != actual.Width() || expected->Height() != actual.Height()) {
         WritePngFile(actualPath, actual);
-        FAIL() << kept << " is " << expected->Width() << " x " << expected->Height() << ", the frame " << actual.Width() << " x "
-               << actual.Height() << "; the frame is in " << actualPath;
+        FAIL() << kept << " is " << expected->Width() << " x " << expected->Height() << ", the frame " << actual.Width()
+               << " x " << actual.Height() << "; the frame is in " << actualPath;
     }
     TDifference const difference = Compare(*expected, actual);
     if (difference.Pixels == 0)
@@ -127,15 +127,16 @@ TEST_P(GoldenFrames, MatchTheKeptFramePixelForPixel)
     WritePngFile(actualPath, actual);
     WritePngFile(differencePath, DifferencePicture(*expected, actual));
     TRect const& area = difference.Bounds;
-    FAIL() << difference.Pixels << " pixels differ from " << kept << ", within (" << area.Left << ", " << area.Top << ") - ("
-           << area.Right << ", " << area.Bottom << "). The frame: " << actualPath << "; the difference in red: " << differencePath
-           << ". If the change is meant, run tools/update-golden.";
+    FAIL() << difference.Pixels << " pixels differ from " << kept << ", within (" << area.Left << ", " << area.Top
+           << ") - (" << area.Right << ", " << area.Bottom << "). The frame: " << actualPath
+           << "; the difference in red: " << differencePath << ". If the change is meant, run tools/update-golden.";
 }
 
-INSTANTIATE_TEST_SUITE_P(Intro, GoldenFrames, testing::ValuesIn(Moments), [](testing::TestParamInfo<TGoldenMoment> const& info) {
-    std::string name = info.param.Name;
-    std::erase(name, '-');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(
+    Intro, GoldenFrames, testing::ValuesIn(Moments), [](testing::TestParamInfo<TGoldenMoment> const& info) {
+        std::string name = info.param.Name;
+        std::erase(name, '-');
+        return name;
+    });
 
 } // namespace

@@ -9,11 +9,11 @@
 
 // A GIF read back with giflib, for tests of what the encoder wrote.
 struct TGifFrame {
-    TRect Area;              // the rectangle the frame stores
-    int DelayCs { 0 };       // its delay in hundredths of a second
-    int Disposal { 0 };      // giflib's DISPOSE_* value
+    TRect Area;         // the rectangle the frame stores
+    int DelayCs { 0 };  // its delay in hundredths of a second
+    int Disposal { 0 }; // giflib's DISPOSE_* value
     bool LocalTable { false };
-    TSurface Screen;         // the whole screen once this frame is drawn over the ones before
+    TSurface Screen; // the whole screen once this frame is drawn over the ones before
 };
 
 struct TGifImage {
