@@ -121,6 +121,23 @@ TEST_F(CaptureProgram, SixSecondsMakeALoopingGifOfAFrameEvery50Milliseconds)
         EXPECT_LT(gif->Frames[i].Area.Width() * gif->Frames[i].Area.Height(), 432 * 345) << "frame " << i;
 }
 
+TEST_F(CaptureProgram, ImageMagickReadsEveryFrameWithItsDelayAndTheLoop)
+{
+    if (!TChildProcess::Installed("identify"))
+        GTEST_SKIP() << "ImageMagick is not installed";
+    ASSERT_EQ(Run({ "--seconds", "6", "-o", "intro.gif" }).Status, 0);
+    std::string const gif = (Folder / "intro.gif").string();
+    TCommandResult const delays = TChildProcess::Run("identify", { "-format", "%T %W %H\n", gif });
+    ASSERT_EQ(delays.ExitStatus, 0);
+    std::istringstream lines(delays.Output);
+    int frames = 0;
+    for (std::string line; std::getline(lines, line); ++frames)
+        EXPECT_EQ(line, "5 432 345") << "frame " << frames;
+    EXPECT_EQ(frames, 120);
+    TCommandResult const first = TChildProcess::Run("identify", { "-verbose", gif + "[0]" });
+    EXPECT_NE(first.Output.find("Iterations: 0"), std::string::npos) << "does not loop for ever";
+}
+
 TEST_F(CaptureProgram, TheSameCommandWritesTheSameBytes)
 {
     ASSERT_EQ(Run({ "--seconds", "2", "-o", "first.gif" }).Status, 0);
