@@ -1,7 +1,7 @@
 // Every colour property of every class a layout can name is stored the same way: by its name when the
 // colour has one, by its number otherwise, and read back from either.
 
-#include "app/Intro.h"
+#include "app/IntroClasses.h"
 #include "tests/support/HeadlessApplication.h"
 
 #include "platform/core/Component.h"

@@ -4,7 +4,7 @@
 // title fits its banner; the credit keeps its size and loses no ink to the bottom panel's edge.
 
 #include "app/Form1.h"
-#include "app/Intro.h"
+#include "app/IntroClasses.h"
 #include "banner/Banner.h"
 #include "tests/support/HeadlessApplication.h"
 
