@@ -3,6 +3,7 @@
 #include "platform/app/Timer.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Strings.h"
+#include "platform/core/TemporaryChange.h"
 #include "platform/draw/Bitmap.h"
 
 #include <span>
@@ -83,11 +84,7 @@ void TBanner::MakeImageForEnabling()
     // that nested enabling must not rebuild once more, or the two would call each other for ever.
     if (FRebuildingToEnable || !ImageGenerated())
         RaiseNothingToShow();
-    FRebuildingToEnable = true;
-    struct TReset {
-        bool& Flag;
-        ~TReset() { Flag = false; }
-    } reset { FRebuildingToEnable };
+    TTemporaryChange rebuilding(FRebuildingToEnable, true);
     if (FLines->Count() > 0)
         BuildLinesImage();
     else

@@ -7,6 +7,7 @@
 #include "platform/controls/Form.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Exception.h"
+#include "platform/core/TemporaryChange.h"
 #include "platform/system/WindowSystem.h"
 
 #include "platform/system/SdlWindowSystem.h"
@@ -202,11 +203,7 @@ void TApplication::ShowError(std::string const& message)
         ++FSuppressedErrors;
         return;
     }
-    FShowingError = true;
-    struct TDone {
-        bool& Flag;
-        ~TDone() { Flag = false; }
-    } done { FShowingError };
+    TTemporaryChange showing(FShowingError, true);
     try {
         MessageBox(message, Title(), MB_OK | MB_ICONSTOP);
     } catch (std::exception const&) {

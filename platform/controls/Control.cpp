@@ -3,6 +3,7 @@
 #include "platform/controls/Form.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/PropertyList.h"
+#include "platform/core/TemporaryChange.h"
 #include "platform/draw/ColorNames.h"
 
 #include <algorithm>
@@ -18,26 +19,6 @@ std::span<char const* const> EnumNames(TAlignment)
 {
     static constexpr std::array<char const*, 3> names { "taLeftJustify", "taRightJustify", "taCenter" };
     return names;
-}
-
-namespace {
-// Sets a flag for the length of a scope, also when the scope is left by an exception.
-class TFlagScope {
-public:
-    explicit TFlagScope(bool& flag)
-        : FFlag(flag)
-        , FSaved(flag)
-    {
-        FFlag = true;
-    }
-    ~TFlagScope() { FFlag = FSaved; }
-    TFlagScope(TFlagScope const&) = delete;
-    TFlagScope& operator=(TFlagScope const&) = delete;
-
-private:
-    bool& FFlag;
-    bool FSaved;
-};
 }
 
 TControl::TControl(TComponent* owner)
@@ -185,7 +166,7 @@ void TControl::ParentFontChanged()
 {
     if (!FParentFont || !FParent)
         return;
-    TFlagScope fromParent(FUpdatingFromParent);
+    TTemporaryChange fromParent(FUpdatingFromParent, true);
     FFont.Assign(FParent->Font());
 }
 

@@ -4,6 +4,7 @@
 #include "platform/app/KeyState.h"
 #include "platform/app/TraceHook.h"
 #include "platform/core/PropertyList.h"
+#include "platform/core/TemporaryChange.h"
 #include "platform/draw/ColorNames.h"
 #include "platform/system/WindowSystem.h"
 
@@ -316,11 +317,7 @@ void TForm::HandleWindowEvent(TWindowEvent const& event)
         Close();
         break;
     case TWindowEventKind::Resized: {
-        FResizingFromWindow = true;
-        struct TDone {
-            bool& Flag;
-            ~TDone() { Flag = false; }
-        } done { FResizingFromWindow };
+        TTemporaryChange resizing(FResizingFromWindow, true);
         SetClientSize(event.Width, event.Height);
         break;
     }

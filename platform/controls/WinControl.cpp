@@ -3,6 +3,7 @@
 #include "platform/controls/Form.h"
 #include "platform/controls/GraphicControl.h"
 #include "platform/core/PropertyList.h"
+#include "platform/core/TemporaryChange.h"
 
 #include <algorithm>
 
@@ -247,11 +248,7 @@ void TWinControl::AlignControls()
 {
     if (FAligning)
         return;
-    FAligning = true;
-    struct TDone {
-        bool& Flag;
-        ~TDone() { Flag = false; }
-    } done { FAligning };
+    TTemporaryChange aligning(FAligning, true);
 
     TRect area = AlignArea();
     auto place = [&](TAlign align) {
