@@ -131,6 +131,30 @@ TEST(ClipTest, StateSaverRestoresOriginClipPenBrushAndFont)
     EXPECT_EQ(canvas.PenPos(), (TPoint { 1, 2 }));
 }
 
+TEST(ClipTest, WhileAStateIsSavedTheSurfaceClipOnlyNarrows)
+{
+    TBitmap bitmap;
+    FillBitmap(bitmap, 24, 24, Ring);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Brush().SetColor(Ink);
+    {
+        TCanvasStateSaver saver(canvas);
+        canvas.IntersectClipRect({ 0, 0, 5, 5 });
+        canvas.SetSurfaceClip({ 0, 0, 20, 20 });
+        EXPECT_EQ(canvas.ClipRect(), (TRect { 0, 0, 5, 5 }));
+        canvas.FillRect({ 0, 0, 24, 24 });
+        EXPECT_TRUE(RectIsColor(bitmap, { 0, 0, 5, 5 }, Ink));
+        EXPECT_TRUE(OutsideIsColor(bitmap, { 0, 0, 5, 5 }, Ring)) << PixelPicture(bitmap, { { Ring, '.' }, { Ink, '#' } });
+        canvas.SetSurfaceClip({ 3, 3, 20, 20 }); // narrower still: taken
+        EXPECT_EQ(canvas.ClipRect(), (TRect { 3, 3, 5, 5 }));
+    }
+    // With no state saved, the control layer sets whatever clip it needs, wider ones included.
+    canvas.SetSurfaceClip({ 0, 0, 20, 20 });
+    canvas.FillRect({ 0, 0, 24, 24 });
+    EXPECT_TRUE(RectIsColor(bitmap, { 0, 0, 20, 20 }, Ink));
+    EXPECT_TRUE(OutsideIsColor(bitmap, { 0, 0, 20, 20 }, Ring));
+}
+
 TEST(ClipTest, PixelReadsBlackOutsideTheClip)
 {
     TBitmap bitmap;
