@@ -162,7 +162,7 @@ private:
     Word FScrollPixels { 0 };
     Word FPosition { 0 };
     std::string FScrollText;
-    std::unique_ptr<TTimer> FTimer;
+    TTimer* FTimer { nullptr }; // owned through the component list
     // Set while an enabling rebuilds its image, so that the enabling nested in that rebuild does not
     // rebuild once more.
     bool FRebuildingToEnable { false };

@@ -36,8 +36,8 @@ TLightSpeed::TLightSpeed(TComponent* owner)
 
 TLightSpeed::~TLightSpeed()
 {
-    // The timer removes itself from our component list, so the base does not free it again.
-    delete FTimer;
+    // The owned timer goes now, while the starfield is whole, rather than from the component base.
+    DestroyComponents();
     FTimer = nullptr;
 }
 
