@@ -14,42 +14,23 @@ class TWinControl;
 class TPropertyList;
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
-inline constexpr auto alNone = TAlign::alNone;
-inline constexpr auto alTop = TAlign::alTop;
-inline constexpr auto alBottom = TAlign::alBottom;
-inline constexpr auto alLeft = TAlign::alLeft;
-inline constexpr auto alRight = TAlign::alRight;
-inline constexpr auto alClient = TAlign::alClient;
+using enum TAlign;
 std::span<char const* const> EnumNames(TAlign);
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
-inline constexpr auto taLeftJustify = TAlignment::taLeftJustify;
-inline constexpr auto taRightJustify = TAlignment::taRightJustify;
-inline constexpr auto taCenter = TAlignment::taCenter;
+using enum TAlignment;
 std::span<char const* const> EnumNames(TAlignment);
 
 enum class TControlStyleFlag { csOpaque, csCaptureMouse, csClickEvents, csDoubleClicks, csAcceptsControls };
 using TControlStyle = TSet<TControlStyleFlag>;
-inline constexpr auto csOpaque = TControlStyleFlag::csOpaque;
-inline constexpr auto csCaptureMouse = TControlStyleFlag::csCaptureMouse;
-inline constexpr auto csClickEvents = TControlStyleFlag::csClickEvents;
-inline constexpr auto csDoubleClicks = TControlStyleFlag::csDoubleClicks;
-inline constexpr auto csAcceptsControls = TControlStyleFlag::csAcceptsControls;
+using enum TControlStyleFlag;
 
 enum class TShiftStateFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 using TShiftState = TSet<TShiftStateFlag>;
-inline constexpr auto ssShift = TShiftStateFlag::ssShift;
-inline constexpr auto ssAlt = TShiftStateFlag::ssAlt;
-inline constexpr auto ssCtrl = TShiftStateFlag::ssCtrl;
-inline constexpr auto ssLeft = TShiftStateFlag::ssLeft;
-inline constexpr auto ssRight = TShiftStateFlag::ssRight;
-inline constexpr auto ssMiddle = TShiftStateFlag::ssMiddle;
-inline constexpr auto ssDouble = TShiftStateFlag::ssDouble;
+using enum TShiftStateFlag;
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
-inline constexpr auto mbLeft = TMouseButton::mbLeft;
-inline constexpr auto mbRight = TMouseButton::mbRight;
-inline constexpr auto mbMiddle = TMouseButton::mbMiddle;
+using enum TMouseButton;
 
 using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;

@@ -14,10 +14,7 @@ enum class TComponentStateFlag {
     csDestroying,
 };
 using TComponentState = TSet<TComponentStateFlag>;
-inline constexpr auto csLoading = TComponentStateFlag::csLoading;
-inline constexpr auto csReading = TComponentStateFlag::csReading;
-inline constexpr auto csDesigning = TComponentStateFlag::csDesigning;
-inline constexpr auto csDestroying = TComponentStateFlag::csDestroying;
+using enum TComponentStateFlag;
 
 // A component has an owner and a name, and destroys the components it owns when it is destroyed
 // (the last one inserted first). A component destroyed by someone else leaves its owner's list.
