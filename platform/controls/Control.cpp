@@ -34,6 +34,15 @@ TControl::~TControl()
         FParent->RemoveControl(this);
 }
 
+bool TControl::Contains(TControl const* control) const
+{
+    for (; control; control = control->Parent()) {
+        if (control == this)
+            return true;
+    }
+    return false;
+}
+
 void TControl::SetParent(TWinControl* parent)
 {
     if (parent == FParent)

@@ -47,6 +47,9 @@ public:
     // Moves the control into `parent`'s list of children (at the end; nullptr detaches it). A control
     // that follows its parent's colour or font takes them over at once.
     virtual void SetParent(TWinControl* parent);
+    // Whether `control` is this control or lies inside it (this one is on its parent chain);
+    // false for nullptr.
+    [[nodiscard]] bool Contains(TControl const* control) const;
 
     [[nodiscard]] int Left() const { return FLeft; }
     [[nodiscard]] int Top() const { return FTop; }

@@ -115,6 +115,8 @@ private:
     [[nodiscard]] TControl* FindAccelerator(int key);
     [[nodiscard]] TSize FrameExtent() const;
     void CreateNativeWindow();
+    // The application the form was created by, else the process-wide one.
+    [[nodiscard]] TApplication& OwningApplication() const;
 
     std::string FCaption;
     TFormBorderStyle FBorderStyle { bsSizeable };
