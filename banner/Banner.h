@@ -145,7 +145,7 @@ private:
     // One paint of either mode: the frame is made at the control's size, filled with Color, handed
     // to `compose` for its copies, drawn in one go and freed on every way out, a failing step
     // included. With no image or while not Visible the control is filled with Color instead and
-    // `compose` does not run. Defined in BannerFrame.h.
+    // `compose` does not run. Defined beside the painters, its only callers.
     template<typename Compose>
     void PaintInFrame(Compose const& compose);
     [[noreturn]] static void RaiseNothingToShow();

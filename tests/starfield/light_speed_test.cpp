@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+using namespace LightSpeedDetail;
+
 namespace {
 
 constexpr TColor WindowColor = 0x00FF00; // the window around the starfield: must never be drawn on

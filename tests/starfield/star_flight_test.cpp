@@ -13,6 +13,8 @@
 #include <limits>
 #include <vector>
 
+using namespace LightSpeedDetail;
+
 namespace {
 
 TStarRec FreeStar()
