@@ -4,6 +4,7 @@
 #include "platform/controls/WinControl.h"
 #include "platform/draw/Bitmap.h"
 #include "platform/draw/Canvas.h"
+#include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ struct TPaintFixture : testing::Test {
         Banner->SetBitmap(picture.get());
         Banner->SetScrollDirection(direction);
     }
-    [[nodiscard]] TColor At(int x, int y) const { return RGBFromPixel(Parent.Surface().PixelAt(x, y)); }
+    [[nodiscard]] TColor At(int x, int y) const { return ColorAt(Parent.Surface(), x, y); }
 
     // Every pixel of the parent: Ring outside the banner, inside it what `expected(x, y)` names in
     // the banner's own coordinates (-1 for the banner's Color, else a stripe index).

@@ -6,6 +6,7 @@
 #include "platform/controls/StandardClasses.h"
 #include "platform/draw/Bitmap.h"
 #include "platform/layout/LayoutReader.h"
+#include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "platform/controls/Form.h"
 #include "platform/controls/Panel.h"
 #include "tests/support/HeadlessApplication.h"
+#include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "tests/support/HeadlessApplication.h"
+#include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/draw/Bitmap.h"
 #include "starfield/StarFlight.h"
+#include "tests/support/PixelGrid.h"
 #include "tests/support/ScriptedRandomSource.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ protected:
     // A pixel of the starfield, in its own coordinates.
     [[nodiscard]] TColor At(int x, int y) const
     {
-        return RGBFromPixel(Window.Surface().PixelAt(FieldLeft + x, FieldTop + y));
+        return ColorAt(Window.Surface(), FieldLeft + x, FieldTop + y);
     }
     // The starfield's pixels that are not Background, row by row.
     [[nodiscard]] std::vector<TPoint> Drawn() const
@@ -75,14 +76,7 @@ protected:
     }
     [[nodiscard]] bool WindowRingUntouched() const
     {
-        TRect const field = Field->BoundsRect();
-        for (int y = 0; y < Window.Surface().Height(); ++y) {
-            for (int x = 0; x < Window.Surface().Width(); ++x) {
-                if (!field.Contains({ x, y }) && RGBFromPixel(Window.Surface().PixelAt(x, y)) != WindowColor)
-                    return false;
-            }
-        }
-        return true;
+        return OutsideIsColor(Window.Surface(), Field->BoundsRect(), WindowColor);
     }
     [[nodiscard]] TStarTable Table() const
     {
