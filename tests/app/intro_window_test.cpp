@@ -1,6 +1,7 @@
 // The intro as a person meets it: the real program in a private X server, looked at through
 // screenshots and driven with real input.
 
+#include "tests/support/CaseName.h"
 #include "tests/support/PixelGrid.h"
 #include "tests/support/XServer.h"
 
@@ -215,8 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, IntroEnds,
             [](TXServer& server, TXWindowId window, TPoint) {
                 server.FocusWindow(window);
                 server.PressKeys("alt+F4");
-            } }),
-    [](auto const& info) { return std::string(info.param.Name); });
+            } }), NameOfCase);
 
 TEST_F(IntroWindow, QZShowsTheNoticeBeforeTheMainWindow)
 {

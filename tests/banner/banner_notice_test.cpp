@@ -1,5 +1,6 @@
 #include "banner/Banner.h"
 #include "banner/BannerNotice.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/HeadlessApplication.h"
 
 #include "platform/app/KeyState.h"
@@ -29,6 +30,8 @@ struct TDoubleClickCase {
     TShiftState Shift;
     bool ShowsNotice;
 };
+
+void PrintTo(TDoubleClickCase const& c, std::ostream* out) { *out << c.Name; }
 
 class BannerDoubleClick : public testing::TestWithParam<TDoubleClickCase> { };
 
@@ -72,14 +75,15 @@ TEST_P(BannerDoubleClick, FiresOnDblClickFirstAndWithShiftAndCtrlBeepsThenShowsT
 INSTANTIATE_TEST_SUITE_P(Banner, BannerDoubleClick,
     testing::Values(TDoubleClickCase { "neither", {}, false }, TDoubleClickCase { "shiftOnly", { ssShift }, false },
         TDoubleClickCase { "ctrlOnly", { ssCtrl }, false }, TDoubleClickCase { "shiftAndAlt", { ssShift, ssAlt }, false },
-        TDoubleClickCase { "shiftAndCtrl", { ssShift, ssCtrl }, true }),
-    [](auto const& info) { return std::string(info.param.Name); });
+        TDoubleClickCase { "shiftAndCtrl", { ssShift, ssCtrl }, true }), NameOfCase);
 
 struct TStartupCase {
     char const* Name;
     std::vector<char const*> Arguments;
     bool ShowsNotice;
 };
+
+void PrintTo(TStartupCase const& c, std::ostream* out) { *out << c.Name; }
 
 class BannerStartup : public testing::TestWithParam<TStartupCase> { };
 
@@ -110,7 +114,6 @@ INSTANTIATE_TEST_SUITE_P(Banner, BannerStartup,
         TStartupCase { "QZThenMore", { "QZ", "other" }, true }, TStartupCase { "lowerCase", { "qz" }, false },
         TStartupCase { "mixedCase", { "Qz" }, false }, TStartupCase { "appended", { "QZx" }, false },
         TStartupCase { "prefixed", { "-QZ" }, false }, TStartupCase { "secondArgument", { "x", "QZ" }, false },
-        TStartupCase { "empty", { "" }, false }),
-    [](auto const& info) { return std::string(info.param.Name); });
+        TStartupCase { "empty", { "" }, false }), NameOfCase);
 
 } // namespace

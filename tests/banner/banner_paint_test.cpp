@@ -4,6 +4,7 @@
 #include "platform/controls/WinControl.h"
 #include "platform/draw/Bitmap.h"
 #include "platform/draw/Canvas.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,8 @@ struct TPaintCase {
     int Cross;  // C
 };
 
+void PrintTo(TPaintCase const& c, std::ostream* out) { *out << c.Name; }
+
 class BannerPaint : public TPaintFixture, public testing::WithParamInterface<TPaintCase> { };
 
 // What a person sees: each banner pixel shows the image pixel the placement rule names (gapped),
@@ -162,8 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Banner, BannerPaint,
         TPaintCase { "seamlessLongImageOneCopy", sdRightToLeft, true, 50, 60, 10 },
         TPaintCase { "seamlessOnePixelImage", sdLeftToRight, true, 1, 1, 10 },
         TPaintCase { "seamlessOffsetBeyondTheImage", sdRightToLeft, true, 130, 11, 10 },
-        TPaintCase { "seamlessImageWithoutLength", sdRightToLeft, true, 0, 0, 10 }),
-    [](auto const& info) { return std::string(info.param.Name); });
+        TPaintCase { "seamlessImageWithoutLength", sdRightToLeft, true, 0, 0, 10 }), NameOfCase);
 
 TEST_F(TPaintFixture, AHiddenBannerPaintsPlainColor)
 {

@@ -1,4 +1,5 @@
 #include "platform/draw/Bitmap.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@ struct TPrimitive {
     char const* Name;
     std::function<void(TCanvas&)> Draw;
 };
+
+void PrintTo(TPrimitive const& c, std::ostream* out) { *out << c.Name; }
 
 TBitmap& Stamp()
 {
@@ -77,8 +80,7 @@ TEST_P(ClipRingTest, NeverTouchesAPixelOutsideTheClip)
     EXPECT_NE(ChangedBounds(bitmap, Ring), TRect {});
 }
 
-INSTANTIATE_TEST_SUITE_P(Primitives, ClipRingTest, testing::ValuesIn(Primitives),
-    [](testing::TestParamInfo<TPrimitive> const& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Primitives, ClipRingTest, testing::ValuesIn(Primitives), NameOfCase);
 
 TEST(ClipTest, FillReachesEveryEdgeOfTheClip)
 {
