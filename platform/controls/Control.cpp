@@ -1,9 +1,9 @@
 #include "platform/controls/Control.h"
 
-#include "platform/controls/Form.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/TemporaryChange.h"
+#include "platform/draw/Canvas.h"
 #include "platform/draw/ColorNames.h"
 
 #include <algorithm>
@@ -231,6 +231,11 @@ TPoint TControl::ClientOrigin() const
         origin.Y += control->Top();
     }
     return origin;
+}
+
+void TControl::SetCanvasClip(TCanvas& canvas, TRect const& surfaceRect)
+{
+    canvas.SetSurfaceClip({}, surfaceRect);
 }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Input.h"
 #include "platform/core/NotifyEvent.h"
 #include "platform/core/Set.h"
 #include "platform/draw/Color.h"
@@ -10,6 +11,7 @@
 #include <functional>
 #include <span>
 
+class TCanvas;
 class TWinControl;
 class TPropertyList;
 
@@ -24,13 +26,6 @@ std::span<char const* const> EnumNames(TAlignment);
 enum class TControlStyleFlag { csOpaque, csCaptureMouse, csClickEvents, csDoubleClicks, csAcceptsControls };
 using TControlStyle = TSet<TControlStyleFlag>;
 using enum TControlStyleFlag;
-
-enum class TShiftStateFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
-using TShiftState = TSet<TShiftStateFlag>;
-using enum TShiftStateFlag;
-
-enum class TMouseButton { mbLeft, mbRight, mbMiddle };
-using enum TMouseButton;
 
 using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
@@ -142,6 +137,9 @@ public:
     void DefineProperties(TPropertyList&) const override;
 
 protected:
+    // Clips `canvas` to `surfaceRect` (surface coordinates) for a paint of this control or its window.
+    static void SetCanvasClip(TCanvas& canvas, TRect const& surfaceRect);
+
     // Inherited properties that a derived class publishes, in the order it chooses.
     static void PublishBounds(TPropertyList&);      // Left, Top, Width, Height
     static void PublishTag(TPropertyList&);         // stored when not 0

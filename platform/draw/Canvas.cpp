@@ -71,7 +71,7 @@ TRect TCanvas::ClippedToSurface(TRect const& rect) const { return ToSurface(rect
 
 void TCanvas::IntersectClipRect(TRect const& rect) { FState.Clip.Intersect(ToSurface(rect)); }
 
-void TCanvas::SetSurfaceClip(TRect const& surfaceRect)
+void TCanvas::SetSurfaceClip(TBadge<TControl>, TRect const& surfaceRect)
 {
     TRect clip = FSurface ? surfaceRect.Intersected(FSurface->Bounds()) : TRect {};
     // A painter running under a saved state must not draw outside what its caller allowed.

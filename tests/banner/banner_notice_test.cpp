@@ -3,9 +3,9 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/HeadlessApplication.h"
 
-#include "platform/app/KeyState.h"
-#include "platform/controls/Form.h"
 #include "platform/core/CommandLine.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/KeyState.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/HeadlessApplication.h"
 
-#include "platform/controls/Form.h"
-#include "platform/controls/StandardClasses.h"
 #include "platform/draw/Bitmap.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/StandardClasses.h"
 #include "platform/layout/LayoutReader.h"
 #include "tests/support/PixelGrid.h"
 

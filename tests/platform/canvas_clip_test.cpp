@@ -1,3 +1,4 @@
+#include "platform/controls/Control.h"
 #include "platform/draw/Bitmap.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/PixelGrid.h"
@@ -18,6 +19,11 @@ constexpr TColor Ink = clRed;
 constexpr TPoint Origin { 5, 4 };
 constexpr TRect ClipInCanvas { -2, -1, 6, 5 };
 constexpr TRect ClipOnSurface { 3, 3, 11, 9 };
+
+// The surface clip is the control layer's call; the test reaches it the way a control does.
+struct TControlLayer : TControl {
+    using TControl::SetCanvasClip;
+};
 
 struct TPrimitive {
     char const* Name;
@@ -142,16 +148,16 @@ TEST(ClipTest, WhileAStateIsSavedTheSurfaceClipOnlyNarrows)
     {
         TCanvasStateSaver saver(canvas);
         canvas.IntersectClipRect({ 0, 0, 5, 5 });
-        canvas.SetSurfaceClip({ 0, 0, 20, 20 });
+        TControlLayer::SetCanvasClip(canvas, { 0, 0, 20, 20 });
         EXPECT_EQ(canvas.ClipRect(), (TRect { 0, 0, 5, 5 }));
         canvas.FillRect({ 0, 0, 24, 24 });
         EXPECT_TRUE(RectIsColor(bitmap, { 0, 0, 5, 5 }, Ink));
         EXPECT_TRUE(OutsideIsColor(bitmap, { 0, 0, 5, 5 }, Ring)) << PixelPicture(bitmap, { { Ring, '.' }, { Ink, '#' } });
-        canvas.SetSurfaceClip({ 3, 3, 20, 20 }); // narrower still: taken
+        TControlLayer::SetCanvasClip(canvas, { 3, 3, 20, 20 }); // narrower still: taken
         EXPECT_EQ(canvas.ClipRect(), (TRect { 3, 3, 5, 5 }));
     }
     // With no state saved, the control layer sets whatever clip it needs, wider ones included.
-    canvas.SetSurfaceClip({ 0, 0, 20, 20 });
+    TControlLayer::SetCanvasClip(canvas, { 0, 0, 20, 20 });
     canvas.FillRect({ 0, 0, 24, 24 });
     EXPECT_TRUE(RectIsColor(bitmap, { 0, 0, 20, 20 }, Ink));
     EXPECT_TRUE(OutsideIsColor(bitmap, { 0, 0, 20, 20 }, Ring));
@@ -173,7 +179,7 @@ TEST(ClipTest, SurfaceClipIsCutToTheSurface)
 {
     TBitmap bitmap;
     FillBitmap(bitmap, 6, 5, Ring);
-    bitmap.Canvas().SetSurfaceClip({ -3, 2, 40, 40 });
+    TControlLayer::SetCanvasClip(bitmap.Canvas(), { -3, 2, 40, 40 });
     EXPECT_EQ(bitmap.Canvas().ClipRect(), (TRect { 0, 2, 6, 5 }));
 }
 
