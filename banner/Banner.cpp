@@ -26,7 +26,7 @@ TBanner::TBanner(TComponent* owner)
     FBitmap = std::make_unique<TBitmap>();
     FLines = std::make_unique<TStringList>();
     FLinesAlign = taCenter;
-    FTimer = std::make_unique<TTimer>(this);
+    FTimer = new TTimer(this);
     FTimer->SetEnabled(false);
     FEnabled = false;
     FTimer->SetInterval(200);
@@ -37,8 +37,10 @@ TBanner::TBanner(TComponent* owner)
 
 TBanner::~TBanner()
 {
-    // The timer goes first so that no tick can reach a half-destroyed banner.
-    FTimer.reset();
+    // The owned timer goes first, through the component list, so that no tick can reach a
+    // half-destroyed banner.
+    DestroyComponents();
+    FTimer = nullptr;
     FLines.reset();
     FBitmap.reset();
 }

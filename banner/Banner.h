@@ -146,7 +146,7 @@ private:
     // One paint of either mode: the frame is made at the control's size, filled with Color, handed
     // to `compose` for its copies, drawn in one go and freed on every way out, a failing step
     // included. With no image or while not Visible the control is filled with Color instead and
-    // `compose` does not run. Defined in BannerFrame.h.
+    // `compose` does not run. Defined beside the painters, its only callers.
     template<typename Compose>
     void PaintInFrame(Compose const& compose);
     [[noreturn]] static void RaiseNothingToShow();
@@ -163,7 +163,7 @@ private:
     Word FScrollPixels { 0 };
     Word FPosition { 0 };
     std::string FScrollText;
-    std::unique_ptr<TTimer> FTimer;
+    TTimer* FTimer { nullptr }; // owned through the component list
     // Set while an enabling rebuilds its image, so that the enabling at the end of that rebuild does
     // not rebuild once more; cleared while event handlers run, whose writes are operations of their own.
     bool FRebuildingToEnable { false };

@@ -2,6 +2,7 @@
 
 #include "platform/controls/WinControl.h"
 #include "platform/core/PropertyList.h"
+#include "platform/core/TemporaryChange.h"
 #include "platform/draw/Canvas.h"
 #include "platform/draw/ColorProperty.h"
 
@@ -20,26 +21,6 @@ std::span<char const* const> EnumNames(TAlignment)
     return names;
 }
 
-namespace {
-// Sets a flag for the length of a scope, also when the scope is left by an exception.
-class TFlagScope {
-public:
-    explicit TFlagScope(bool& flag)
-        : FFlag(flag)
-        , FSaved(flag)
-    {
-        FFlag = true;
-    }
-    ~TFlagScope() { FFlag = FSaved; }
-    TFlagScope(TFlagScope const&) = delete;
-    TFlagScope& operator=(TFlagScope const&) = delete;
-
-private:
-    bool& FFlag;
-    bool FSaved;
-};
-}
-
 TControl::TControl(TComponent* owner)
     : TComponent(owner)
 {
@@ -51,6 +32,15 @@ TControl::~TControl()
     FFont.OnChange = nullptr;
     if (FParent)
         FParent->RemoveControl(this);
+}
+
+bool TControl::Contains(TControl const* control) const
+{
+    for (; control; control = control->Parent()) {
+        if (control == this)
+            return true;
+    }
+    return false;
 }
 
 void TControl::SetParent(TWinControl* parent)
@@ -185,7 +175,7 @@ void TControl::ParentFontChanged()
 {
     if (!FParentFont || !FParent)
         return;
-    TFlagScope fromParent(FUpdatingFromParent);
+    TTemporaryChange fromParent(FUpdatingFromParent, true);
     FFont.Assign(FParent->Font());
 }
 

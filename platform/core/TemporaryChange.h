@@ -2,10 +2,9 @@
 
 #include <utility>
 
-// Gives `variable` a new value for the guard's scope and puts the old one back when the scope ends,
-// on every way out, an exception included.
-//
-//     TTemporaryChange busy(FBusy, true);
+// Sets a variable for the length of a scope and gives it back its earlier value when the scope is
+// left, also by an exception: the one guard for "set a flag, restore it on exit".
+//     TTemporaryChange painting(FPainting, true);
 template<typename T>
 class TTemporaryChange {
 public:

@@ -7,6 +7,7 @@
 #include "app/IntroClasses.h"
 #include "banner/Banner.h"
 #include "tests/support/HeadlessApplication.h"
+#include "tests/support/PixelGrid.h"
 
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
@@ -31,12 +32,7 @@ protected:
 
     int CountColorIn(TRect const& rect, TColor color)
     {
-        TSurface const shot = App.Screenshot(*Form);
-        int count = 0;
-        for (int y = rect.Top; y < rect.Bottom; ++y)
-            for (int x = rect.Left; x < rect.Right; ++x)
-                count += ColorAt(shot, x, y) == color;
-        return count;
+        return CountColor(App.Screenshot(*Form), rect, color);
     }
 
     THeadlessApplication App;

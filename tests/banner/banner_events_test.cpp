@@ -5,6 +5,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Strings.h"
 #include "platform/draw/Bitmap.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,8 @@ struct TEventCase {
     bool RaisesError;
     bool EnabledAfter;
 };
+
+void PrintTo(TEventCase const& c, std::ostream* out) { *out << c.Name; }
 
 void WriteLines(TBanner& banner, std::initializer_list<std::string> lines)
 {
@@ -189,12 +192,7 @@ TEST_P(BannerEventTable, NeverLeavesTheBannerScrollingOverAnEmptyImage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Banner, BannerEventTable, testing::ValuesIn(Cases), [](auto const& info) {
-    std::string name;
-    for (char ch : std::string(info.param.Name))
-        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Banner, BannerEventTable, testing::ValuesIn(Cases), NameOfCase);
 
 TEST(BannerEnabling, WhileLoadingChangesNothingAndFiresNothing)
 {

@@ -1,5 +1,6 @@
 #include "banner/Banner.h"
 #include "banner/BannerNotice.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/HeadlessApplication.h"
 
 #include "platform/core/CommandLine.h"
@@ -85,13 +86,15 @@ INSTANTIATE_TEST_SUITE_P(Banner, BannerDoubleClick,
         TDoubleClickCase { "shiftAndCtrl", { ssShift, ssCtrl }, true },
         TDoubleClickCase { "rightButtonShiftAndCtrl", { ssShift, ssCtrl }, false, mbRight },
         TDoubleClickCase { "middleButtonShiftAndCtrl", { ssShift, ssCtrl }, false, mbMiddle }),
-    [](auto const& info) { return std::string(info.param.Name); });
+    NameOfCase);
 
 struct TStartupCase {
     char const* Name;
     std::vector<char const*> Arguments;
     bool ShowsNotice;
 };
+
+void PrintTo(TStartupCase const& c, std::ostream* out) { *out << c.Name; }
 
 class BannerStartup : public testing::TestWithParam<TStartupCase> { };
 
@@ -122,7 +125,6 @@ INSTANTIATE_TEST_SUITE_P(Banner, BannerStartup,
         TStartupCase { "QZThenMore", { "QZ", "other" }, true }, TStartupCase { "lowerCase", { "qz" }, false },
         TStartupCase { "mixedCase", { "Qz" }, false }, TStartupCase { "appended", { "QZx" }, false },
         TStartupCase { "prefixed", { "-QZ" }, false }, TStartupCase { "secondArgument", { "x", "QZ" }, false },
-        TStartupCase { "empty", { "" }, false }),
-    [](auto const& info) { return std::string(info.param.Name); });
+        TStartupCase { "empty", { "" }, false }), NameOfCase);
 
 } // namespace

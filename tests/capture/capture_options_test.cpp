@@ -1,5 +1,6 @@
 #include "app/capture/CaptureOptions.h"
 #include "platform/core/Exception.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,9 @@ struct TTimeCase {
     std::uint64_t Ms;
 };
 
+void PrintTo(TTimeCase const& c, std::ostream* out) { *out << c.Name; }
+
+
 class CaptureTimes : public testing::TestWithParam<TTimeCase> { };
 
 TEST_P(CaptureTimes, AtReadsTheTimeInItsUnit)
@@ -63,8 +67,7 @@ TEST_P(CaptureTimes, AtReadsTheTimeInItsUnit)
 
 INSTANTIATE_TEST_SUITE_P(Units, CaptureTimes,
     testing::Values(TTimeCase { "Milliseconds", "1500ms", 1500 }, TTimeCase { "Seconds", "2s", 2000 },
-        TTimeCase { "FractionOfASecond", "1.5s", 1500 }, TTimeCase { "Zero", "0ms", 0 }),
-    [](auto const& info) { return std::string(info.param.Name); });
+        TTimeCase { "FractionOfASecond", "1.5s", 1500 }, TTimeCase { "Zero", "0ms", 0 }), NameOfCase);
 
 struct TBadCase {
     char const* Name;
@@ -105,8 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadCaptureOptions,
         TBadCase { "NoOutput", "--seconds 6", "no output file" },
         TBadCase { "StillAsGif", "--at 1s -o a.gif", "written as a .png" },
         TBadCase { "AnimationAsPng", "-o a.png", "written as a .gif" },
-        TBadCase { "NoExtension", "-o intro", "written as a .gif" }),
-    [](auto const& info) { return std::string(info.param.Name); });
+        TBadCase { "NoExtension", "-o intro", "written as a .gif" }), NameOfCase);
 
 TEST(CaptureOptions, HelpNeedsNoOutput) { EXPECT_TRUE(Parse("--help").Help); }
 

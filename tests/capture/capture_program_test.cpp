@@ -4,6 +4,7 @@
 #include "app/IntroClasses.h"
 #include "app/capture/Capture.h"
 #include "app/capture/Recorder.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GifImage.h"
 #include "tests/support/PngImage.h"
@@ -96,8 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadCaptureRuns,
             "UnwritableSystemPath", { "-o", "/proc/intro.gif", "--seconds", "1" }, "/proc/intro.gif: cannot write" },
         TBadRun { "LayoutDoesNotParse", { "--layout", "broken.layout", "-o", "intro.gif" }, "broken.layout: line 3" },
         TBadRun {
-            "LayoutMissing", { "--layout", "missing.layout", "-o", "intro.gif" }, "missing.layout: cannot read" }),
-    [](auto const& info) { return std::string(info.param.Name); });
+            "LayoutMissing", { "--layout", "missing.layout", "-o", "intro.gif" }, "missing.layout: cannot read" }), NameOfCase);
 
 TEST_F(CaptureProgram, SixSecondsMakeALoopingGifOfAFrameEvery50Milliseconds)
 {

@@ -1,4 +1,5 @@
 #include "app/capture/ChangedBounds.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Pixels, ChangedBoundsOf,
         TChangeCase { "BottomRightCorner", { { 11, 8 } }, Rect(11, 8, 12, 9) },
         TChangeCase { "TwoApartSpanBoth", { { 2, 7 }, { 9, 1 } }, Rect(2, 1, 10, 8) },
         // The left edge comes from one row and the right edge from another.
-        TChangeCase { "EdgesFromDifferentRows", { { 1, 3 }, { 4, 3 }, { 10, 5 } }, Rect(1, 3, 11, 6) }),
-    [](auto const& info) { return std::string(info.param.Name); });
+        TChangeCase { "EdgesFromDifferentRows", { { 1, 3 }, { 4, 3 }, { 10, 5 } }, Rect(1, 3, 11, 6) }), NameOfCase);
 
 TEST(ChangedBounds, AnotherSizeIsAllChanged)
 {

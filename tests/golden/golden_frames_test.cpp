@@ -9,6 +9,7 @@
 #include "app/IntroClasses.h"
 #include "app/capture/Capture.h"
 #include "app/capture/Recorder.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/PngImage.h"
 
 #include <gtest/gtest.h>
@@ -133,10 +134,6 @@ TEST_P(GoldenFrames, MatchTheKeptFramePixelForPixel)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Intro, GoldenFrames, testing::ValuesIn(Moments), [](testing::TestParamInfo<TGoldenMoment> const& info) {
-        std::string name = info.param.Name;
-        std::erase(name, '-');
-        return name;
-    });
+    Intro, GoldenFrames, testing::ValuesIn(Moments), NameOfCase);
 
 } // namespace

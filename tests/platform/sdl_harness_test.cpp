@@ -1,6 +1,7 @@
 // The X-server harness the end-to-end tests stand on: a private Xvfb, screenshots that are read back
 // exactly, child programs whose exit status arrives, and nothing left running afterwards.
 
+#include "tests/support/CaseName.h"
 #include "tests/support/PpmImage.h"
 #include "tests/support/XServer.h"
 
@@ -46,6 +47,8 @@ struct TBadPpm {
     std::string Data;
 };
 
+void PrintTo(TBadPpm const& c, std::ostream* out) { *out << c.Name; }
+
 class PpmImageRejects : public testing::TestWithParam<TBadPpm> { };
 
 TEST_P(PpmImageRejects, Malformed)
@@ -60,14 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PpmImageRejects,
         TBadPpm { "sixteen-bit samples", Ppm("P6\n1 1\n65535\n", std::string(6, '\0')) },
         TBadPpm { "zero width", Ppm("P6\n0 1\n255\n", "") },
         TBadPpm { "dimensions that overflow", Ppm("P6\n99999999 99999999\n255\n", "") },
-        TBadPpm { "header cut short", "P6\n12" }, TBadPpm { "no blank after maxval", "P6\n1 1\n255" }),
-    [](auto const& info) {
-        std::string name = info.param.Name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+        TBadPpm { "header cut short", "P6\n12" }, TBadPpm { "no blank after maxval", "P6\n1 1\n255" }), NameOfCase);
 
 TEST(XServer, ScreenshotHasTheScreenSize)
 {

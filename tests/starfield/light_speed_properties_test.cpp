@@ -7,6 +7,7 @@
 #include "platform/layout/LayoutReader.h"
 #include "platform/layout/LayoutWriter.h"
 #include "platform/timers/Timer.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,8 @@ struct TStoredCase {
     std::optional<TLayoutValue> Stored;
 };
 
+void PrintTo(TStoredCase const& c, std::ostream* out) { *out << c.Name; }
+
 class StarfieldStoredTest : public testing::TestWithParam<TStoredCase> { };
 
 TEST_P(StarfieldStoredTest, StoredWhenTheRuleAllows)
@@ -122,8 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StarfieldStoredTest,
         TStoredCase { "Width", [](TLightSpeed& f) { f.SetWidth(120); }, "Width", TLayoutInteger { 120 } },
         TStoredCase { "DefaultWidth", [](TLightSpeed&) {}, "Width", std::nullopt },
         TStoredCase { "Height", [](TLightSpeed& f) { f.SetHeight(90); }, "Height", TLayoutInteger { 90 } },
-        TStoredCase { "CentreAlways", [](TLightSpeed& f) { f.SetCenterY(0); }, "CenterY", TLayoutInteger { 0 } }),
-    [](auto const& info) { return std::string(info.param.Name); });
+        TStoredCase { "CentreAlways", [](TLightSpeed& f) { f.SetCenterY(0); }, "CenterY", TLayoutInteger { 0 } }), NameOfCase);
 
 TEST(StarfieldLayout, ReadFromAStoredLayoutStartsItsTimer)
 {

@@ -143,9 +143,4 @@ TSurface THeadlessApplication::Screenshot(TForm& form)
     return window ? window->Frame() : TSurface {};
 }
 
-TColor ColorAt(TSurface const& surface, int x, int y)
-{
-    if (!surface.Bounds().Contains({ x, y }))
-        return 0xFFFFFFFF;
-    return RGBFromPixel(surface.PixelAt(x, y));
-}
+
