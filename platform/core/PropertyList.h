@@ -207,7 +207,7 @@ public:
     {
         using V = std::remove_cvref_t<std::invoke_result_t<Getter, T const&>>;
         static_assert(!StoredInteger<V>, "an integer property declares the values a layout may give it (TRange)");
-        AddValue<T, V>(std::move(name), get, set, rule, TRange {});
+        AddValue<T, TLayoutCodec<V>>(std::move(name), get, set, rule, std::nullopt);
     }
 
     // An integer property and the values a layout may give it:
@@ -218,7 +218,16 @@ public:
     {
         using V = std::remove_cvref_t<std::invoke_result_t<Getter, T const&>>;
         static_assert(StoredInteger<V>, "only an integer property has a range");
-        AddValue<T, V>(std::move(name), get, set, rule, range);
+        AddValue<T, TLayoutCodec<V>>(std::move(name), get, set, rule, range);
+    }
+
+    // The same with the stored form chosen by `Codec` (static Encode(V) and Decode(TLayoutValue)), for
+    // a kind of value whose C++ type says too little, such as a colour held in an integer type; the
+    // codec decides which values it takes.
+    template<typename T, typename Codec, typename Getter, typename Setter, typename Rule = TAlwaysStored>
+    void ValueAs(std::string name, Getter get, Setter set, Rule rule = {})
+    {
+        AddValue<T, Codec>(std::move(name), get, set, rule, std::nullopt);
     }
 
     // An event slot held in a public member: stored by the name of its method, restored through the context.
@@ -261,9 +270,10 @@ public:
     }
 
 private:
-    template<typename T, typename V, typename Getter, typename Setter, typename Rule>
-    void AddValue(std::string name, Getter get, Setter set, Rule rule, TRange range)
+    template<typename T, typename Codec, typename Getter, typename Setter, typename Rule>
+    void AddValue(std::string name, Getter get, Setter set, Rule rule, std::optional<TRange> range)
     {
+        using V = std::remove_cvref_t<std::invoke_result_t<Getter, T const&>>;
         TPublishedProperty property;
         property.Name = std::move(name);
         property.Store = [get, rule](TPersistent const& object) -> std::optional<TLayoutValue> {
@@ -271,16 +281,17 @@ private:
             V value = std::invoke(get, self);
             if (!IsStored<T, V>(self, value, rule))
                 return std::nullopt;
-            return TLayoutCodec<V>::Encode(value);
+            return Codec::Encode(value);
         };
-        if constexpr (StoredInteger<V>)
-            property.Range = range;
+        property.Range = range;
         property.Restore = [set, range](TPersistent& object, TLayoutValue const& value, TLayoutContext const&) {
-            V decoded = TLayoutCodec<V>::Decode(value);
-            if constexpr (StoredInteger<V>)
-                range.Check(static_cast<std::int64_t>(decoded));
-            else
+            V decoded = Codec::Decode(value);
+            if constexpr (StoredInteger<V>) {
+                if (range)
+                    range->Check(static_cast<std::int64_t>(decoded));
+            } else {
                 (void)range;
+            }
             std::invoke(set, static_cast<T&>(object), decoded);
         };
         Add(std::move(property));

@@ -36,7 +36,7 @@ public:
         Register(std::move(name), typeid(T), [](TComponent* owner) -> std::unique_ptr<TComponent> { return std::make_unique<T>(owner); });
     }
 
-    // The names registered, in alphabetical order.
+    // Every registered name, in alphabetical order.
     [[nodiscard]] std::vector<std::string> Names() const;
     // The factory registered under `name`, or null.
     [[nodiscard]] TFactory const* FindFactory(std::string_view name) const;
