@@ -80,7 +80,14 @@ TEST(IntroEnvironment, TooFewFileDescriptorsEndItWithOneLineInsteadOfAWindowWith
 {
     SKIP_WITHOUT_XVFB();
     TXServer server;
-    for (char const* limit : { "4", "5" }) {
+#if defined(VORK_SANITIZE)
+    // The sanitizers' runtime checks memory through a pipe of its own, which four descriptors leave no
+    // room for: it would report a fault of its own before the program gets to say anything.
+    std::vector<char const*> const limits { "5" };
+#else
+    std::vector<char const*> const limits { "4", "5" };
+#endif
+    for (char const* limit : limits) {
         SCOPED_TRACE(std::string("ulimit -n ") + limit);
         TChildProcess& intro = server.Start("sh", { "-c", "ulimit -n $1 && exec \"$0\"", VORK_INTRO_PATH, limit }, {}, true);
         EXPECT_EQ(intro.WaitForExit(5s), 1);
