@@ -8,6 +8,8 @@
 #include "platform/core/Exception.h"
 #include "platform/draw/Bitmap.h"
 #include "platform/forms/LayoutForm.h"
+#include "platform/layout/LayoutReader.h"
+#include "platform/layout/LayoutWriter.h"
 #include "starfield/LightSpeed.h"
 
 #include <algorithm>
@@ -95,9 +97,18 @@ void TGallery::ShowSettings()
     FBtnMultiplay->SetCaption("loMultiplay" + OnOff(FStars->Options().Contains(loMultiplay)));
 }
 
+// A banner that ended its single pass keeps its offset past the end, so enabling it again would stop
+// it at its first tick: a new pass takes a new banner. The new one is made from the old one's own
+// stored layout, so it has every setting the old one had (and starts from the first frame).
 void TGallery::StartOnceAgain()
 {
-    FOnce->SetEnabled(true);
+    std::string const settings = WriteLayout(*FOnce);
+    TWinControl* parent = FOnce->Parent();
+    delete FOnce;
+    FOnce = nullptr;
+    auto fresh = ReadLayout(settings, FForm);
+    FOnce = dynamic_cast<TBanner*>(fresh.release());
+    FOnce->SetParent(parent);
 }
 
 void TGallery::NextScrollPixels()

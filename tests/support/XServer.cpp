@@ -293,6 +293,12 @@ TRect TXServer::FrameRect(TXWindowId window) const
 
 void TXServer::MoveMouse(int screenX, int screenY) const
 {
+    // --sync waits for the pointer to arrive somewhere new: to a point where it already is, it would
+    // wait for a motion that never comes (until something else moves the pointer).
+    std::string const location = RunTool("xdotool", { "getmouselocation", "--shell" });
+    if (location.find("X=" + std::to_string(screenX) + "\n") != std::string::npos
+        && location.find("Y=" + std::to_string(screenY) + "\n") != std::string::npos)
+        return;
     RunTool("xdotool", { "mousemove", "--sync", std::to_string(screenX), std::to_string(screenY) });
 }
 
