@@ -3,7 +3,7 @@
 #include "StripPicture.h"
 
 #include "banner/Banner.h"
-#include "platform/app/Application.h"
+#include "platform/forms/Application.h"
 #include "platform/controls/Button.h"
 #include "platform/core/Exception.h"
 #include "platform/draw/Bitmap.h"

@@ -4,8 +4,9 @@
 #include "Gallery.h"
 
 #include "banner/BannerClasses.h"
-#include "platform/app/Application.h"
-#include "platform/controls/StandardClasses.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/StandardClasses.h"
+#include "platform/system/sdl/SdlWindowSystem.h"
 #include "platform/core/CommandLine.h"
 #include "starfield/LightSpeedClasses.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     }
     try {
         SetCommandLine(argc, argv);
+        Application->SetWindowSystemFactory(&CreateSdlWindowSystem);
         RegisterStandardClasses();
         RegisterBannerClasses();
         RegisterLightSpeedClasses();

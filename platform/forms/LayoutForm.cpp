@@ -1,6 +1,6 @@
 #include "platform/forms/LayoutForm.h"
 
-#include "platform/app/Application.h"
+#include "platform/forms/Application.h"
 #include "platform/core/Exception.h"
 #include "platform/layout/ClassRegistry.h"
 #include "platform/layout/LayoutError.h"

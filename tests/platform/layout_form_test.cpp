@@ -2,7 +2,7 @@
 
 #include "platform/controls/Button.h"
 #include "platform/controls/Panel.h"
-#include "platform/controls/StandardClasses.h"
+#include "platform/forms/StandardClasses.h"
 #include "platform/core/Exception.h"
 #include "platform/layout/ClassRegistry.h"
 #include "tests/support/HeadlessApplication.h"
@@ -66,7 +66,12 @@ protected:
 
     std::filesystem::path WriteFile(std::string const& name, std::string const& text)
     {
-        std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / name;
+        // Named after the test too: ctest runs the cases of a table side by side.
+        std::string unique = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : unique)
+            if (c == '/')
+                c = '-';
+        std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / (unique + "-" + name);
         std::ofstream(path, std::ios::binary) << text;
         FFiles.push_back(path);
         return path;

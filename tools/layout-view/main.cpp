@@ -4,8 +4,9 @@
 // here; each one only reports itself on standard output ("BtnExit: BtnExitClick").
 
 #include "banner/BannerClasses.h"
-#include "platform/app/Application.h"
-#include "platform/controls/StandardClasses.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/StandardClasses.h"
+#include "platform/system/sdl/SdlWindowSystem.h"
 #include "platform/core/Component.h"
 #include "platform/core/CommandLine.h"
 #include "platform/forms/LayoutForm.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     }
     try {
         SetCommandLine(argc, argv);
+        Application->SetWindowSystemFactory(&CreateSdlWindowSystem);
         RegisterStandardClasses();
         RegisterBannerClasses();
         RegisterLightSpeedClasses();
