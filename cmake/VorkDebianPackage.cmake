@@ -35,20 +35,21 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_INTRO_PACKAGE_NAME vork-intro)
 set(CPACK_DEBIAN_INTRO_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_INTRO_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-urw-base35")
+# The lines after the first are the extended description; CPack indents them itself.
 set(CPACK_COMPONENT_INTRO_DESCRIPTION "animated intro screen of the VoRk Tide Haulers
- A single window in which the group's name scrolls upward in a title panel, a
- light-speed starfield flies between big decorative letters, and an information
- sentence scrolls across the window, as the intro ran on the desktops of 1997.")
+A single window in which the group's name scrolls upward in a title panel, a
+light-speed starfield flies between big decorative letters, and an information
+sentence scrolls across the window, as the intro ran on the desktops of 1997.")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libvork-controls-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libsdl2-dev, libx11-dev, libfreetype-dev, libfontconfig-dev, pkgconf | pkg-config")
 set(CPACK_COMPONENT_DEV_DESCRIPTION "scrolling banner and starfield controls (development files)
- TBanner scrolls a text, a list of lines or a picture through its rectangle in
- four directions, with a gap between passes or as an endless band; TLightSpeed
- flies stars out of a centre point. This package holds the static libraries of
- the two controls and of the GUI platform they stand on, their headers, a CMake
- package (find_package(VorkControls)), pkg-config files and vork-layout-view, a
- previewer of stored window layouts.")
+TBanner scrolls a text, a list of lines or a picture through its rectangle in
+four directions, with a gap between passes or as an endless band; TLightSpeed
+flies stars out of a centre point. This package holds the static libraries of
+the two controls and of the GUI platform they stand on, their headers, a CMake
+package (find_package(VorkControls)), pkg-config files and vork-layout-view, a
+previewer of stored window layouts.")
 
 include(CPack)
