@@ -86,10 +86,7 @@ TEST(LayoutView, AnEventOfTheLayoutReportsItsControlAndMethod)
 {
     SKIP_WITHOUT_XVFB();
     TXServer server({ .WindowManager = true });
-    TChildProcess::TOptions options;
-    options.Environment = server.Environment();
-    options.CaptureOutput = true;
-    TChildProcess viewer(VORK_LAYOUT_VIEW_PATH, { IntroLayout }, options);
+    TChildProcess& viewer = server.Start(VORK_LAYOUT_VIEW_PATH, { IntroLayout }, {}, true);
     auto window = server.FindWindow(MainWindowName);
     ASSERT_TRUE(window);
     std::this_thread::sleep_for(700ms);
