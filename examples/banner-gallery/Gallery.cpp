@@ -31,7 +31,7 @@ T* Find(TForm const& form, std::string const& name)
 template<typename V, std::size_t N>
 V NextIn(std::array<V, N> const& cycle, V current)
 {
-    auto const* found = std::find(cycle.begin(), cycle.end(), current);
+    auto const found = std::find(cycle.begin(), cycle.end(), current);
     return found == cycle.end() || found + 1 == cycle.end() ? cycle.front() : *(found + 1);
 }
 
