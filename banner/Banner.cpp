@@ -2,6 +2,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/core/Strings.h"
+#include "platform/core/TemporaryChange.h"
 #include "platform/draw/Bitmap.h"
 #include "platform/timers/Timer.h"
 
@@ -71,6 +72,9 @@ void TBanner::SetEnabled(bool enabled)
         FBitmap.reset();
     FTimer->SetEnabled(enabled);
     FEnabled = enabled;
+    // A handler that writes the banner starts operations of its own, each with its own steps: the
+    // rebuild in progress, if any, is not theirs.
+    TTemporaryChange outsideTheRebuild(FRebuildingToEnable, false);
     if (enabled)
         OnEnable(this);
     else
@@ -79,15 +83,12 @@ void TBanner::SetEnabled(bool enabled)
 
 void TBanner::MakeImageForEnabling()
 {
-    // Lines can all measure 0 pixels wide. The rebuild then enables again over a still empty image;
-    // that nested enabling must not rebuild once more, or the two would call each other for ever.
+    // Lines (or a text) can measure 0 pixels wide. The rebuild then enables again, as its own last
+    // step, over a still empty image; that enabling must not rebuild once more, or the two would call
+    // each other for ever.
     if (FRebuildingToEnable || !ImageGenerated())
         RaiseNothingToShow();
-    FRebuildingToEnable = true;
-    struct TReset {
-        bool& Flag;
-        ~TReset() { Flag = false; }
-    } reset { FRebuildingToEnable };
+    TTemporaryChange rebuilding(FRebuildingToEnable, true);
     if (FLines->Count() > 0)
         BuildLinesImage();
     else

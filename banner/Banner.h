@@ -51,7 +51,8 @@ public:
     // Writing True makes an image first when it is empty (from Lines, else from ScrollText), raising
     // the error when there is nothing to make one from or the made image is still empty; writing
     // False drops a generated image. Either then sets the timer and fires OnEnable or OnDisable,
-    // also when the value does not change. Does nothing while loading.
+    // also when the value does not change. Does nothing while loading. A handler of OnEnable or
+    // OnDisable may write the banner again: each such write runs all of its own steps.
     [[nodiscard]] bool Enabled() const { return FEnabled; }
     void SetEnabled(bool enabled);
 
@@ -163,7 +164,7 @@ private:
     Word FPosition { 0 };
     std::string FScrollText;
     std::unique_ptr<TTimer> FTimer;
-    // Set while an enabling rebuilds its image, so that the enabling nested in that rebuild does not
-    // rebuild once more.
+    // Set while an enabling rebuilds its image, so that the enabling at the end of that rebuild does
+    // not rebuild once more; cleared while event handlers run, whose writes are operations of their own.
     bool FRebuildingToEnable { false };
 };

@@ -5,6 +5,7 @@
 #include "platform/core/PropertyList.h"
 #include "platform/core/Random.h"
 #include "platform/draw/Canvas.h"
+#include "platform/draw/ColorProperty.h"
 #include "platform/timers/Timer.h"
 #include "starfield/StarFlight.h"
 
@@ -142,7 +143,7 @@ void TLightSpeed::DefineProperties(TPropertyList& list) const
     PublishParentShowHint(list);
     PublishShowHint(list);
     // Written only when it does not follow the parent, and then only when it is not the default black.
-    list.Value<TLightSpeed>("Color", &TLightSpeed::Color, &TLightSpeed::SetColor,
+    AddColorProperty<TLightSpeed>(list, "Color", &TLightSpeed::Color, &TLightSpeed::SetColor,
         TStoredWhen<TLightSpeed> { [](TLightSpeed const& self) { return !self.ParentColor() && self.Color() != clBlack; } });
     PublishParentColor(list);
     list.Value<TLightSpeed>("Width", &TLightSpeed::Width, &TLightSpeed::SetWidth, TDefault { 200 });

@@ -3,7 +3,7 @@
 #include "platform/controls/WinControl.h"
 #include "platform/core/PropertyList.h"
 #include "platform/draw/Canvas.h"
-#include "platform/draw/ColorNames.h"
+#include "platform/draw/ColorProperty.h"
 
 #include <algorithm>
 #include <array>
@@ -325,18 +325,8 @@ void TControl::PublishAlign(TPropertyList& list)
 
 void TControl::PublishColor(TPropertyList& list)
 {
-    TPublishedProperty property;
-    property.Name = "Color";
-    property.Store = [](TPersistent const& object) -> std::optional<TLayoutValue> {
-        auto const& control = static_cast<TControl const&>(object);
-        if (control.ParentColor())
-            return std::nullopt;
-        return EncodeColor(control.Color());
-    };
-    property.Restore = [](TPersistent& object, TLayoutValue const& value, TLayoutContext const&) {
-        static_cast<TControl&>(object).SetColor(DecodeColor(value));
-    };
-    list.Add(std::move(property));
+    AddColorProperty<TControl>(list, "Color", &TControl::Color, &TControl::SetColor,
+        TStoredWhen<TControl> { [](TControl const& c) { return !c.ParentColor(); } });
 }
 
 void TControl::PublishParentColor(TPropertyList& list)

@@ -125,7 +125,8 @@ public:
 
     // Input, called by the window: positions are in this control's client coordinates. The base
     // fires the mouse events; a left button pressed and released inside the control clicks it
-    // (csClickEvents), except the press of a double-click (ssDouble), which has fired DblClick.
+    // (csClickEvents), except the second press of a double-click (ssDouble). The second press of a
+    // left-button double-click fires DblClick first (csDoubleClicks); no other button double-clicks.
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);

@@ -341,9 +341,12 @@ void TForm::HandleMouse(TWindowEvent const& event)
     int y = point.Y - origin.Y;
     TShiftState shift = event.Shift;
     switch (event.Kind) {
-    case TWindowEventKind::MouseDown:
-        if (event.Clicks >= 2 && target->ControlStyle().Contains(csDoubleClicks)) {
+    case TWindowEventKind::MouseDown: {
+        bool const doublePress = event.Clicks >= 2 && target->ControlStyle().Contains(csDoubleClicks);
+        if (doublePress)
             shift.Include(ssDouble);
+        // Only the left button double-clicks: a right or middle double press reaches MouseDown alone.
+        if (doublePress && event.Button == mbLeft) {
             target->DblClick();
             // The handler may have closed the form or removed the control.
             if (GetParentForm(target) != this)
@@ -353,6 +356,7 @@ void TForm::HandleMouse(TWindowEvent const& event)
             FCapture = target;
         target->MouseDown(event.Button, shift, x, y);
         break;
+    }
     case TWindowEventKind::MouseUp:
         FCapture = nullptr;
         target->MouseUp(event.Button, shift, x, y);

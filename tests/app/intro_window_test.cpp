@@ -131,6 +131,8 @@ TEST_F(IntroWindow, ShowsPanelsBevelsLettersAndTexts)
     EXPECT_GT(CountColorIn(shot, { 48, 168, 96, 256 }, clTeal), 200) << "H";
     EXPECT_GT(CountColorIn(shot, { 336, 65, 400, 191 }, clBlack), 200) << "9";
     EXPECT_GT(CountColorIn(shot, { 352, 120, 417, 241 }, clGray), 200) << "7";
+    // "H" keeps left of Bevel1's ring.
+    EXPECT_EQ(CountColorIn(shot, { 104, 72, 432, 287 }, clTeal), 0) << "H over Bevel1";
 
     // The credit in maroon and the greeting line in black on the bottom panel.
     EXPECT_GT(CountColorIn(shot, { 8, 288, 183, 325 }, clMaroon), 100) << "by [VoRk]";
@@ -266,4 +268,28 @@ TEST_F(IntroWindow, ShiftCtrlDoubleClickOnTheSentenceShowsTheNotice)
     FServer->Click(1, 2);
     FServer->ReleaseKeys("shift+ctrl");
     EXPECT_TRUE(FServer->FindWindow(NoticeBoxName, 5000ms)) << "Shift+Ctrl double-click showed no box";
+}
+
+// The notice belongs to the left button's double-click: with the right or the middle button the same
+// gesture shows nothing, and the left one still shows the box afterwards.
+TEST_F(IntroWindow, ShiftCtrlRightOrMiddleDoubleClickShowsNothing)
+{
+    SKIP_WITHOUT_XVFB();
+    Launch();
+    TXWindowId const window = WaitForMainWindow();
+    TPoint const sentence = Screen(window, 200, 268);
+    FServer->MoveMouse(sentence.X, sentence.Y);
+
+    for (int const button : { 3, 2 }) {
+        FServer->HoldKeys("shift+ctrl");
+        FServer->Click(button, 2);
+        FServer->ReleaseKeys("shift+ctrl");
+        EXPECT_FALSE(FServer->FindWindow(NoticeBoxName, 1500ms)) << "button " << button << " showed the box";
+    }
+    EXPECT_FALSE(ExitStatusWithin(0ms)) << "the intro ended";
+
+    FServer->HoldKeys("shift+ctrl");
+    FServer->Click(1, 2);
+    FServer->ReleaseKeys("shift+ctrl");
+    EXPECT_TRUE(FServer->FindWindow(NoticeBoxName, 5000ms)) << "the left button's Shift+Ctrl double-click showed no box";
 }

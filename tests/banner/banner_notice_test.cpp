@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,10 @@ struct TDoubleClickCase {
     char const* Name;
     TShiftState Shift;
     bool ShowsNotice;
+    TMouseButton Button { mbLeft }; // a right or middle double-click is no double-click at all
 };
+
+void PrintTo(TDoubleClickCase const& c, std::ostream* out) { *out << c.Name; }
 
 class BannerDoubleClick : public testing::TestWithParam<TDoubleClickCase> { };
 
@@ -51,9 +55,15 @@ TEST_P(BannerDoubleClick, FiresOnDblClickFirstAndWithShiftAndCtrlBeepsThenShowsT
         });
         app.Show(form);
 
-        app.DoubleClick(*banner, GetParam().Shift);
+        app.DoubleClick(*banner, GetParam().Shift, GetParam().Button);
     }
 
+    if (GetParam().Button != mbLeft) {
+        EXPECT_TRUE(order.empty());
+        EXPECT_TRUE(app.Beeps().empty());
+        EXPECT_TRUE(app.MessageBoxes().empty());
+        return;
+    }
     if (!GetParam().ShowsNotice) {
         EXPECT_EQ(order, std::vector<std::string> { "OnDblClick" });
         EXPECT_TRUE(app.Beeps().empty());
@@ -72,7 +82,9 @@ TEST_P(BannerDoubleClick, FiresOnDblClickFirstAndWithShiftAndCtrlBeepsThenShowsT
 INSTANTIATE_TEST_SUITE_P(Banner, BannerDoubleClick,
     testing::Values(TDoubleClickCase { "neither", {}, false }, TDoubleClickCase { "shiftOnly", { ssShift }, false },
         TDoubleClickCase { "ctrlOnly", { ssCtrl }, false }, TDoubleClickCase { "shiftAndAlt", { ssShift, ssAlt }, false },
-        TDoubleClickCase { "shiftAndCtrl", { ssShift, ssCtrl }, true }),
+        TDoubleClickCase { "shiftAndCtrl", { ssShift, ssCtrl }, true },
+        TDoubleClickCase { "rightButtonShiftAndCtrl", { ssShift, ssCtrl }, false, mbRight },
+        TDoubleClickCase { "middleButtonShiftAndCtrl", { ssShift, ssCtrl }, false, mbMiddle }),
     [](auto const& info) { return std::string(info.param.Name); });
 
 struct TStartupCase {

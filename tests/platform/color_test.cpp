@@ -1,5 +1,7 @@
 #include "platform/draw/ColorNames.h"
 
+#include "platform/core/Exception.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -136,3 +136,27 @@ TEST(XServer, WindowManagerClosesAWindowOnRequest)
     EXPECT_TRUE(server.WaitForWindowGone("^harness-probe$"));
     (void)viewer;
 }
+
+// xdotool's synchronous move, asked for the point the pointer is already at over a window, waits for a
+// motion that never comes (about 15 s); every double-click test moves there twice.
+TEST(XServer, MovingThePointerWhereItAlreadyIsOverAWindowDoesNotWait)
+{
+    SKIP_WITHOUT_XVFB();
+    TXServer server;
+    server.Start("xmessage", { "-name", "harness-probe", "-title", "harness-probe", "-geometry", "200x100+0+0", "probe" });
+    ASSERT_TRUE(server.FindWindow("^harness-probe$"));
+    server.MoveMouse(60, 40);
+    ASSERT_EQ(server.PointerPosition(), (TPoint { 60, 40 }));
+
+    auto const start = std::chrono::steady_clock::now();
+    server.MoveMouse(60, 40);
+    server.ClickAt(60, 40, 3);
+    server.HoldKeys("shift");
+    server.ReleaseKeys("shift");
+    auto const took = std::chrono::steady_clock::now() - start;
+
+    EXPECT_EQ(server.PointerPosition(), (TPoint { 60, 40 }));
+    EXPECT_LT(took, 5s) << "waited for a motion that never comes";
+    server.MoveMouse(120, 70);
+    EXPECT_EQ(server.PointerPosition(), (TPoint { 120, 70 }));
+}

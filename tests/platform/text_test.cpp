@@ -270,8 +270,8 @@ TEST_P(FontResolverTest, LayoutFamiliesResolveToTheirSubstitutes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, FontResolverTest,
-    testing::Values(TFamilyCase { "MS Sans Serif", "Liberation Sans" }, TFamilyCase { "KlingonBlade", "Gamaliel" },
-        TFamilyCase { "Oswald Conspiracy", "Liberation Sans Narrow" }, TFamilyCase { "Century Gothic", "URW Gothic" }));
+    testing::Values(TFamilyCase { "MS Sans Serif", "Liberation Sans" }, TFamilyCase { "KlingonBlade", "Slender Stubby BRK" },
+        TFamilyCase { "Oswald Conspiracy", "DejaVu Sans" }, TFamilyCase { "Century Gothic", "URW Gothic" }));
 
 TEST(FontResolverTest, SynthesisOnlyWhereTheFaceLacksTheStyle)
 {

@@ -57,7 +57,7 @@ public:
     // first if it is not. Each call delivers the events before returning.
     void Click(TControl& control, TShiftState shift = {});
     void ClickAt(TControl& control, TPoint point, TShiftState shift = {});
-    void DoubleClick(TControl& control, TShiftState shift = {});
+    void DoubleClick(TControl& control, TShiftState shift = {}, TMouseButton button = mbLeft);
     void MouseDown(TControl& control, TPoint point, TShiftState shift = {});
     void MouseMove(TControl& control, TPoint point, TShiftState shift = {});
     void MouseUp(TControl& control, TPoint point, TShiftState shift = {});
