@@ -150,6 +150,17 @@ TEST_F(LayoutForms, CreateFormFromFileGivesTheApplicationItsMainForm)
     EXPECT_NE(second, form);
 }
 
+TEST_F(LayoutForms, TheApplicationAdoptsOnlyFormsItOwns)
+{
+    TLayoutHandlers handlers { { "BtnGoClick", [](TObject*) { } } };
+    TComponent stranger(nullptr);
+    auto form = LoadFormFromText(OrderLayout, "order", handlers, &stranger);
+    EXPECT_EQ(MessageOf([&] { App.Application().AdoptForm(std::move(form)); }),
+        "a form adopted by the application must be owned by it");
+    EXPECT_EQ(App.Application().MainForm(), nullptr);
+    EXPECT_TRUE(App.Application().Forms().empty()) << "the refused form is destroyed";
+}
+
 struct TBadLayout {
     char const* Fault;
     std::string Text;
