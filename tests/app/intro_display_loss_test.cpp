@@ -15,6 +15,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// Start(): standard output as it is, standard error kept for Errors().
+constexpr bool CaptureErrors = true;
+
 constexpr char const* MainWindowName = "^VoRk Tide Haulers$";
 constexpr char const* NoticeBoxName = "TBanner component";
 
@@ -26,7 +29,7 @@ struct TScene {
 
 TChildProcess& MainWindowRunning(TXServer& server)
 {
-    TChildProcess& intro = server.Start(VORK_INTRO_PATH, {}, {}, true);
+    TChildProcess& intro = server.Start(VORK_INTRO_PATH, {}, {}, false, CaptureErrors);
     if (!server.FindWindow(MainWindowName))
         throw std::runtime_error("the main window did not appear");
     std::this_thread::sleep_for(500ms); // a few ticks of every timer
@@ -35,7 +38,7 @@ TChildProcess& MainWindowRunning(TXServer& server)
 
 TChildProcess& NoticeBoxAtStartUp(TXServer& server)
 {
-    TChildProcess& intro = server.Start(VORK_INTRO_PATH, { "QZ" }, {}, true);
+    TChildProcess& intro = server.Start(VORK_INTRO_PATH, { "QZ" }, {}, false, CaptureErrors);
     if (!server.FindWindow(NoticeBoxName))
         throw std::runtime_error("the notice box did not appear");
     return intro;
@@ -43,7 +46,7 @@ TChildProcess& NoticeBoxAtStartUp(TXServer& server)
 
 TChildProcess& NoticeBoxOfTheDoubleClick(TXServer& server)
 {
-    TChildProcess& intro = server.Start(VORK_INTRO_PATH, {}, {}, true);
+    TChildProcess& intro = server.Start(VORK_INTRO_PATH, {}, {}, false, CaptureErrors);
     auto const window = server.FindWindow(MainWindowName);
     if (!window)
         throw std::runtime_error("the main window did not appear");

@@ -19,6 +19,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// Start(): standard output as it is, standard error kept for Errors().
+constexpr bool CaptureErrors = true;
+
 constexpr char const* MainWindowName = "^VoRk Tide Haulers$";
 
 std::size_t LineCount(std::string const& text)
@@ -32,7 +35,7 @@ TEST(IntroEnvironment, AVideoDriverSdlDoesNotHaveIsNamedAsTheCause)
 {
     SKIP_WITHOUT_XVFB();
     TXServer server;
-    TChildProcess& intro = server.Start(VORK_INTRO_PATH, {}, { { "SDL_VIDEODRIVER", "nosuch" } }, true);
+    TChildProcess& intro = server.Start(VORK_INTRO_PATH, {}, { { "SDL_VIDEODRIVER", "nosuch" } }, false, CaptureErrors);
     EXPECT_EQ(intro.WaitForExit(5s), 1);
     std::string const errors = intro.Errors();
     EXPECT_EQ(errors.rfind("vork-intro: cannot open the display: video driver 'nosuch' is not available", 0), 0u) << errors;
@@ -44,7 +47,7 @@ TEST(IntroEnvironment, AVideoDriverWithoutAScreenRunsAndSaysNothingWillBeShown)
 {
     SKIP_WITHOUT_XVFB();
     TXServer server;
-    TChildProcess& intro = server.Start(VORK_INTRO_PATH, {}, { { "SDL_VIDEODRIVER", "dummy" } }, true);
+    TChildProcess& intro = server.Start(VORK_INTRO_PATH, {}, { { "SDL_VIDEODRIVER", "dummy" } }, false, CaptureErrors);
     std::this_thread::sleep_for(1500ms);
     ASSERT_TRUE(intro.Running()) << intro.Errors();
     EXPECT_EQ(intro.Errors(), "vork-intro: video driver 'dummy' has no screen: nothing will be shown\n");
@@ -65,7 +68,7 @@ TEST(IntroEnvironment, WithoutAnyFontItEndsWithOneLineNamingTheFamily)
     TXServer server;
     for (std::vector<std::string> const& arguments : { std::vector<std::string> {}, std::vector<std::string> { "QZ" } }) {
         SCOPED_TRACE(arguments.empty() ? "no argument" : "QZ");
-        TChildProcess& intro = server.Start(VORK_INTRO_PATH, arguments, { { "FONTCONFIG_FILE", configuration } }, true);
+        TChildProcess& intro = server.Start(VORK_INTRO_PATH, arguments, { { "FONTCONFIG_FILE", configuration } }, false, CaptureErrors);
         EXPECT_EQ(intro.WaitForExit(5s), 1);
         std::string const errors = intro.Errors();
         EXPECT_EQ(errors.rfind("vork-intro: no font could be loaded for \"", 0), 0u) << errors;
@@ -89,7 +92,7 @@ TEST(IntroEnvironment, TooFewFileDescriptorsEndItWithOneLineInsteadOfAWindowWith
 #endif
     for (char const* limit : limits) {
         SCOPED_TRACE(std::string("ulimit -n ") + limit);
-        TChildProcess& intro = server.Start("sh", { "-c", "ulimit -n $1 && exec \"$0\"", VORK_INTRO_PATH, limit }, {}, true);
+        TChildProcess& intro = server.Start("sh", { "-c", "ulimit -n $1 && exec \"$0\"", VORK_INTRO_PATH, limit }, {}, false, CaptureErrors);
         EXPECT_EQ(intro.WaitForExit(5s), 1);
         EXPECT_EQ(intro.Errors(),
             "vork-intro: cannot open the display: too few file descriptors are left (the limit is " + std::string(limit)

@@ -12,6 +12,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// Start(): standard output as it is, standard error kept for Errors().
+constexpr bool CaptureErrors = true;
+
 constexpr char const* MainWindowName = "^VoRk Tide Haulers$";
 constexpr char const* NoticeBoxName = "TBanner component";
 
@@ -39,7 +42,7 @@ TEST(IntroNotice, TheDoubleClickBeepsWithoutAWordOnStandardError)
 {
     SKIP_WITHOUT_XVFB();
     TXServer server({ .WindowManager = true });
-    TChildProcess& intro = server.Start(VORK_INTRO_PATH, {}, {}, true);
+    TChildProcess& intro = server.Start(VORK_INTRO_PATH, {}, {}, false, CaptureErrors);
     auto const window = server.FindWindow(MainWindowName);
     ASSERT_TRUE(window);
     std::this_thread::sleep_for(700ms);

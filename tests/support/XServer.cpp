@@ -179,9 +179,10 @@ void TXServer::ExportDisplay()
 }
 
 TChildProcess& TXServer::Start(std::string const& program, std::vector<std::string> const& arguments,
-    std::map<std::string, std::string> const& extraEnvironment, bool captureErrors)
+    std::map<std::string, std::string> const& extraEnvironment, bool captureOutput, bool captureErrors)
 {
     TChildProcess::TOptions start;
+    start.CaptureOutput = captureOutput;
     start.Environment = extraEnvironment;
     start.CaptureErrors = captureErrors;
     start.Environment["DISPLAY"] = FDisplay;
