@@ -3,10 +3,11 @@
 #include "app/Form1.h"
 #include "banner/BannerClasses.h"
 #include "banner/BannerNotice.h"
-#include "platform/app/Application.h"
-#include "platform/controls/StandardClasses.h"
 #include "platform/core/CommandLine.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/StandardClasses.h"
 #include "platform/layout/ClassRegistry.h"
+#include "platform/system/sdl/SdlWindowSystem.h"
 #include "starfield/LightSpeedClasses.h"
 
 #include <cstdio>
@@ -23,8 +24,10 @@ void RegisterIntroClasses()
 int RunIntro(int argc, char const* const* argv)
 {
     try {
-        // The platform first: the command line and the classes the layout names.
+        // The platform first: the command line, the window system (SDL2, started on first use: the
+        // banner's notice box may come before any window) and the classes the layout names.
         SetCommandLine(argc, argv);
+        Application->SetWindowSystemFactory(&CreateSdlWindowSystem);
         RegisterIntroClasses();
         // The banner unit's start-up step may show its notice box before any window exists.
         BannerUnitStartup();

@@ -5,8 +5,8 @@
 //   present <ns>                        a frame reached the window system
 
 #include "app/Intro.h"
-#include "platform/app/Timer.h"
-#include "platform/app/TraceHook.h"
+#include "platform/forms/TraceHook.h"
+#include "platform/timers/Timer.h"
 
 #include <charconv>
 #include <csignal>

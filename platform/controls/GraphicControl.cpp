@@ -47,10 +47,10 @@ void TGraphicControl::PrepareCanvas(TSurface& surface, TRect const& clip)
         TPoint const outer = window->Parent()->ClientOrigin();
         visible.Intersect(window->Parent()->ClientRect().Translated(outer.X, outer.Y));
     }
-    FCanvas.SetSurfaceClip(visible);
+    SetCanvasClip(FCanvas, visible);
 }
 
-void TGraphicControl::PaintControl(TRect const& clip)
+void TGraphicControl::PaintClipped(TRect const& clip)
 {
     TWinControl* parent = Parent();
     TSurface* surface = parent ? parent->PaintSurface() : nullptr;
@@ -78,7 +78,7 @@ void TGraphicControl::Repaint()
     }
     // Opaque: only its own rectangle, where no window lies over it, and what lies above it there.
     for (TRect const& part : parent->VisibleRegion(BoundsRect())) {
-        PaintControl(part);
+        PaintClipped(part);
         parent->PaintControlsAfter(this, part);
         parent->MarkChanged(part);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls/Control.h"
+#include "platform/core/Badge.h"
 #include "platform/draw/Canvas.h"
 
 // A control without a window of its own: it paints on its parent's surface (the top-level window's).
@@ -28,12 +29,13 @@ public:
 
     // Called by the parent's paint, with the canvas prepared and clipped to `clip` (the part being
     // painted, in the parent's client coordinates, not under a window).
-    void PaintControl(TRect const& clip);
+    void PaintControl(TBadge<TWinControl>, TRect const& clip) { PaintClipped(clip); }
 
 protected:
     virtual void Paint() { }
 
 private:
+    void PaintClipped(TRect const& clip);
     void PrepareCanvas(TSurface& surface, TRect const& clip);
     TCanvas FCanvas;
     bool FPainting { false };

@@ -1,6 +1,6 @@
 #include "platform/controls/WinControl.h"
 
-#include "platform/controls/Form.h"
+#include "platform/controls/CustomForm.h"
 #include "platform/controls/GraphicControl.h"
 #include "platform/core/PropertyList.h"
 
@@ -47,8 +47,8 @@ void TWinControl::InsertControl(TControl* control)
 
 void TWinControl::RemoveControl(TControl* control)
 {
-    if (TForm* form = GetParentForm(this))
-        form->ControlRemoved(control);
+    if (TCustomForm* form = GetParentCustomForm(this))
+        form->ControlRemoved({}, control);
     // What it covered shows this window again.
     if (control->Visible())
         InvalidateRect(control->BoundsRect());
@@ -187,7 +187,7 @@ void TWinControl::PaintRegion(TRect const& rect)
     FCanvas.SetOrigin(origin);
     for (TRect const& part : visible) {
         MarkChanged(part);
-        FCanvas.SetSurfaceClip(part.Translated(origin.X, origin.Y));
+        SetCanvasClip(FCanvas, part.Translated(origin.X, origin.Y));
         FCanvas.SetFont(Font());
         FCanvas.Brush().SetColor(Color());
         PaintWindow(FCanvas);
@@ -214,7 +214,7 @@ void TWinControl::PaintChild(TGraphicControl* child, TRect const& region)
         return;
     TRect clip = child->BoundsRect().Intersected(region);
     if (!clip.IsEmpty())
-        child->PaintControl(clip);
+        child->PaintControl({}, clip);
 }
 
 void TWinControl::PaintWindow(TCanvas& canvas)
@@ -294,13 +294,13 @@ bool TWinControl::CanFocus() const
 
 bool TWinControl::Focused() const
 {
-    TForm* form = GetParentForm(this);
+    TCustomForm* form = GetParentCustomForm(this);
     return form && form->ActiveControl() == this;
 }
 
 void TWinControl::SetFocus()
 {
-    if (TForm* form = GetParentForm(this))
+    if (TCustomForm* form = GetParentCustomForm(this))
         form->SetActiveControl(this);
 }
 

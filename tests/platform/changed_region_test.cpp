@@ -117,8 +117,9 @@ TEST(DisjointRectSet, ASubtractionPastTheCapacityCoversMoreNeverLess)
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 80; ++x) {
             bool const inHole = std::any_of(holes.begin(), holes.end(), [&](TRect const& hole) { return hole.Contains({ x, y }); });
-            if (!inHole)
+            if (!inHole) {
                 ASSERT_EQ(CoveredPixels(set, { x, y, x + 1, y + 1 }), 1) << "at " << x << ", " << y;
+            }
         }
     }
 }

@@ -1,0 +1,229 @@
+#include "platform/system/sdl/SdlWindowSystem.h"
+
+#include "platform/core/Exception.h"
+#include "platform/system/sdl/SdlNativeWindow.h"
+#include "platform/system/sdl/X11ErrorPolicy.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xresource.h>
+
+#include <poll.h>
+#include <time.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// SDL's event queue and video state are the process's; two systems would take each other's events.
+bool SystemAlive = false;
+
+void SetQuietHints()
+{
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+#ifdef SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+#endif
+    // The click that gives a window the focus is a click like any other, as on the classic desktop;
+    // SDL would drop a press read within a few milliseconds of the focus change, which is every press
+    // when the loop reads the two together.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The window surface is the X server's own image; the texture path would draw through OpenGL,
+    // which under a server without a GPU is a software renderer doing the same copy more slowly.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SDL would otherwise fall back to other drivers (the console's KMS) when X is not there. A user's
+    // SDL_VIDEODRIVER still wins over this default.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+}
+
+std::string DisplayName()
+{
+    char const* display = std::getenv("DISPLAY");
+    return display ? display : "";
+}
+
+std::uint64_t MonotonicNanoseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000U + static_cast<std::uint64_t>(now.tv_nsec);
+}
+
+// Xft.dpi from the resources the desktop put on the display (xrdb), or 0.
+int ResourceDpi()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return 0;
+    int dpi = 0;
+    if (char const* resources = XResourceManagerString(display)) {
+        XrmInitialize();
+        if (XrmDatabase database = XrmGetStringDatabase(resources)) {
+            char* type = nullptr;
+            XrmValue value {};
+            if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr)
+                dpi = std::atoi(value.addr);
+            XrmDestroyDatabase(database);
+        }
+    }
+    XCloseDisplay(display);
+    return dpi;
+}
+
+// VORK_SCALE=N wins; otherwise a screen of 192 dots per inch or more is drawn at dpi / 96.
+int ScreenScale()
+{
+    if (char const* forced = std::getenv("VORK_SCALE")) {
+        int const scale = std::atoi(forced);
+        if (scale >= 1)
+            return std::min(scale, 8);
+    }
+    int const dpi = ResourceDpi();
+    return dpi >= 192 ? std::min(dpi / 96, 8) : 1;
+}
+
+} // namespace
+
+TSdlWindowSystem::TSdlWindowSystem()
+{
+    if (SystemAlive)
+        throw Exception("cannot open the display twice: an SDL window system is already running");
+    std::string const display = DisplayName();
+    if (display.empty())
+        throw Exception("cannot open the display: DISPLAY is not set");
+    SetQuietHints();
+    FScale = ScreenScale();
+    FTranslator.SetScale(FScale);
+    // Before SDL's video starts: SDL keeps the handler it finds and puts it back when its video
+    // stops, and it closes its second connection (the one it wakes a waiting loop through) only
+    // after that, when an error about a window gone meanwhile can still arrive.
+    InstallX11ErrorPolicy();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::string const reason = SDL_GetError();
+        SDL_Quit();
+        throw Exception("cannot open the display: DISPLAY=" + display + " cannot be reached (" + reason + ")");
+    }
+    SystemAlive = true;
+    FStartNanoseconds = MonotonicNanoseconds();
+}
+
+TSdlWindowSystem::~TSdlWindowSystem()
+{
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        SDL_Quit();
+    SystemAlive = false;
+}
+
+std::unique_ptr<TNativeWindow> TSdlWindowSystem::CreateNativeWindow(TWindowParams const& params)
+{
+    auto window = std::make_unique<TSdlNativeWindow>(params, FScale);
+    if (FConnection < 0) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(window->Handle(), &info) && info.subsystem == SDL_SYSWM_X11)
+            FConnection = ConnectionNumber(info.info.x11.display);
+    }
+    return window;
+}
+
+std::uint64_t TSdlWindowSystem::NowNanoseconds() const
+{
+    return MonotonicNanoseconds() - FStartNanoseconds;
+}
+
+std::uint64_t TSdlWindowSystem::NowMilliseconds() const
+{
+    return NowNanoseconds() / 1'000'000U;
+}
+
+std::optional<std::uint64_t> TSdlWindowSystem::WakeAt(std::optional<std::uint64_t> deadline) const
+{
+    std::optional<std::uint64_t> until = deadline;
+    if (FTone.DevicePending())
+        until = std::min(until.value_or(UINT64_MAX), FTone.CloseAt());
+    if (!until)
+        return std::nullopt;
+    // Millisecond n of the clock begins at n million nanoseconds: waking then is waking on time.
+    return *until >= UINT64_MAX / 1'000'000U ? UINT64_MAX : *until * 1'000'000U;
+}
+
+void TSdlWindowSystem::SleepUntil(std::uint64_t wakeNanoseconds)
+{
+    std::uint64_t const now = NowNanoseconds();
+    if (wakeNanoseconds <= now)
+        return;
+    std::uint64_t const wait = wakeNanoseconds - now;
+    if (FConnection < 0) {
+        // No X connection known yet (no window): SDL's own wait, in whole milliseconds.
+        SDL_Event event;
+        int const milliseconds = static_cast<int>(std::min<std::uint64_t>((wait + 999'999U) / 1'000'000U, INT_MAX));
+        if (SDL_WaitEventTimeout(&event, milliseconds) == 1)
+            FTranslator.Translate(event, FPending);
+        return;
+    }
+    // SDL has just read everything the connection held (SDL_PumpEvents): sleep in it until it has
+    // more, or until the nanosecond that is due.
+    pollfd connection { FConnection, POLLIN, 0 };
+    timespec timeout {};
+    timeout.tv_sec = static_cast<time_t>(std::min<std::uint64_t>(wait / 1'000'000'000U, INT_MAX));
+    timeout.tv_nsec = static_cast<long>(wait % 1'000'000'000U);
+    ppoll(&connection, 1, &timeout, nullptr);
+}
+
+// SDL names no window on a key event while no window of ours has the keyboard focus in its eyes
+// (possible without a window manager, where the focus follows the pointer).
+void TSdlWindowSystem::FillInKeyboardWindow(TWindowEvent& event) const
+{
+    bool const keyboard = event.Kind == TWindowEventKind::KeyDown || event.Kind == TWindowEventKind::KeyUp
+        || event.Kind == TWindowEventKind::CloseRequest;
+    if (!keyboard || event.WindowId != 0)
+        return;
+    if (SDL_Window* focus = SDL_GetKeyboardFocus())
+        event.WindowId = static_cast<int>(SDL_GetWindowID(focus));
+    else if (SDL_Window* pointer = SDL_GetMouseFocus())
+        event.WindowId = static_cast<int>(SDL_GetWindowID(pointer));
+}
+
+std::optional<TWindowEvent> TSdlWindowSystem::WaitEvent(std::optional<std::uint64_t> deadline)
+{
+    for (;;) {
+        if (!FPending.empty()) {
+            TWindowEvent event = FPending.front();
+            FPending.pop_front();
+            FillInKeyboardWindow(event);
+            return event;
+        }
+        SDL_PumpEvents();
+        SDL_Event event;
+        bool got = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+        FTone.Idle(NowMilliseconds());
+        if (got) {
+            FTranslator.Translate(event, FPending);
+            continue;
+        }
+        if (deadline && NowMilliseconds() >= *deadline)
+            return std::nullopt;
+        if (std::optional<std::uint64_t> const wake = WakeAt(deadline)) {
+            SleepUntil(*wake);
+        } else if (SDL_WaitEvent(&event) == 1) {
+            FTranslator.Translate(event, FPending);
+        }
+    }
+}
+
+void TSdlWindowSystem::Beep(unsigned)
+{
+    FTone.Play(NowMilliseconds());
+}
+
+std::unique_ptr<TWindowSystem> CreateSdlWindowSystem()
+{
+    return std::make_unique<TSdlWindowSystem>();
+}
