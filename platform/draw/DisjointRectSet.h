@@ -30,14 +30,13 @@ public:
     void Clear() { FCount = 0; }
 
     [[nodiscard]] bool IsEmpty() const { return FCount == 0; }
-    [[nodiscard]] std::size_t Size() const { return FCount; }
-    // The smallest rectangle covering every part (empty for an empty set).
-    [[nodiscard]] TRect Bounds() const;
+    // The parts, in no particular order.
     [[nodiscard]] std::span<TRect const> Rects() const { return { FRects.data(), FCount }; }
     [[nodiscard]] TRect const* begin() const { return FRects.data(); }
     [[nodiscard]] TRect const* end() const { return FRects.data() + FCount; }
 
 private:
+    [[nodiscard]] TRect Bounds() const; // the smallest rectangle covering every part
     void Append(TRect const& rect) { FRects[FCount++] = rect; }
     void RemoveAt(std::size_t index) { FRects[index] = FRects[--FCount]; }
 

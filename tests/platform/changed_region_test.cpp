@@ -113,7 +113,7 @@ TEST(DisjointRectSet, ASubtractionPastTheCapacityCoversMoreNeverLess)
     for (TRect const& hole : holes)
         exact = set.Subtract(hole) && exact;
     EXPECT_FALSE(exact);
-    EXPECT_LE(set.Size(), TDisjointRectSet::Capacity);
+    EXPECT_LE(set.Rects().size(), TDisjointRectSet::Capacity);
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 80; ++x) {
             bool const inHole = std::any_of(holes.begin(), holes.end(), [&](TRect const& hole) { return hole.Contains({ x, y }); });
@@ -131,7 +131,6 @@ TEST(DisjointRectSet, IntersectClipsAndDropsWhatFallsOutside)
     set.Add(Rect(500, 0, 600, 10));
     set.Intersect(Rect(0, 0, 432, 345));
     EXPECT_EQ(PartsOf(set), (std::vector { Rect(420, 340, 432, 345) }));
-    EXPECT_EQ(set.Bounds(), Rect(420, 340, 432, 345));
 }
 
 TEST(ChangedRegionOfAWindow, IsClippedToTheClientAreaAndClearedWhenTaken)
