@@ -154,11 +154,11 @@ std::optional<std::uint64_t> TSdlWindowSystem::WakeAt(std::optional<std::uint64_
     return *until >= UINT64_MAX / 1'000'000U ? UINT64_MAX : *until * 1'000'000U;
 }
 
-void TSdlWindowSystem::SleepUntil(std::uint64_t wakeNanoseconds)
+bool TSdlWindowSystem::SleepUntil(std::uint64_t wakeNanoseconds)
 {
     std::uint64_t const now = NowNanoseconds();
     if (wakeNanoseconds <= now)
-        return;
+        return true;
     std::uint64_t const wait = wakeNanoseconds - now;
     if (FConnection < 0) {
         // No X connection known yet (no window): SDL's own wait, in whole milliseconds.
@@ -166,7 +166,7 @@ void TSdlWindowSystem::SleepUntil(std::uint64_t wakeNanoseconds)
         int const milliseconds = static_cast<int>(std::min<std::uint64_t>((wait + 999'999U) / 1'000'000U, INT_MAX));
         if (SDL_WaitEventTimeout(&event, milliseconds) == 1)
             FTranslator.Translate(event, FPending);
-        return;
+        return true;
     }
     // SDL has just read everything the connection held (SDL_PumpEvents): sleep in it until it has
     // more, or until the nanosecond that is due.
@@ -174,7 +174,7 @@ void TSdlWindowSystem::SleepUntil(std::uint64_t wakeNanoseconds)
     timespec timeout {};
     timeout.tv_sec = static_cast<time_t>(std::min<std::uint64_t>(wait / 1'000'000'000U, INT_MAX));
     timeout.tv_nsec = static_cast<long>(wait % 1'000'000'000U);
-    ppoll(&connection, 1, &timeout, nullptr);
+    return ppoll(&connection, 1, &timeout, nullptr) != 0;
 }
 
 // SDL names no window on a key event while no window of ours has the keyboard focus in its eyes
@@ -193,6 +193,9 @@ void TSdlWindowSystem::FillInKeyboardWindow(TWindowEvent& event) const
 
 std::optional<TWindowEvent> TSdlWindowSystem::WaitEvent(std::optional<std::uint64_t> deadline)
 {
+    // After a sleep that ended without the connection having anything to read there is nothing new
+    // for SDL to read either: looking again would be a few system calls on every timer tick.
+    bool look = true;
     for (;;) {
         if (!FPending.empty()) {
             TWindowEvent event = FPending.front();
@@ -200,18 +203,21 @@ std::optional<TWindowEvent> TSdlWindowSystem::WaitEvent(std::optional<std::uint6
             FillInKeyboardWindow(event);
             return event;
         }
-        SDL_PumpEvents();
         SDL_Event event;
-        bool got = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
-        FTone.Idle(NowMilliseconds());
-        if (got) {
-            FTranslator.Translate(event, FPending);
-            continue;
+        if (look) {
+            SDL_PumpEvents();
+            bool const got = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+            if (got) {
+                FTranslator.Translate(event, FPending);
+                continue;
+            }
         }
+        FTone.Idle(NowMilliseconds());
         if (deadline && NowMilliseconds() >= *deadline)
             return std::nullopt;
+        look = true;
         if (std::optional<std::uint64_t> const wake = WakeAt(deadline)) {
-            SleepUntil(*wake);
+            look = SleepUntil(*wake);
         } else if (SDL_WaitEvent(&event) == 1) {
             FTranslator.Translate(event, FPending);
         }

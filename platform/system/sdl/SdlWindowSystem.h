@@ -46,7 +46,8 @@ private:
     [[nodiscard]] std::uint64_t NowNanoseconds() const;
     // When the wait for `deadline` (or the tone's end) is over, in NowNanoseconds(); nothing: no limit.
     [[nodiscard]] std::optional<std::uint64_t> WakeAt(std::optional<std::uint64_t> deadline) const;
-    void SleepUntil(std::uint64_t wakeNanoseconds);
+    // False when the sleep ran to its end with nothing arriving on the connection.
+    bool SleepUntil(std::uint64_t wakeNanoseconds);
     void FillInKeyboardWindow(TWindowEvent& event) const;
 
     TSdlEventTranslator FTranslator;
