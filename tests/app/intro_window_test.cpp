@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -276,6 +277,19 @@ TEST_F(IntroWindow, AtScaleTwoEveryPixelIsATwoByTwoBlockAndExitAnswersAtItsScale
     auto const status = ExitStatusWithin(2s);
     ASSERT_TRUE(status) << "still running after Exit was clicked";
     EXPECT_EQ(*status, 0);
+}
+
+// When the X server goes away under it, the program ends at once with status 1; it does not hang
+// or spin in its clean-up talking to the dead connection.
+TEST_F(IntroWindow, EndsWithStatusOneWhenTheServerGoesAway)
+{
+    SKIP_WITHOUT_XVFB();
+    Launch({}, false);
+    WaitForMainWindow();
+    ASSERT_EQ(kill(FServer->ServerPid(), SIGKILL), 0);
+    auto const status = ExitStatusWithin(3s);
+    ASSERT_TRUE(status) << "still running 3 s after its server went away";
+    EXPECT_EQ(*status, 1);
 }
 
 struct TWayOut {
