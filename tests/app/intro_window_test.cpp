@@ -42,9 +42,13 @@ protected:
         FServer.emplace(TXServerOptions { .WindowManager = windowManager });
         FIntro = &FServer->Start(VORK_INTRO_PATH, arguments);
     }
-    void LaunchOn(TXServerOptions const& options, std::map<std::string, std::string> const& environment)
+    // `resources`: the X resources the desktop would have loaded (xrdb), put on the root window first.
+    void LaunchOn(TXServerOptions const& options, std::map<std::string, std::string> const& environment,
+        std::string const& resources = {})
     {
         FServer.emplace(options);
+        if (!resources.empty())
+            FServer->RunTool("xprop", { "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", resources });
         FIntro = &FServer->Start(VORK_INTRO_PATH, {}, environment);
     }
     TXWindowId WaitForMainWindow()
@@ -251,12 +255,23 @@ TEST_F(IntroWindow, MinimisedAndRestoredIsRepaintedWithTheAnimationAtItsPlaceInT
     EXPECT_NEAR(*moved, 60.0 * seconds, 24.0) << "after " << seconds << " s";
 }
 
-// On a dense screen (VORK_SCALE=2) the window is twice as large, at twice the designed position,
-// every pixel a 2 x 2 block, and the controls answer where they are seen.
-TEST_F(IntroWindow, AtScaleTwoEveryPixelIsATwoByTwoBlockAndExitAnswersAtItsScaledPlace)
+struct TDenseScreen {
+    char const* Name;
+    std::map<std::string, std::string> Environment;
+    std::string Resources;
+};
+
+void PrintTo(TDenseScreen const& screen, std::ostream* out) { *out << screen.Name; }
+
+class IntroAtScaleTwo : public IntroWindow, public testing::WithParamInterface<TDenseScreen> { };
+
+// On a dense screen the window is twice as large, at twice the designed position, every pixel a
+// 2 x 2 block, and the controls answer where they are seen.
+TEST_P(IntroAtScaleTwo, EveryPixelIsATwoByTwoBlockAndExitAnswersAtItsScaledPlace)
 {
     SKIP_WITHOUT_XVFB();
-    LaunchOn({ .WindowManager = false, .ScreenWidth = 1600, .ScreenHeight = 1200 }, { { "VORK_SCALE", "2" } });
+    LaunchOn({ .WindowManager = false, .ScreenWidth = 1600, .ScreenHeight = 1200 }, GetParam().Environment,
+        GetParam().Resources);
     TXWindowId const window = WaitForMainWindow();
     EXPECT_EQ(FServer->ClientRect(window), Bounds(426, 260, 864, 690));
     TSurface const shot = FServer->Screenshot(window);
@@ -278,6 +293,14 @@ TEST_F(IntroWindow, AtScaleTwoEveryPixelIsATwoByTwoBlockAndExitAnswersAtItsScale
     ASSERT_TRUE(status) << "still running after Exit was clicked";
     EXPECT_EQ(*status, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, IntroAtScaleTwo,
+    testing::Values(TDenseScreen { "VorkScaleTwo", { { "VORK_SCALE", "2" } }, "" },
+        // The desktop's 192 dots per inch.
+        TDenseScreen { "XftDpi192", {}, "Xft.dpi:\t192\n" },
+        // VORK_SCALE wins over the desktop's 288 (which would be 3).
+        TDenseScreen { "VorkScaleWinsOverXftDpi", { { "VORK_SCALE", "2" } }, "Xft.dpi:\t288\n" }),
+    [](auto const& info) { return std::string(info.param.Name); });
 
 // When the X server goes away under it, the program ends at once with status 1; it does not hang
 // or spin in its clean-up talking to the dead connection.
