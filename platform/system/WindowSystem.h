@@ -63,7 +63,9 @@ struct TMessageBoxInfo {
 //
 //  - FrameBuffer(): the client area's pixels, ClientSize() large, 0x00RRGGBB, in memory of the
 //    window system's own where it can (SDL: the window surface, which is the X server's shared image;
-//    Win32: a DIB section selected into a memory DC; headless: plain memory). The program paints
+//    Win32: a top-down 32-bit DIB section, negative biHeight, selected into a memory DC, whose
+//    little-endian BGRX pixels are exactly these words; headless: plain memory), wrapped with
+//    TSurface::Over (rows may be further apart than the width: the stride). The program paints
 //    straight into it and copies nothing itself. The surface object stays the same one for the
 //    window's life; its pixels, size and stride may change when the client size changes, and a
 //    backend re-points it only inside FrameBuffer(), which the program calls again after every size
