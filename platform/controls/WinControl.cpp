@@ -3,19 +3,9 @@
 #include "platform/controls/CustomForm.h"
 #include "platform/controls/GraphicControl.h"
 #include "platform/core/PropertyList.h"
+#include "platform/core/TemporaryChange.h"
 
 #include <algorithm>
-
-namespace {
-TRect Union(TRect const& a, TRect const& b)
-{
-    if (a.IsEmpty())
-        return b;
-    if (b.IsEmpty())
-        return a;
-    return { std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom) };
-}
-}
 
 TWinControl::TWinControl(TComponent* owner)
     : TControl(owner)
@@ -145,7 +135,7 @@ TDisjointRectSet TWinControl::VisibleRegion(TRect const& rect) const
 
 void TWinControl::InvalidateRect(TRect const& rect)
 {
-    FInvalid = Union(FInvalid, rect.Intersected(ClientRect()));
+    FInvalid.Unite(rect.Intersected(ClientRect()));
 }
 
 void TWinControl::Invalidate()
@@ -312,11 +302,7 @@ void TWinControl::AlignControls()
 {
     if (FAligning)
         return;
-    FAligning = true;
-    struct TDone {
-        bool& Flag;
-        ~TDone() { Flag = false; }
-    } done { FAligning };
+    TTemporaryChange aligning(FAligning, true);
 
     TRect area = AlignArea();
     auto place = [&](TAlign align) {

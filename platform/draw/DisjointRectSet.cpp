@@ -4,15 +4,6 @@
 
 namespace {
 
-TRect Union(TRect const& a, TRect const& b)
-{
-    if (a.IsEmpty())
-        return b;
-    if (b.IsEmpty())
-        return a;
-    return { std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom) };
-}
-
 bool Overlap(TRect const& a, TRect const& b) { return !a.Intersected(b).IsEmpty(); }
 
 } // namespace
@@ -39,7 +30,7 @@ void TDisjointRectSet::Add(TRect const& rect)
         merged = false;
         for (std::size_t i = 0; i < FCount; ++i) {
             if (Overlap(FRects[i], part)) {
-                part = Union(part, FRects[i]);
+                part.Unite(FRects[i]);
                 RemoveAt(i);
                 merged = true;
                 break;
@@ -47,7 +38,7 @@ void TDisjointRectSet::Add(TRect const& rect)
         }
     }
     if (FCount == FMergeAbove) {
-        part = Union(part, Bounds());
+        part.Unite(Bounds());
         FCount = 0;
     }
     Append(part);
@@ -99,6 +90,6 @@ TRect TDisjointRectSet::Bounds() const
 {
     TRect all;
     for (TRect const& part : *this)
-        all = Union(all, part);
+        all.Unite(part);
     return all;
 }

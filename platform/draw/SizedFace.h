@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/draw/FaceFit.h"
+
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -21,8 +23,9 @@ struct TGlyph {
 // Glyphs are monochrome and hinted for it, so the same text always gives the same pixels.
 class TSizedFace {
 public:
-    // `height` as TFont has it: negative the character (em) height, positive the cell height, 0 the default.
-    TSizedFace(FT_Face face, int height, bool synthesizeBold, bool synthesizeItalic);
+    // `height` as TFont has it: negative the character (em) height, positive the cell height, 0 the
+    // default. `fit` scales the glyphs and may set the cell's ascent and descent (see TFaceFit).
+    TSizedFace(FT_Face face, int height, bool synthesizeBold, bool synthesizeItalic, TFaceFit fit = {});
     ~TSizedFace();
     TSizedFace(TSizedFace const&) = delete;
     TSizedFace& operator=(TSizedFace const&) = delete;
@@ -47,6 +50,8 @@ private:
     FT_Size FSize { nullptr };
     bool FSynthesizeBold;
     bool FSynthesizeItalic;
+    TFaceFit FFit;
+    double FCharacterHeight { 0 }; // pixels, as asked for (before the fit's Size)
     long FBoldStrength { 0 }; // 26.6 pixels
     int FAscent { 0 };
     int FDescent { 0 };

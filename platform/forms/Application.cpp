@@ -2,6 +2,7 @@
 
 #include "platform/core/CommandLine.h"
 #include "platform/core/Exception.h"
+#include "platform/core/TemporaryChange.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/KeyState.h"
 #include "platform/forms/MessageBoxForm.h"
@@ -207,11 +208,7 @@ void TApplication::ShowError(std::string const& message)
         ++FSuppressedErrors;
         return;
     }
-    FShowingError = true;
-    struct TDone {
-        bool& Flag;
-        ~TDone() { Flag = false; }
-    } done { FShowingError };
+    TTemporaryChange showing(FShowingError, true);
     try {
         MessageBox(message, Title(), MB_OK | MB_ICONSTOP);
     } catch (std::exception const&) {
@@ -252,6 +249,16 @@ std::optional<std::uint64_t> TApplication::ClockIfStarted() const
     if (!FWindowSystem)
         return std::nullopt;
     return FWindowSystem->NowMilliseconds();
+}
+
+TForm* TApplication::AdoptForm(std::unique_ptr<TForm> form)
+{
+    if (form->Owner() != this)
+        throw Exception("a form adopted by the application must be owned by it");
+    TForm* adopted = form.release();
+    if (!FMainForm)
+        FMainForm = adopted;
+    return adopted;
 }
 
 void TApplication::AddForm(TBadge<TForm>, TForm* form)

@@ -1,5 +1,6 @@
 #include "platform/controls/WinControl.h"
 #include "platform/draw/DisjointRectSet.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,8 @@ struct TAddCase {
     std::vector<TRect> Expected; // in any order
 };
 
+void PrintTo(TAddCase const& c, std::ostream* out) { *out << c.Name; }
+
 class DisjointRectSetAdd : public ::testing::TestWithParam<TAddCase> { };
 
 TEST_P(DisjointRectSetAdd, KeepsFarApartPartsApartAndMergesOverlaps)
@@ -63,13 +66,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, DisjointRectSetAdd,
             { Rect(0, 0, 1, 1), Rect(10, 0, 11, 1), Rect(20, 0, 21, 1), Rect(30, 0, 31, 1), Rect(40, 0, 41, 1),
                 Rect(50, 0, 51, 1), Rect(60, 0, 61, 1), Rect(70, 0, 71, 1), Rect(80, 5, 81, 6) },
             { Rect(0, 0, 81, 6) } }),
-    [](::testing::TestParamInfo<TAddCase> const& info) { return info.param.Name; });
+    NameOfCase);
 
 struct TSubtractCase {
     char const* Name;
     TRect From;
     std::vector<TRect> Taken;
 };
+
+void PrintTo(TSubtractCase const& c, std::ostream* out) { *out << c.Name; }
 
 class DisjointRectSetSubtract : public ::testing::TestWithParam<TSubtractCase> { };
 
@@ -99,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DisjointRectSetSubtract,
         TSubtractCase { "EverythingTaken", Rect(0, 0, 20, 20), { Rect(-1, -1, 21, 21) } },
         TSubtractCase { "NothingOverlaps", Rect(0, 0, 20, 20), { Rect(20, 0, 30, 20) } },
         TSubtractCase { "CrossingBars", Rect(0, 0, 20, 20), { Rect(8, -1, 12, 21), Rect(-1, 8, 21, 12) } }),
-    [](::testing::TestParamInfo<TSubtractCase> const& info) { return info.param.Name; });
+    NameOfCase);
 
 TEST(DisjointRectSet, ASubtractionPastTheCapacityCoversMoreNeverLess)
 {

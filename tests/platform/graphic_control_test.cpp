@@ -2,6 +2,7 @@
 #include "platform/forms/Form.h"
 #include "platform/timers/Timer.h"
 #include "tests/support/HeadlessApplication.h"
+#include "tests/support/PixelGrid.h"
 #include "tests/support/SolidBlock.h"
 
 #include <gtest/gtest.h>

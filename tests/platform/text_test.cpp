@@ -1,6 +1,7 @@
 #include "platform/draw/Bitmap.h"
 #include "platform/draw/FontEngine.h"
 #include "platform/draw/FontResolver.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Faces, TextCellTest,
     testing::Values(TTextCase { "MS Sans Serif", -11, {}, "ZQK/RWV/yOLK/HBX/VTH" },
         TTextCase { "MS Sans Serif", -11, {}, "E" }, TTextCase { "Century Gothic", -16, {}, "These files were couriered" },
         TTextCase { "Oswald Conspiracy", -35, {}, "by [VoRk] " }, TTextCase { "MS Sans Serif", 13, {}, "Cell height" },
-        TTextCase { "Century Gothic", -16, { fsBold }, "Bold face" }));
+        TTextCase { "Century Gothic", -16, { fsBold }, "Bold face" }),
+    PrintedCase);
 
 TEST(TextTest, WindowFontIsThirteenPixelsHigh)
 {
@@ -258,6 +260,8 @@ struct TFamilyCase {
     char const* Installed;
 };
 
+void PrintTo(TFamilyCase const& c, std::ostream* out) { *out << c.Asked << " as " << c.Installed; }
+
 class FontResolverTest : public testing::TestWithParam<TFamilyCase> { };
 
 TEST_P(FontResolverTest, LayoutFamiliesResolveToTheirSubstitutes)
@@ -270,8 +274,9 @@ TEST_P(FontResolverTest, LayoutFamiliesResolveToTheirSubstitutes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, FontResolverTest,
-    testing::Values(TFamilyCase { "MS Sans Serif", "Liberation Sans" }, TFamilyCase { "KlingonBlade", "Gamaliel" },
-        TFamilyCase { "Oswald Conspiracy", "Liberation Sans Narrow" }, TFamilyCase { "Century Gothic", "URW Gothic" }));
+    testing::Values(TFamilyCase { "MS Sans Serif", "Liberation Sans" }, TFamilyCase { "KlingonBlade", "Slender Stubby BRK" },
+        TFamilyCase { "Oswald Conspiracy", "DejaVu Sans" }, TFamilyCase { "Century Gothic", "URW Gothic" }),
+    [](auto const& info) { return CaseName(info.param.Asked); });
 
 TEST(FontResolverTest, SynthesisOnlyWhereTheFaceLacksTheStyle)
 {

@@ -64,9 +64,10 @@ public:
 
     // Starts `program` with `arguments` on this display; it is stopped with the server if still running.
     // Its LSAN_OPTIONS also name the harness's leak suppressions (libdbus's, which SDL leaves behind).
-    // The returned object refers to it; WaitForExit on it gives its exit status.
+    // The returned object refers to it; WaitForExit on it gives its exit status, and with
+    // `captureOutput` ReadOutput gives what it wrote to its standard output.
     TChildProcess& Start(std::string const& program, std::vector<std::string> const& arguments = {},
-        std::map<std::string, std::string> const& extraEnvironment = {});
+        std::map<std::string, std::string> const& extraEnvironment = {}, bool captureOutput = false);
 
     // The whole screen, or the inside of one window (its client area), as 0x00RRGGBB pixels.
     [[nodiscard]] TSurface Screenshot() const;
@@ -86,7 +87,9 @@ public:
 
     // Input, as a user would give it (xdotool). Buttons: 1 left, 2 middle, 3 right. `keys` use xdotool's
     // names joined by '+': "alt+x", "alt+F4", "shift+ctrl", "Return".
+    // MoveMouse returns once the pointer is at the point (at once if it is there already).
     void MoveMouse(int screenX, int screenY) const;
+    [[nodiscard]] TPoint PointerPosition() const;
     void Click(int button = 1, int count = 1) const;
     void ClickAt(int screenX, int screenY, int button = 1, int count = 1) const;
     void PressKeys(std::string const& keys) const;

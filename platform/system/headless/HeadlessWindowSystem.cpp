@@ -135,11 +135,8 @@ TSurface& THeadlessWindow::FrameBuffer()
 void THeadlessWindow::PresentRects(std::span<TRect const> changed)
 {
     TRect all;
-    for (TRect const& part : changed) {
-        all = all.IsEmpty() ? part
-                            : TRect { std::min(all.Left, part.Left), std::min(all.Top, part.Top),
-                                  std::max(all.Right, part.Right), std::max(all.Bottom, part.Bottom) };
-    }
+    for (TRect const& part : changed)
+        all.Unite(part);
     FLastChanged = all;
     ++FPresentCount;
 }
