@@ -43,15 +43,15 @@ void TWinControl::RemoveControl(TControl* control)
     if (control->Visible())
         InvalidateRect(control->BoundsRect());
     std::erase(FControls, control);
-    auto* window = dynamic_cast<TWinControl*>(control);
-    if (window) {
-        std::erase(FWindows, window);
-        std::erase(FTabList, window);
-    } else if (auto* graphic = dynamic_cast<TGraphicControl*>(control)) {
-        std::erase(FGraphics, graphic);
-    }
+    // By address, not by dynamic_cast: a control that leaves from its own destructor is only a
+    // TControl by now.
+    auto const same = [control](TControl const* listed) { return listed == control; };
+    std::erase_if(FWindows, same);
+    std::erase_if(FTabList, same);
+    std::erase_if(FGraphics, same);
     control->FParent = nullptr;
-    if (window)
+    // A window that lives on, detached, paints on memory of its own again.
+    if (auto* window = dynamic_cast<TWinControl*>(control))
         window->ResizeSurface();
 }
 

@@ -261,3 +261,24 @@ TEST_F(ConcealedForm, ExposedAgainEverythingIsRepaintedAndPresented)
 }
 
 } // namespace
+
+namespace {
+
+// A control destroyed on its own (not with its window) leaves its parent's lists: the next paint
+// of the parent does not reach it.
+TEST_F(GraphicControl, DestroyedItIsNoLongerPainted)
+{
+    auto* block = Block(Form, Bounds(10, 10, 20, 20), clBlue);
+    auto* panel = new TPanel(&Form);
+    panel->SetParent(&Form);
+    panel->SetBounds(50, 10, 30, 30);
+    App.Show(Form);
+    delete block;
+    delete panel;
+    Form.Invalidate();
+    TSurface const shot = App.Screenshot(Form);
+    EXPECT_EQ(ColorAt(shot, 15, 15), Face());
+    EXPECT_EQ(ColorAt(shot, 60, 20), Face());
+}
+
+} // namespace
