@@ -1,5 +1,22 @@
 #include "platform/draw/FontEngine.h"
 
+#include "platform/core/OutOfResources.h"
+
+namespace {
+
+std::string NoFontMessage(std::string const& family, TResolvedFont const& resolved)
+{
+    std::string message = "no font could be loaded for \"" + family + "\"";
+    std::string_view const substitute = TFontResolver::SubstituteFamily(family);
+    if (substitute != family)
+        message += " (looked for as \"" + std::string(substitute) + "\")";
+    if (resolved.File.empty())
+        return message + ": fontconfig offers no font at all";
+    return message + ": FreeType cannot read " + resolved.File;
+}
+
+} // namespace
+
 TFontEngine& TFontEngine::Instance()
 {
     static TFontEngine engine;
@@ -12,7 +29,11 @@ TSizedFace* TFontEngine::Face(TFont const& font)
         return FLastFace;
     TResolvedFont const& resolved
         = FResolver.Resolve(font.Name(), font.Style().Contains(fsBold), font.Style().Contains(fsItalic));
-    FLastFace = FGlyphs.Face(resolved, font.Height());
+    FHasLast = false; // the cache may let go of the last face while it looks up this one
+    TSizedFace* face = FGlyphs.Face(resolved, font.Height());
+    if (!face)
+        throw EOutOfResources(NoFontMessage(font.Name(), resolved));
+    FLastFace = face;
     FLastName = font.Name();
     FLastHeight = font.Height();
     FLastStyle = font.Style();

@@ -13,7 +13,9 @@ class TFontEngine {
 public:
     [[nodiscard]] static TFontEngine& Instance();
 
-    // The face and size that `font` draws with; nullptr when no font can be found at all.
+    // The face and size that `font` draws with, never nullptr. Throws EOutOfResources naming the family asked for
+    // when no face can be had at all (fontconfig knows no font, or FreeType cannot read the one it
+    // gives): text that cannot be drawn would leave every label empty and every text banner failing.
     [[nodiscard]] TSizedFace* Face(TFont const& font);
     [[nodiscard]] TFontResolver& Resolver() { return FResolver; }
 

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int DefaultCharacterHeight = 11;
+constexpr std::size_t MaxGlyphBytes = std::size_t(16) << 20;
 
 int RoundPixels(long value26_6) { return static_cast<int>((value26_6 + 32) >> 6); }
 
@@ -97,7 +98,15 @@ TGlyph const& TSizedFace::Glyph(char32_t codepoint)
     auto found = FGlyphs.find(codepoint);
     if (found != FGlyphs.end())
         return found->second;
-    return FGlyphs.emplace(codepoint, Render(codepoint)).first->second;
+    TGlyph glyph = Render(codepoint);
+    // Texts of many characters at a large size would otherwise keep every glyph they ever drew;
+    // past the bound the face starts afresh (callers hold a glyph only until the next one).
+    if (FGlyphBytes + glyph.Bits.size() > MaxGlyphBytes) {
+        FGlyphs.clear();
+        FGlyphBytes = 0;
+    }
+    FGlyphBytes += glyph.Bits.size();
+    return FGlyphs.emplace(codepoint, std::move(glyph)).first->second;
 }
 
 TGlyph TSizedFace::Render(char32_t codepoint)

@@ -38,7 +38,8 @@ public:
     [[nodiscard]] int StrikeOutTop() const { return FStrikeOutTop; }
     [[nodiscard]] int StrikeOutThickness() const { return FStrikeOutThickness; }
 
-    // The glyph of `codepoint` (the face's missing-glyph shape when it has none); rendered once.
+    // The glyph of `codepoint` (the face's missing-glyph shape when it has none); rendered once and
+    // kept while the face's glyphs take less than 16 MB. The reference holds until the next call.
     [[nodiscard]] TGlyph const& Glyph(char32_t codepoint);
 
 private:
@@ -60,4 +61,5 @@ private:
     int FStrikeOutTop { 0 };
     int FStrikeOutThickness { 1 };
     std::unordered_map<char32_t, TGlyph> FGlyphs;
+    std::size_t FGlyphBytes { 0 };
 };
