@@ -9,7 +9,9 @@
 #include "platform/core/Exception.h"
 #include "platform/system/WindowSystem.h"
 
+#ifdef VORK_SDL_DEFAULT
 #include "platform/system/SdlWindowSystem.h"
+#endif
 
 #include <algorithm>
 
@@ -230,8 +232,14 @@ std::string TApplication::Title() const
 
 TWindowSystem& TApplication::WindowSystem()
 {
-    if (!FWindowSystem)
+    if (!FWindowSystem) {
+#ifdef VORK_SDL_DEFAULT
         FWindowSystem = CreateSdlWindowSystem();
+#else
+        // Builds without SDL have no default: the program installs its window system first.
+        throw Exception("no window system: the program sets one before it opens a window");
+#endif
+    }
     return *FWindowSystem;
 }
 

@@ -75,7 +75,8 @@ public:
     [[nodiscard]] std::string Title() const;
     void SetTitle(std::string title) { FTitle = std::move(title); }
 
-    // The window system; the SDL2 one is started on first use unless another was set before.
+    // The window system; on Linux the SDL2 one is started on first use unless another was set before
+    // (elsewhere the program sets it; without one this throws Exception).
     [[nodiscard]] TWindowSystem& WindowSystem();
     // Installs the window system (before any window is created).
     void SetWindowSystem(std::unique_ptr<TWindowSystem> system);

@@ -6,16 +6,14 @@ TFontEngine& TFontEngine::Instance()
     return engine;
 }
 
-TSizedFace* TFontEngine::Face(TFont const& font)
+TTextEngine& TTextEngine::Instance()
 {
-    if (FHasLast && font.Height() == FLastHeight && font.Style() == FLastStyle && font.Name() == FLastName)
-        return FLastFace;
+    return TFontEngine::Instance();
+}
+
+TTextFace* TFontEngine::FindFace(TFont const& font)
+{
     TResolvedFont const& resolved
         = FResolver.Resolve(font.Name(), font.Style().Contains(fsBold), font.Style().Contains(fsItalic));
-    FLastFace = FGlyphs.Face(resolved, font.Height());
-    FLastName = font.Name();
-    FLastHeight = font.Height();
-    FLastStyle = font.Style();
-    FHasLast = true;
-    return FLastFace;
+    return FGlyphs.Face(resolved, font.Height());
 }

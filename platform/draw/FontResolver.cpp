@@ -1,25 +1,13 @@
 #include "platform/draw/FontResolver.h"
 
+#include "platform/draw/FontSubstitutes.h"
+
 #include <fontconfig/fontconfig.h>
 
-#include <array>
 #include <memory>
 #include <utility>
 
 namespace {
-
-struct TSubstitute {
-    std::string_view Requested;
-    std::string_view Installed;
-};
-
-// Faces of the period that no Linux system ships, each with the installed face closest in spirit.
-constexpr std::array<TSubstitute, 4> Substitutes { {
-    { "MS Sans Serif", "Liberation Sans" },
-    { "KlingonBlade", "Gamaliel" },                  // a sharp, pointed display face that stays legible
-    { "Oswald Conspiracy", "Liberation Sans Narrow" }, // condensed
-    { "Century Gothic", "URW Gothic" },              // geometric sans
-} };
 
 struct TPatternDeleter {
     void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
@@ -56,11 +44,7 @@ TFontResolver::~TFontResolver()
 
 std::string_view TFontResolver::SubstituteFamily(std::string_view family)
 {
-    for (auto const& substitute : Substitutes) {
-        if (substitute.Requested == family)
-            return substitute.Installed;
-    }
-    return family;
+    return ::SubstituteFamily(family);
 }
 
 TResolvedFont const& TFontResolver::Resolve(std::string const& family, bool bold, bool italic)
