@@ -87,13 +87,13 @@ TStarfieldPixels CountStarfield(TSurface const& shot, TRect const& rect)
     return count;
 }
 
-// Pixels of `rect` that differ between two screenshots, leaving out `covered` (in the same coordinates).
-int ChangedPixels(TSurface const& before, TSurface const& after, TRect const& rect, TRect const& covered = {})
+// Pixels of `rect` that differ between two screenshots.
+int ChangedPixels(TSurface const& before, TSurface const& after, TRect const& rect)
 {
     int changed = 0;
     for (int y = rect.Top; y < rect.Bottom; ++y)
         for (int x = rect.Left; x < rect.Right; ++x)
-            if (!covered.Contains({ x, y }) && before.PixelAt(x, y) != after.PixelAt(x, y))
+            if (before.PixelAt(x, y) != after.PixelAt(x, y))
                 ++changed;
     return changed;
 }
@@ -271,12 +271,13 @@ TEST_F(WineIntro, ShiftCtrlDoubleClickOnTheSentenceShowsTheNoticeWhileTheStarsFl
     auto const box = FServer->FindWindow(NoticeBoxName, 5000ms);
     ASSERT_TRUE(box) << "Shift+Ctrl double-click showed no box";
 
-    // Behind the box, in the part of the starfield it leaves uncovered, the streaks go on moving.
+    // The box covers the starfield; moved aside (as a person would drag it), it shows the streaks
+    // went on moving behind it.
+    FServer->RunTool("xdotool", { "windowmove", "--sync", std::to_string(*box), "0", "560" });
     std::this_thread::sleep_for(500ms);
-    TRect const client = FServer->ClientRect(window);
-    TRect const boxFrame = FServer->FrameRect(*box).Translated(-client.Left, -client.Top);
     TSurface const before = FServer->Screenshot(window);
     std::this_thread::sleep_for(300ms);
     TSurface const after = FServer->Screenshot(window);
-    EXPECT_GT(ChangedPixels(before, after, Starfield, boxFrame), 10) << "the starfield stopped behind the box";
+    EXPECT_GT(ChangedPixels(before, after, Starfield), 30) << "the starfield stopped behind the box";
+    EXPECT_TRUE(FServer->FindWindow(NoticeBoxName, 1000ms)) << "the box is still open";
 }
