@@ -281,3 +281,50 @@ TEST_F(WineIntro, ShiftCtrlDoubleClickOnTheSentenceShowsTheNoticeWhileTheStarsFl
     EXPECT_GT(ChangedPixels(before, after, Starfield), 30) << "the starfield stopped behind the box";
     EXPECT_TRUE(FServer->FindWindow(NoticeBoxName, 1000ms)) << "the box is still open";
 }
+
+TEST_F(WineIntro, MaximisedAndRestoredItIsRepaintedWhole)
+{
+    SKIP_WITHOUT_XVFB();
+    Launch();
+    if (IsSkipped())
+        return;
+    TXWindowId const window = WaitForMainWindow();
+    FServer->RunTool("wmctrl", { "-i", "-r", std::to_string(window), "-b", "add,maximized_vert,maximized_horz" });
+    std::this_thread::sleep_for(1000ms);
+    TSurface const maximised = FServer->Screenshot(window);
+    int const w = maximised.Width();
+    int const h = maximised.Height();
+    ASSERT_GT(w, 432);
+    ASSERT_GT(h, 345);
+    EXPECT_EQ(At(maximised, w - 1, 30), clGray) << "the title panel's right edge";
+    EXPECT_EQ(At(maximised, w / 2, h - 58), clWhite) << "the bottom panel's top edge";
+    EXPECT_EQ(At(maximised, w - 5, h / 2), clSilver) << "the area the window gained";
+
+    FServer->RunTool("wmctrl", { "-i", "-r", std::to_string(window), "-b", "remove,maximized_vert,maximized_horz" });
+    std::this_thread::sleep_for(1000ms);
+    TSurface const restored = FServer->Screenshot(window);
+    ASSERT_EQ(restored.Width(), 432);
+    ASSERT_EQ(restored.Height(), 345);
+    EXPECT_EQ(At(restored, 431, 30), clGray);
+    EXPECT_EQ(At(restored, 250, 287), clWhite);
+    EXPECT_GT(CountStarfield(restored, Starfield).Black, Starfield.Width() * Starfield.Height() * 8 / 10);
+}
+
+TEST_F(WineIntro, MinimisedAndShownAgainTheStarsFlyOn)
+{
+    SKIP_WITHOUT_XVFB();
+    Launch();
+    if (IsSkipped())
+        return;
+    TXWindowId const window = WaitForMainWindow();
+    FServer->RunTool("xdotool", { "windowminimize", "--sync", std::to_string(window) });
+    std::this_thread::sleep_for(500ms);
+    FServer->RunTool("wmctrl", { "-i", "-a", std::to_string(window) });
+    std::this_thread::sleep_for(1000ms);
+    TSurface const before = FServer->Screenshot(window);
+    std::this_thread::sleep_for(200ms);
+    TSurface const after = FServer->Screenshot(window);
+    EXPECT_EQ(At(after, 104, 150), clGray) << "the starfield's bevel";
+    EXPECT_GT(ChangedPixels(before, after, Starfield), 30) << "the streaks move";
+    EXPECT_FALSE(FIntro->WaitForExit(0ms)) << "it ended";
+}

@@ -126,9 +126,12 @@ TWin32NativeWindow::TWin32NativeWindow(std::shared_ptr<TWin32EventQueue> queue, 
     std::wstring const caption = WideFromUtf8(params.Caption);
     FWindow = CreateWindowExW(FExStyle, WindowClassName, caption.c_str(), FStyle, position.x, position.y, outer.cx,
         outer.cy, owner, nullptr, GetModuleHandleW(nullptr), this);
-    if (!FWindow)
-        throw Exception("cannot create a window (error " + std::to_string(GetLastError())
-            + "): is there a display to show it on?");
+    if (!FWindow) {
+        // Under wine a missing display is the usual cause, and it leaves no error code.
+        DWORD const error = GetLastError();
+        throw Exception(error ? "cannot create a window (error " + std::to_string(error) + ")"
+                              : std::string("cannot create a window: no display to show it on"));
+    }
 }
 
 TWin32NativeWindow::~TWin32NativeWindow()
