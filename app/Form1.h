@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/controls/Form.h"
+#include "platform/forms/Form.h"
 
 class TLabel;
 class TBevel;

@@ -3,9 +3,9 @@
 #include "app/Form1.h"
 #include "banner/BannerClasses.h"
 #include "banner/BannerNotice.h"
-#include "platform/app/Application.h"
-#include "platform/controls/StandardClasses.h"
 #include "platform/core/CommandLine.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/StandardClasses.h"
 #include "platform/layout/ClassRegistry.h"
 #include "starfield/LightSpeedClasses.h"
 
@@ -20,11 +20,13 @@ void RegisterIntroClasses()
     RegisterClass<TForm1>("TForm1");
 }
 
-int RunIntro(int argc, char const* const* argv)
+int RunIntro(int argc, char const* const* argv, TApplication::TWindowSystemFactory windowSystem)
 {
     try {
-        // The platform first: the command line and the classes the layout names.
+        // The platform first: the command line, the window system (started on first use: the
+        // banner's notice box may come before any window) and the classes the layout names.
         SetCommandLine(argc, argv);
+        Application->SetWindowSystemFactory(windowSystem);
         RegisterIntroClasses();
         // The banner unit's start-up step may show its notice box before any window exists.
         BannerUnitStartup();

@@ -1,6 +1,5 @@
 // The Windows program's entry (-municode: the arguments arrive as UTF-16).
 #include "app/Intro.h"
-#include "platform/app/Application.h"
 #include "platform/draw/gdi/WideText.h"
 #include "platform/system/win32/Win32WindowSystem.h"
 
@@ -15,6 +14,5 @@ int wmain(int argc, wchar_t** argv)
     std::vector<char const*> pointers;
     for (std::string const& argument : arguments)
         pointers.push_back(argument.c_str());
-    Application->SetWindowSystem(CreateWin32WindowSystem());
-    return RunIntro(argc, pointers.data());
+    return RunIntro(argc, pointers.data(), &CreateWin32WindowSystem);
 }

@@ -1,9 +1,9 @@
 #include "banner/Banner.h"
 
-#include "platform/app/Timer.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Strings.h"
 #include "platform/draw/Bitmap.h"
+#include "platform/timers/Timer.h"
 
 #include <span>
 

@@ -1,9 +1,9 @@
 #include "banner/BannerNotice.h"
 #include "banner/Banner.h"
 
-#include "platform/app/Application.h"
-#include "platform/app/KeyState.h"
 #include "platform/core/CommandLine.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/KeyState.h"
 
 #include <string>
 

@@ -5,8 +5,9 @@
 //   present <ns>                        a frame reached the window system
 
 #include "app/Intro.h"
-#include "platform/app/Timer.h"
-#include "platform/app/TraceHook.h"
+#include "platform/forms/TraceHook.h"
+#include "platform/system/sdl/SdlWindowSystem.h"
+#include "platform/timers/Timer.h"
 
 #include <charconv>
 #include <csignal>
@@ -128,5 +129,5 @@ int main(int argc, char** argv)
     std::signal(SIGINT, OnStopSignal);
     std::atexit(FlushTrace);
     SetTraceHook(&WriteTrace);
-    return RunIntro(argc, argv);
+    return RunIntro(argc, argv, &CreateSdlWindowSystem);
 }

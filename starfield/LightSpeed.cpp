@@ -1,11 +1,11 @@
 // TLightSpeed: construction, timer control, painting and the animation step.
 #include "starfield/LightSpeed.h"
 
-#include "platform/app/Timer.h"
 #include "platform/core/Exception.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/Random.h"
 #include "platform/draw/Canvas.h"
+#include "platform/timers/Timer.h"
 #include "starfield/StarFlight.h"
 
 #include <cstring>

@@ -1,9 +1,9 @@
 #include "platform/controls/Button.h"
 
-#include "platform/app/KeyState.h"
 #include "platform/controls/AccelText.h"
-#include "platform/controls/Form.h"
+#include "platform/controls/CustomForm.h"
 #include "platform/controls/StylePainter.h"
+#include "platform/core/Input.h"
 #include "platform/core/PropertyList.h"
 
 TButton::TButton(TComponent* owner)
@@ -45,7 +45,7 @@ void TButton::SetPressed(bool pressed)
 void TButton::Click()
 {
     if (FModalResult != 0) {
-        if (TForm* form = GetParentForm(this))
+        if (TCustomForm* form = GetParentCustomForm(this))
             form->SetModalResult(FModalResult);
     }
     TWinControl::Click();

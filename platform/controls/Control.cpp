@@ -1,8 +1,8 @@
 #include "platform/controls/Control.h"
 
-#include "platform/controls/Form.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/PropertyList.h"
+#include "platform/draw/Canvas.h"
 #include "platform/draw/ColorNames.h"
 
 #include <algorithm>
@@ -241,6 +241,11 @@ TPoint TControl::ClientOrigin() const
         origin.Y += control->Top();
     }
     return origin;
+}
+
+void TControl::SetCanvasClip(TCanvas& canvas, TRect const& surfaceRect)
+{
+    canvas.SetSurfaceClip({}, surfaceRect);
 }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y)

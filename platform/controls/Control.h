@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Input.h"
 #include "platform/core/NotifyEvent.h"
 #include "platform/core/Set.h"
 #include "platform/draw/Color.h"
@@ -10,6 +11,7 @@
 #include <functional>
 #include <span>
 
+class TCanvas;
 class TWinControl;
 class TPropertyList;
 
@@ -35,21 +37,6 @@ inline constexpr auto csCaptureMouse = TControlStyleFlag::csCaptureMouse;
 inline constexpr auto csClickEvents = TControlStyleFlag::csClickEvents;
 inline constexpr auto csDoubleClicks = TControlStyleFlag::csDoubleClicks;
 inline constexpr auto csAcceptsControls = TControlStyleFlag::csAcceptsControls;
-
-enum class TShiftStateFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
-using TShiftState = TSet<TShiftStateFlag>;
-inline constexpr auto ssShift = TShiftStateFlag::ssShift;
-inline constexpr auto ssAlt = TShiftStateFlag::ssAlt;
-inline constexpr auto ssCtrl = TShiftStateFlag::ssCtrl;
-inline constexpr auto ssLeft = TShiftStateFlag::ssLeft;
-inline constexpr auto ssRight = TShiftStateFlag::ssRight;
-inline constexpr auto ssMiddle = TShiftStateFlag::ssMiddle;
-inline constexpr auto ssDouble = TShiftStateFlag::ssDouble;
-
-enum class TMouseButton { mbLeft, mbRight, mbMiddle };
-inline constexpr auto mbLeft = TMouseButton::mbLeft;
-inline constexpr auto mbRight = TMouseButton::mbRight;
-inline constexpr auto mbMiddle = TMouseButton::mbMiddle;
 
 using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
@@ -158,6 +145,9 @@ public:
     void DefineProperties(TPropertyList&) const override;
 
 protected:
+    // Clips `canvas` to `surfaceRect` (surface coordinates) for a paint of this control or its window.
+    static void SetCanvasClip(TCanvas& canvas, TRect const& surfaceRect);
+
     // Inherited properties that a derived class publishes, in the order it chooses.
     static void PublishBounds(TPropertyList&);      // Left, Top, Width, Height
     static void PublishTag(TPropertyList&);         // stored when not 0

@@ -34,10 +34,10 @@ void TGraphicControl::PrepareCanvas(TRect const& surfaceClip)
     if (FCanvas.Surface() != &parent->Surface())
         FCanvas.SetSurface(&parent->Surface());
     FCanvas.SetOrigin({ Left(), Top() });
-    FCanvas.SetSurfaceClip(surfaceClip.Intersected(BoundsRect()).Intersected(parent->ClientRect()));
+    SetCanvasClip(FCanvas, surfaceClip.Intersected(BoundsRect()).Intersected(parent->ClientRect()));
 }
 
-void TGraphicControl::PaintControl(TRect const& surfaceClip)
+void TGraphicControl::PaintClipped(TRect const& surfaceClip)
 {
     if (!Parent())
         return;
@@ -64,7 +64,7 @@ void TGraphicControl::Repaint()
     TRect area = BoundsRect().Intersected(parent->ClientRect());
     if (area.IsEmpty())
         return;
-    PaintControl(area);
+    PaintClipped(area);
     parent->PaintControlsAfter(this, area);
     parent->MarkChanged(area);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls/Control.h"
+#include "platform/core/Badge.h"
 #include "platform/draw/Canvas.h"
 
 // A control without a window of its own: it paints on its parent's surface.
@@ -27,12 +28,13 @@ public:
 
     // Called by the parent's paint, with the canvas prepared and clipped to `surfaceClip` (the part
     // being painted, in the parent's surface coordinates).
-    void PaintControl(TRect const& surfaceClip);
+    void PaintControl(TBadge<TWinControl>, TRect const& surfaceClip) { PaintClipped(surfaceClip); }
 
 protected:
     virtual void Paint() { }
 
 private:
+    void PaintClipped(TRect const& surfaceClip);
     void PrepareCanvas(TRect const& surfaceClip);
     TCanvas FCanvas;
     bool FPainting { false };

@@ -1,6 +1,6 @@
 #include "platform/controls/WinControl.h"
 
-#include "platform/controls/Form.h"
+#include "platform/controls/CustomForm.h"
 #include "platform/controls/GraphicControl.h"
 #include "platform/core/PropertyList.h"
 
@@ -43,8 +43,8 @@ void TWinControl::InsertControl(TControl* control)
 
 void TWinControl::RemoveControl(TControl* control)
 {
-    if (TForm* form = GetParentForm(this))
-        form->ControlRemoved(control);
+    if (TCustomForm* form = GetParentCustomForm(this))
+        form->ControlRemoved({}, control);
     if (control->Visible()) {
         if (dynamic_cast<TWinControl*>(control))
             MarkChanged(control->BoundsRect());
@@ -94,7 +94,7 @@ void TWinControl::PaintRegion(TRect const& rect)
         return;
     MarkChanged(region);
     FCanvas.SetSurface(&FSurface);
-    FCanvas.SetSurfaceClip(region);
+    SetCanvasClip(FCanvas, region);
     FCanvas.SetFont(Font());
     FCanvas.Brush().SetColor(Color());
     PaintWindow(FCanvas);
@@ -121,7 +121,7 @@ void TWinControl::PaintChild(TControl* child, TRect const& region)
         return;
     TRect clip = graphic->BoundsRect().Intersected(region);
     if (!clip.IsEmpty())
-        graphic->PaintControl(clip);
+        graphic->PaintControl({}, clip);
 }
 
 void TWinControl::PaintWindow(TCanvas& canvas)
@@ -229,13 +229,13 @@ bool TWinControl::CanFocus() const
 
 bool TWinControl::Focused() const
 {
-    TForm* form = GetParentForm(this);
+    TCustomForm* form = GetParentCustomForm(this);
     return form && form->ActiveControl() == this;
 }
 
 void TWinControl::SetFocus()
 {
-    if (TForm* form = GetParentForm(this))
+    if (TCustomForm* form = GetParentCustomForm(this))
         form->SetActiveControl(this);
 }
 

@@ -66,7 +66,7 @@ TRect TCanvas::ClippedToSurface(TRect const& rect) const { return ToSurface(rect
 
 void TCanvas::IntersectClipRect(TRect const& rect) { FClip.Intersect(ToSurface(rect)); }
 
-void TCanvas::SetSurfaceClip(TRect const& surfaceRect)
+void TCanvas::SetSurfaceClip(TBadge<TControl>, TRect const& surfaceRect)
 {
     FClip = FSurface ? surfaceRect.Intersected(FSurface->Bounds()) : TRect {};
 }

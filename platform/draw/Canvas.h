@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Badge.h"
 #include "platform/draw/Brush.h"
 #include "platform/draw/Font.h"
 #include "platform/draw/Pen.h"
@@ -9,6 +10,7 @@
 #include <string_view>
 
 class TBitmap;
+class TControl;
 
 // Draws on one surface. Coordinates are relative to the origin; nothing is drawn outside the clip
 // rectangle (in surface coordinates), which only ever narrows while a state is saved.
@@ -33,8 +35,9 @@ public:
     [[nodiscard]] TRect ClipRect() const;
     // Narrows the clip to `rect`, given in canvas coordinates (relative to the origin).
     void IntersectClipRect(TRect const& rect);
-    // Sets the clip in surface coordinates, intersected with the surface's bounds (used by the control layer).
-    void SetSurfaceClip(TRect const& surfaceRect);
+    // Sets the clip in surface coordinates, intersected with the surface's bounds. Only the control
+    // layer calls it, to clip a paint to a control on its window's surface.
+    void SetSurfaceClip(TBadge<TControl>, TRect const& surfaceRect);
 
     // Fills `rect` with the brush colour (right and bottom exclusive); with a bsClear brush nothing is filled.
     void FillRect(TRect const& rect);

@@ -6,21 +6,7 @@
 #include <memory>
 #include <string_view>
 
-// Reading a stored layout:
-//
-//   object Form1: TForm1
-//     Left = 213
-//     Font.Style = [fsBold]
-//     object Panel1: TPanel
-//       Align = alTop
-//     end
-//   end
-//
-// An object is `object Name: TClass` (or `object TClass` for a component without a name), its
-// properties, its child objects, then `end`; all properties come before the first child. Keywords,
-// names and identifier values are matched exactly, case included. Values: integers (42, -16, $FF),
-// identifiers (True, clRed), strings ('It''s', 'a'#13'b', parts joined by + across lines), sets
-// ([a, b] or []), string lists (( 'a' 'b' )) and binary data ({ 0A1B }).
+// Reading a stored layout (the format is described in platform/layout/README.md).
 //
 // How a layout is applied:
 // - Each child object is created through the class registry with the root as its owner (the root

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/controls/Control.h"
+#include "platform/core/Input.h"
 #include "platform/draw/Rect.h"
 #include "platform/draw/Surface.h"
 

@@ -64,10 +64,12 @@ TEST(IntroIsolation, OpensNoFileForWritingAndNoSocketButTheDisplays)
     std::string const display = "/tmp/.X11-unix/X";
     for (std::string const& line : Lines(trace)) {
         EXPECT_FALSE(OpensForWriting(line)) << line;
-        if (line.find("connect(") != std::string::npos && line.find("= -1 ") == std::string::npos)
+        if (line.find("connect(") != std::string::npos && line.find("= -1 ") == std::string::npos) {
             EXPECT_NE(line.find(display), std::string::npos) << "a connection to something else than the display: " << line;
-        if (line.find("socket(") != std::string::npos)
+        }
+        if (line.find("socket(") != std::string::npos) {
             EXPECT_NE(line.find("AF_UNIX"), std::string::npos) << line;
+        }
     }
     std::remove(trace.c_str());
 }

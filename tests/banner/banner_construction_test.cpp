@@ -1,10 +1,10 @@
 #include "banner/Banner.h"
 #include "tests/banner/EventLog.h"
 
-#include "platform/app/Timer.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Strings.h"
 #include "platform/draw/Bitmap.h"
+#include "platform/timers/Timer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "banner/BannerNotice.h"
 #include "tests/support/HeadlessApplication.h"
 
-#include "platform/app/KeyState.h"
-#include "platform/controls/Form.h"
 #include "platform/core/CommandLine.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/KeyState.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "banner/BannerClasses.h"
 #include "tests/support/HeadlessApplication.h"
 
-#include "platform/controls/Form.h"
-#include "platform/controls/StandardClasses.h"
 #include "platform/draw/Bitmap.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/StandardClasses.h"
 #include "platform/layout/LayoutReader.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "platform/controls/Bevel.h"
-#include "platform/controls/Form.h"
+#include "platform/forms/Form.h"
 #include "tests/support/HeadlessApplication.h"
 #include "tests/support/SolidBlock.h"
 

@@ -1,3 +1,4 @@
+#include "platform/controls/Control.h"
 #include "platform/draw/Bitmap.h"
 #include "tests/support/PixelGrid.h"
 
@@ -17,6 +18,11 @@ constexpr TColor Ink = clRed;
 constexpr TPoint Origin { 5, 4 };
 constexpr TRect ClipInCanvas { -2, -1, 6, 5 };
 constexpr TRect ClipOnSurface { 3, 3, 11, 9 };
+
+// The surface clip is the control layer's call; the test reaches it the way a control does.
+struct TControlLayer : TControl {
+    using TControl::SetCanvasClip;
+};
 
 struct TPrimitive {
     char const* Name;
@@ -147,7 +153,7 @@ TEST(ClipTest, SurfaceClipIsCutToTheSurface)
 {
     TBitmap bitmap;
     FillBitmap(bitmap, 6, 5, Ring);
-    bitmap.Canvas().SetSurfaceClip({ -3, 2, 40, 40 });
+    TControlLayer::SetCanvasClip(bitmap.Canvas(), { -3, 2, 40, 40 });
     EXPECT_EQ(bitmap.Canvas().ClipRect(), (TRect { 0, 2, 6, 5 }));
 }
 

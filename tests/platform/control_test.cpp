@@ -1,6 +1,6 @@
-#include "platform/controls/Form.h"
 #include "platform/controls/Panel.h"
 #include "platform/core/PropertyList.h"
+#include "platform/forms/Form.h"
 #include "tests/support/HeadlessApplication.h"
 #include "tests/support/SolidBlock.h"
 

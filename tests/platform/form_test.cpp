@@ -1,8 +1,8 @@
-#include "platform/app/KeyState.h"
 #include "platform/controls/Button.h"
-#include "platform/controls/Form.h"
 #include "platform/controls/Panel.h"
 #include "platform/core/Exception.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/KeyState.h"
 #include "tests/support/HeadlessApplication.h"
 #include "tests/support/SolidBlock.h"
 

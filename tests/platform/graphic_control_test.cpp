@@ -1,5 +1,5 @@
-#include "platform/controls/Form.h"
 #include "platform/controls/Panel.h"
+#include "platform/forms/Form.h"
 #include "tests/support/HeadlessApplication.h"
 #include "tests/support/SolidBlock.h"
 

@@ -1,4 +1,4 @@
-#include "platform/system/HeadlessWindowSystem.h"
+#include "platform/system/headless/HeadlessWindowSystem.h"
 
 #include <gtest/gtest.h>
 

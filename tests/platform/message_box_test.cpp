@@ -1,8 +1,8 @@
-#include "platform/app/KeyState.h"
-#include "platform/app/MessageBoxForm.h"
-#include "platform/app/Timer.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
+#include "platform/forms/KeyState.h"
+#include "platform/forms/MessageBoxForm.h"
+#include "platform/timers/Timer.h"
 #include "tests/support/HeadlessApplication.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Message box text: line breaks where the text has them, and long paragraphs wrapped between words.
 
-#include "platform/app/MessageBoxText.h"
 #include "platform/draw/Canvas.h"
+#include "platform/forms/MessageBoxText.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // running on the SDL window system. The edges must be on the screen where they belong, and the window
 // manager's close request must end the loop.
 
-#include "platform/app/Application.h"
-#include "platform/app/Timer.h"
 #include "platform/controls/Bevel.h"
-#include "platform/controls/Form.h"
 #include "platform/controls/Panel.h"
 #include "platform/draw/Color.h"
-#include "platform/system/SdlWindowSystem.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Form.h"
+#include "platform/system/sdl/SdlWindowSystem.h"
+#include "platform/timers/Timer.h"
 #include "tests/support/XServer.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SDL's events as the application sees them: presses in pairs, the shift state each event was made
 // with, Alt+F4 without a window manager, one close per close.
 
-#include "platform/system/SdlEventTranslator.h"
+#include "platform/system/sdl/SdlEventTranslator.h"
 
 #include <gtest/gtest.h>
 
@@ -131,9 +131,9 @@ TEST(SdlEventTranslator, ClickCarriesTheModifiersHeldWhenItWasMade)
         MouseButton(false, SDL_BUTTON_LEFT, 2),
     });
     ASSERT_EQ(Kinds(out), (std::vector { K::KeyDown, K::KeyDown, K::MouseDown, K::MouseUp, K::MouseDown, K::KeyUp, K::KeyUp, K::MouseUp }));
-    EXPECT_EQ(out[0].Key, 0x10);
+    EXPECT_EQ(out[0].Key, VK_SHIFT);
     EXPECT_EQ(out[0].Shift.Bits(), TShiftState({ ssShift }).Bits()) << "Shift's own press has Shift down";
-    EXPECT_EQ(out[1].Key, 0x11);
+    EXPECT_EQ(out[1].Key, VK_CONTROL);
     EXPECT_EQ(out[2].Shift.Bits(), TShiftState({ ssShift, ssCtrl, ssLeft }).Bits());
     EXPECT_EQ(out[4].Shift.Bits(), TShiftState({ ssShift, ssCtrl, ssLeft, ssDouble }).Bits());
     EXPECT_EQ(out[5].Shift.Bits(), TShiftState({ ssShift, ssLeft }).Bits());

@@ -1,6 +1,6 @@
 // Keys reach the application as the classic virtual-key codes, whatever SDL calls them.
 
-#include "platform/system/SdlKeyMap.h"
+#include "platform/system/sdl/SdlKeyMap.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +25,13 @@ INSTANTIATE_TEST_SUITE_P(Keys, SdlKeyMap,
         // letters: SDL's are lower case; the code is the capital, first and last of the range
         TKeyCase { SDLK_a, 'A' }, TKeyCase { SDLK_x, 'X' }, TKeyCase { SDLK_z, 'Z' },
         TKeyCase { SDLK_0, '0' }, TKeyCase { SDLK_9, '9' },
-        TKeyCase { SDLK_RETURN, 0x0D }, TKeyCase { SDLK_KP_ENTER, 0x0D }, TKeyCase { SDLK_SPACE, 0x20 },
-        TKeyCase { SDLK_ESCAPE, 0x1B }, TKeyCase { SDLK_TAB, 0x09 }, TKeyCase { SDLK_BACKSPACE, 0x08 },
-        TKeyCase { SDLK_F1, 0x70 }, TKeyCase { SDLK_F4, 0x73 }, TKeyCase { SDLK_F12, 0x7B },
-        TKeyCase { SDLK_LSHIFT, 0x10 }, TKeyCase { SDLK_RSHIFT, 0x10 }, TKeyCase { SDLK_LCTRL, 0x11 },
-        TKeyCase { SDLK_RCTRL, 0x11 }, TKeyCase { SDLK_LALT, 0x12 }, TKeyCase { SDLK_RALT, 0x12 },
-        TKeyCase { SDLK_LEFT, 0x25 }, TKeyCase { SDLK_DOWN, 0x28 }, TKeyCase { SDLK_DELETE, 0x2E },
-        TKeyCase { SDLK_KP_0, 0x60 }, TKeyCase { SDLK_KP_1, 0x61 }, TKeyCase { SDLK_KP_9, 0x69 },
+        TKeyCase { SDLK_RETURN, VK_RETURN }, TKeyCase { SDLK_KP_ENTER, VK_RETURN }, TKeyCase { SDLK_SPACE, VK_SPACE },
+        TKeyCase { SDLK_ESCAPE, VK_ESCAPE }, TKeyCase { SDLK_TAB, VK_TAB }, TKeyCase { SDLK_BACKSPACE, VK_BACK },
+        TKeyCase { SDLK_F1, VK_F1 }, TKeyCase { SDLK_F4, VK_F4 }, TKeyCase { SDLK_F12, VK_F12 },
+        TKeyCase { SDLK_LSHIFT, VK_SHIFT }, TKeyCase { SDLK_RSHIFT, VK_SHIFT }, TKeyCase { SDLK_LCTRL, VK_CONTROL },
+        TKeyCase { SDLK_RCTRL, VK_CONTROL }, TKeyCase { SDLK_LALT, VK_MENU }, TKeyCase { SDLK_RALT, VK_MENU },
+        TKeyCase { SDLK_LEFT, VK_LEFT }, TKeyCase { SDLK_DOWN, VK_DOWN }, TKeyCase { SDLK_DELETE, VK_DELETE },
+        TKeyCase { SDLK_KP_0, VK_NUMPAD0 }, TKeyCase { SDLK_KP_1, VK_NUMPAD1 }, TKeyCase { SDLK_KP_9, VK_NUMPAD9 },
         // no code: not reported at all rather than reported as something else
         TKeyCase { SDLK_UNKNOWN, 0 }, TKeyCase { SDLK_F13, 0 }, TKeyCase { SDLK_AUDIOPLAY, 0 },
         TKeyCase { SDLK_BACKQUOTE, 0 }));

@@ -3,7 +3,7 @@
 // expects them.
 
 #include "platform/core/Exception.h"
-#include "platform/system/SdlWindowSystem.h"
+#include "platform/system/sdl/SdlWindowSystem.h"
 #include "tests/support/XServer.h"
 
 #include <gtest/gtest.h>
@@ -309,7 +309,7 @@ TEST_F(SdlWindowSystemOnX, ShiftAndCtrlHeldArriveWithTheClick)
         EXPECT_FALSE(down.Shift.Contains(ssAlt)) << Describe(down);
     }
     EXPECT_EQ(second->Clicks, 2);
-    auto const released = WaitFor([](TWindowEvent const& event) { return event.Kind == TWindowEventKind::KeyUp && event.Key == 0x10; });
+    auto const released = WaitFor([](TWindowEvent const& event) { return event.Kind == TWindowEventKind::KeyUp && event.Key == VK_SHIFT; });
     ASSERT_TRUE(released) << Seen();
     EXPECT_FALSE(released->Shift.Contains(ssShift));
 }

@@ -1,6 +1,6 @@
-#include "platform/app/KeyState.h"
-#include "platform/app/Timer.h"
 #include "platform/core/Exception.h"
+#include "platform/forms/KeyState.h"
+#include "platform/timers/Timer.h"
 #include "tests/support/HeadlessApplication.h"
 
 #include <gtest/gtest.h>

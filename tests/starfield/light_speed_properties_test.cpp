@@ -1,12 +1,12 @@
 // Tests of TLightSpeed's published properties: their order, stored rules and restoring from a layout.
 #include "starfield/LightSpd.h"
 
-#include "platform/app/Timer.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/PropertyList.h"
 #include "platform/layout/ClassRegistry.h"
 #include "platform/layout/LayoutReader.h"
 #include "platform/layout/LayoutWriter.h"
+#include "platform/timers/Timer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Tests of TLightSpeed on a window's surface: construction, timer control, painting and the step.
 #include "starfield/LightSpeed.h"
 
-#include "platform/app/Timer.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Random.h"
 #include "platform/draw/Bitmap.h"
+#include "platform/timers/Timer.h"
 #include "starfield/StarFlight.h"
 #include "tests/support/ScriptedRandomSource.h"
 

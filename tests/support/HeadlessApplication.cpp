@@ -1,6 +1,6 @@
 #include "tests/support/HeadlessApplication.h"
 
-#include "platform/controls/Form.h"
+#include "platform/forms/Form.h"
 
 THeadlessApplication::THeadlessApplication()
     : FSaved(::Application)

@@ -21,11 +21,11 @@
 // Forms and controls the test creates should be destroyed before the fixture (declare the fixture
 // first); forms owned by the fixture's application (CreateForm) are destroyed with it.
 
-#include "platform/app/Application.h"
 #include "platform/controls/Control.h"
 #include "platform/draw/Color.h"
 #include "platform/draw/Surface.h"
-#include "platform/system/HeadlessWindowSystem.h"
+#include "platform/forms/Application.h"
+#include "platform/system/headless/HeadlessWindowSystem.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,0 +1,8 @@
+#include "platform/controls/CustomForm.h"
+
+TCustomForm* GetParentCustomForm(TControl const* control)
+{
+    while (control && control->Parent())
+        control = control->Parent();
+    return const_cast<TCustomForm*>(dynamic_cast<TCustomForm const*>(control));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/controls/WinControl.h"
+#include "platform/core/Badge.h"
+
+// The top-level window as the controls see it: the window that holds them, keeps their focus and
+// takes a button's modal result. TForm (platform/forms) is the one kind there is; controls reach
+// the form that holds them only through this, so the control floor stays below the forms and the
+// application.
+class TCustomForm : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+
+    // The focused control, or nullptr. Setting it (a control of this form that can take the focus)
+    // moves the focus there.
+    [[nodiscard]] virtual TWinControl* ActiveControl() const = 0;
+    virtual void SetActiveControl(TWinControl* control) = 0;
+    // The answer of a modal form (0: none yet); a button with a ModalResult sets it when clicked.
+    virtual void SetModalResult(int result) = 0;
+    // Called by a window of this form when a control leaves it: drops the focus and the mouse
+    // capture that the control (or a control inside it) held.
+    virtual void ControlRemoved(TBadge<TWinControl>, TControl* control) = 0;
+};
+
+// The top-level window that holds `control` (the control itself when it is one), or nullptr.
+[[nodiscard]] TCustomForm* GetParentCustomForm(TControl const* control);

@@ -1,0 +1,269 @@
+#include "platform/forms/Application.h"
+
+#include "platform/core/CommandLine.h"
+#include "platform/core/Exception.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/KeyState.h"
+#include "platform/forms/MessageBoxForm.h"
+#include "platform/forms/TraceHook.h"
+#include "platform/system/WindowSystem.h"
+#include "platform/timers/Timer.h"
+
+#include <algorithm>
+
+namespace {
+// Enough events per turn to empty a burst of mouse moves, few enough that timers are never starved.
+constexpr int EventsPerTurn = 64;
+
+TTimerQueue* ApplicationTimers()
+{
+    return Application ? &Application->Timers() : nullptr;
+}
+
+TApplication& ProcessApplication()
+{
+    // Timers join the queue of whichever application `Application` points at when they start.
+    SetTimerQueueSource(&ApplicationTimers);
+    static TApplication application;
+    return application;
+}
+}
+
+TApplication* Application = &ProcessApplication();
+
+TApplication::TApplication(TComponent* owner)
+    : TComponent(owner)
+{
+    FTimers.SetClock([this] { return ClockIfStarted(); });
+}
+
+TApplication::~TApplication()
+{
+    DestroyComponents();
+    for (TForm* form : FForms)
+        form->DetachFromApplication({});
+    FForms.clear();
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::Initialize() { }
+
+void TApplication::Run()
+{
+    if (!FMainForm)
+        return;
+    FMainForm->Show();
+    while (!FTerminated)
+        HandleMessage();
+}
+
+void TApplication::HandleMessage()
+{
+    TWindowSystem& system = WindowSystem();
+    UpdateWindows();
+    FTimers.StartPending(system.NowMilliseconds());
+    DeliverEvents(FTimers.NextDue());
+    DeliverDueTimers();
+}
+
+void TApplication::ProcessMessages()
+{
+    TWindowSystem& system = WindowSystem();
+    FTimers.StartPending(system.NowMilliseconds());
+    DeliverEvents(system.NowMilliseconds());
+    DeliverDueTimers();
+    UpdateWindows();
+}
+
+void TApplication::DeliverEvents(std::optional<std::uint64_t> deadline)
+{
+    TWindowSystem& system = WindowSystem();
+    auto event = system.WaitEvent(deadline);
+    for (int count = 0; event && count < EventsPerTurn; ++count) {
+        try {
+            DispatchEvent(*event);
+        } catch (std::exception const& error) {
+            HandleException(error);
+        }
+        if (count + 1 < EventsPerTurn)
+            event = system.WaitEvent(system.NowMilliseconds());
+    }
+}
+
+void TApplication::DeliverDueTimers()
+{
+    std::uint64_t now = WindowSystem().NowMilliseconds();
+    while (TTimer* timer = FTimers.TakeDue(now)) {
+        try {
+            TraceTimerTick(timer, timer->Interval());
+            timer->Tick();
+        } catch (std::exception const& error) {
+            HandleException(error);
+        }
+    }
+}
+
+void TApplication::UpdateWindows()
+{
+    // Copied: a paint that fails opens an error box, which adds a form to the list.
+    std::vector<TForm*> forms = FForms;
+    for (TForm* form : forms) {
+        if (std::find(FForms.begin(), FForms.end(), form) == FForms.end())
+            continue;
+        try {
+            form->UpdateWindow();
+        } catch (std::exception const& error) {
+            HandleException(error);
+        }
+    }
+}
+
+void TApplication::DispatchEvent(TWindowEvent const& event)
+{
+    if (event.Kind == TWindowEventKind::Quit) {
+        Terminate();
+        return;
+    }
+    bool input = event.Kind == TWindowEventKind::MouseDown || event.Kind == TWindowEventKind::MouseUp
+        || event.Kind == TWindowEventKind::MouseMove || event.Kind == TWindowEventKind::KeyDown
+        || event.Kind == TWindowEventKind::KeyUp;
+    if (input)
+        RecordShiftState(event);
+    TForm* form = FindForm(event.WindowId);
+    if (!form)
+        return;
+    if ((input || event.Kind == TWindowEventKind::CloseRequest) && !AcceptsInput(form))
+        return;
+    // A modal form that has its answer is closing: a second answer queued behind the first is dropped.
+    if (input && form->IsModal() && form->ModalResult() != 0)
+        return;
+    form->HandleWindowEvent({}, event);
+}
+
+void TApplication::RecordShiftState(TWindowEvent const& event)
+{
+    FShiftState = event.Shift;
+    // A modifier's own key event may carry the state from just before it.
+    auto track = [&](int key, TShiftStateFlag flag) {
+        if (event.Key != key)
+            return;
+        if (event.Kind == TWindowEventKind::KeyDown)
+            FShiftState.Include(flag);
+        else if (event.Kind == TWindowEventKind::KeyUp)
+            FShiftState.Exclude(flag);
+    };
+    track(VK_SHIFT, ssShift);
+    track(VK_CONTROL, ssCtrl);
+    track(VK_MENU, ssAlt);
+}
+
+TForm* TApplication::FindForm(int windowId) const
+{
+    if (windowId == 0)
+        return nullptr;
+    auto found = std::find_if(FForms.begin(), FForms.end(), [&](TForm* form) { return form->WindowId() == windowId; });
+    return found == FForms.end() ? nullptr : *found;
+}
+
+bool TApplication::AcceptsInput(TForm const* form) const
+{
+    return FModalForms.empty() || FModalForms.back() == form;
+}
+
+void TApplication::BeginModal(TBadge<TForm>, TForm& form)
+{
+    FModalForms.push_back(&form);
+}
+
+void TApplication::EndModal(TBadge<TForm>, TForm& form)
+{
+    std::erase(FModalForms, &form);
+}
+
+void TApplication::RunModal(TBadge<TForm>, TForm& form)
+{
+    while (form.ModalResult() == 0 && !FTerminated)
+        HandleMessage();
+}
+
+int TApplication::MessageBox(std::string const& text, std::string const& caption, unsigned flags)
+{
+    TMessageBoxForm box(nullptr, text, caption, flags);
+    return box.Execute();
+}
+
+void TApplication::HandleException(std::exception const& error)
+{
+    if (OnException) {
+        OnException(this, error);
+        return;
+    }
+    ShowError(error.what());
+}
+
+void TApplication::ShowError(std::string const& message)
+{
+    if (FShowingError) {
+        ++FSuppressedErrors;
+        return;
+    }
+    FShowingError = true;
+    struct TDone {
+        bool& Flag;
+        ~TDone() { Flag = false; }
+    } done { FShowingError };
+    try {
+        MessageBox(message, Title(), MB_OK | MB_ICONSTOP);
+    } catch (std::exception const&) {
+        // No window system to show it on: nothing more can be done from inside the loop.
+        ++FSuppressedErrors;
+    }
+}
+
+std::string TApplication::Title() const
+{
+    if (!FTitle.empty())
+        return FTitle;
+    // The classic default: the program's file name without its folder and extension.
+    std::string program = ParamStr(0);
+    if (auto slash = program.find_last_of('/'); slash != std::string::npos)
+        program.erase(0, slash + 1);
+    if (auto dot = program.find_last_of('.'); dot != std::string::npos && dot > 0)
+        program.erase(dot);
+    return program.empty() ? "Application" : program;
+}
+
+TWindowSystem& TApplication::WindowSystem()
+{
+    if (!FWindowSystem && FWindowSystemFactory)
+        FWindowSystem = FWindowSystemFactory();
+    if (!FWindowSystem)
+        throw Exception("No window system: the program installs one before its first window");
+    return *FWindowSystem;
+}
+
+void TApplication::SetWindowSystem(std::unique_ptr<TWindowSystem> system)
+{
+    FWindowSystem = std::move(system);
+}
+
+std::optional<std::uint64_t> TApplication::ClockIfStarted() const
+{
+    if (!FWindowSystem)
+        return std::nullopt;
+    return FWindowSystem->NowMilliseconds();
+}
+
+void TApplication::AddForm(TBadge<TForm>, TForm* form)
+{
+    FForms.push_back(form);
+}
+
+void TApplication::RemoveForm(TBadge<TForm>, TForm* form)
+{
+    std::erase(FForms, form);
+    std::erase(FModalForms, form);
+    if (FMainForm == form)
+        FMainForm = nullptr;
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "platform/core/Badge.h"
+#include "platform/core/Component.h"
+#include "platform/core/Input.h"
+#include "platform/timers/TimerQueue.h"
+
+#include <concepts>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TForm;
+class TWindowSystem;
+struct TWindowEvent;
+
+// The application: its forms, the window system, the timers and the message loop.
+//
+// The loop (Run, HandleMessage) paints what is invalid and presents what changed, waits for the next
+// event or the earliest timer due, delivers the events that are waiting (one batch), then the timers
+// that are due, one tick each. An exception that escapes a handler (a tick, a click, a paint) is
+// shown in an error box (HandleException) and the loop goes on.
+//
+// There is one per process by nature (`Application`); tests may point `Application` at one of their own.
+// The application's timer queue is the one new timers join (it installs CurrentTimerQueue()'s source).
+//
+// The window system: this floor links no backend. A program supplies its own before the first window
+// or message box, either the system itself (SetWindowSystem) or a factory that starts it on first use
+// (SetWindowSystemFactory, as the intro does with CreateSdlWindowSystem from platform_system_sdl), and
+// links the backend library it names. Asking for the window system with neither raises Exception.
+class TApplication : public TComponent {
+public:
+    explicit TApplication(TComponent* owner = nullptr);
+    ~TApplication() override; // destroys its forms, then the window system
+
+    // Prepares the application for creating forms (nothing needs preparing; kept for the classic start-up).
+    void Initialize();
+
+    // Creates a form owned by the application; the first one created becomes MainForm.
+    template<std::derived_from<TForm> TFormClass>
+    TFormClass* CreateForm()
+    {
+        auto* form = new TFormClass(this);
+        if (!FMainForm)
+            FMainForm = form;
+        return form;
+    }
+    [[nodiscard]] TForm* MainForm() const { return FMainForm; }
+
+    // Shows the main form and runs the message loop until Terminate (closing the main form terminates).
+    // Returns at once when there is no main form.
+    void Run();
+    void Terminate() { FTerminated = true; }
+    [[nodiscard]] bool Terminated() const { return FTerminated; }
+    // One turn of the loop, waiting for an event or the next timer if nothing is waiting.
+    void HandleMessage();
+    // Delivers what is waiting (events, due timers), paints and presents; never waits.
+    void ProcessMessages();
+    // Paints what is invalid in every shown form and presents what changed.
+    void UpdateWindows();
+
+    // A modal message box drawn with the platform's own controls: `text` (a carriage return or a line
+    // feed breaks the line), `caption` as the window title, the buttons and icon that `flags` name
+    // (MB_OK, MB_OKCANCEL, MB_YESNO; MB_ICONINFORMATION, MB_ICONSTOP). Other windows keep painting and
+    // their timers keep ticking while it is open; their input is blocked. Returns the button's id
+    // (IDOK...); closing the box returns IDCANCEL, or IDOK for a box with only OK.
+    // Works before any form exists (a factory's window system starts on first use).
+    int MessageBox(std::string const& text, std::string const& caption, unsigned flags);
+
+    // Shows `error` in an error box (its message, the application's title as caption, MB_ICONSTOP),
+    // or passes it to OnException when assigned. An error that arrives while an error box is already
+    // open is not stacked on top of it (a failing timer would otherwise open box after box).
+    void HandleException(std::exception const& error);
+    std::function<void(TObject* sender, std::exception const& error)> OnException;
+    // The number of errors not shown because an error box was already open.
+    [[nodiscard]] int SuppressedErrors() const { return FSuppressedErrors; }
+
+    [[nodiscard]] std::string Title() const;
+    void SetTitle(std::string title) { FTitle = std::move(title); }
+
+    // The window system: the one installed, else the one the factory starts now (first use); raises
+    // Exception when there is neither.
+    [[nodiscard]] TWindowSystem& WindowSystem();
+    // Installs the window system (before any window is created).
+    void SetWindowSystem(std::unique_ptr<TWindowSystem> system);
+    // Names the window system to start on first use, when none has been installed.
+    using TWindowSystemFactory = std::unique_ptr<TWindowSystem> (*)();
+    void SetWindowSystemFactory(TWindowSystemFactory factory) { FWindowSystemFactory = factory; }
+    [[nodiscard]] bool HasWindowSystem() const { return FWindowSystem != nullptr; }
+    // The window system's clock, or nothing while no window system has started.
+    [[nodiscard]] std::optional<std::uint64_t> ClockIfStarted() const;
+
+    [[nodiscard]] TTimerQueue& Timers() { return FTimers; }
+
+    // The modifier and button state of the latest input event.
+    [[nodiscard]] TShiftState ShiftState() const { return FShiftState; }
+
+    // The forms that exist, in creation order (kept by TForm itself).
+    [[nodiscard]] std::vector<TForm*> const& Forms() const { return FForms; }
+    void AddForm(TBadge<TForm>, TForm* form);
+    void RemoveForm(TBadge<TForm>, TForm* form);
+    // The innermost modal form, or nullptr.
+    [[nodiscard]] TForm* ModalForm() const { return FModalForms.empty() ? nullptr : FModalForms.back(); }
+    // From BeginModal to EndModal only `form` gets input; RunModal runs the loop until its modal
+    // result is set (or the application terminates). Used by TForm::ShowModal.
+    void BeginModal(TBadge<TForm>, TForm& form);
+    void EndModal(TBadge<TForm>, TForm& form);
+    void RunModal(TBadge<TForm>, TForm& form);
+
+private:
+    // Sends one window-system event to its form (the loop's; tests go through the window system).
+    void DispatchEvent(TWindowEvent const& event);
+    void DeliverEvents(std::optional<std::uint64_t> deadline);
+    void DeliverDueTimers();
+    void RecordShiftState(TWindowEvent const& event);
+    [[nodiscard]] TForm* FindForm(int windowId) const;
+    [[nodiscard]] bool AcceptsInput(TForm const* form) const;
+    void ShowError(std::string const& message);
+
+    // Declared first so it is destroyed last: forms and timers let go of it before.
+    std::unique_ptr<TWindowSystem> FWindowSystem;
+    TWindowSystemFactory FWindowSystemFactory { nullptr };
+    TTimerQueue FTimers;
+    std::vector<TForm*> FForms;
+    std::vector<TForm*> FModalForms;
+    TForm* FMainForm { nullptr };
+    bool FTerminated { false };
+    std::string FTitle;
+    TShiftState FShiftState;
+    bool FShowingError { false };
+    int FSuppressedErrors { 0 };
+};
+
+// The process-wide application.
+extern TApplication* Application;

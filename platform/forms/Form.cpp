@@ -1,0 +1,442 @@
+#include "platform/forms/Form.h"
+
+#include "platform/core/Input.h"
+#include "platform/core/PropertyList.h"
+#include "platform/draw/ColorNames.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/TraceHook.h"
+#include "platform/system/WindowSystem.h"
+
+#include <array>
+
+std::span<char const* const> EnumNames(TPosition)
+{
+    static constexpr std::array<char const*, 2> names { "poDesigned", "poScreenCenter" };
+    return names;
+}
+
+TForm* GetParentForm(TControl const* control)
+{
+    while (control && control->Parent())
+        control = control->Parent();
+    return const_cast<TForm*>(dynamic_cast<TForm const*>(control));
+}
+
+namespace {
+void InvalidateTree(TWinControl& window)
+{
+    window.Invalidate();
+    for (TControl* child : window.Controls()) {
+        if (auto* childWindow = dynamic_cast<TWinControl*>(child))
+            InvalidateTree(*childWindow);
+    }
+}
+
+bool IsAcceleratorKey(int key)
+{
+    return (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
+}
+
+// The controls that may take the focus, depth first in tab order.
+void CollectTabStops(TWinControl& window, std::vector<TWinControl*>& stops)
+{
+    for (TWinControl* child : window.TabList()) {
+        if (child->CanFocus())
+            stops.push_back(child);
+        CollectTabStops(*child, stops);
+    }
+}
+
+TControl* FindAcceleratorIn(TWinControl& window, int key)
+{
+    for (TControl* child : window.Controls()) {
+        if (!child->Visible() || !child->Enabled())
+            continue;
+        if (child->IsAccelerator(key))
+            return child;
+        if (auto* childWindow = dynamic_cast<TWinControl*>(child)) {
+            if (TControl* found = FindAcceleratorIn(*childWindow, key))
+                return found;
+        }
+    }
+    return nullptr;
+}
+}
+
+TForm::TForm(TComponent* owner)
+    : TCustomForm(owner)
+    , FApplication(Application)
+{
+    FParentColorDefault = false;
+    FParentFontDefault = false;
+    SetParentFont(false);
+    SetVisible(false);
+    SetColor(clBtnFace);
+    SetBounds(0, 0, 320 + FrameExtent().Width, 240 + FrameExtent().Height);
+    if (FApplication)
+        FApplication->AddForm({}, this);
+}
+
+TForm::~TForm()
+{
+    // The controls die in the window's destructor; they must not reach a form that is half gone.
+    DestroyComponents();
+    FActiveControl = nullptr;
+    FCapture = nullptr;
+    FWindow.reset();
+    if (FApplication)
+        FApplication->RemoveForm({}, this);
+}
+
+void TForm::DetachFromApplication(TBadge<TApplication>)
+{
+    FWindow.reset();
+    FApplication = nullptr;
+}
+
+void TForm::SetCaption(std::string caption)
+{
+    FCaption = std::move(caption);
+    if (FWindow)
+        FWindow->SetCaption(FCaption);
+}
+
+TSize TForm::FrameExtent() const
+{
+    switch (FBorderStyle) {
+    case bsNone:
+        return { 0, 0 };
+    case bsSizeable:
+    case bsSizeToolWin:
+        return { 8, 27 }; // 4-pixel sizing border and a 19-pixel caption
+    case bsToolWindow:
+        return { 6, 19 };
+    case bsSingle:
+    case bsDialog:
+        return { 6, 25 };
+    }
+    return { 0, 0 };
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style)
+{
+    int width = ClientWidth();
+    int height = ClientHeight();
+    FBorderStyle = style;
+    SetClientSize(width, height);
+}
+
+int TForm::ClientWidth() const
+{
+    return std::max(Width() - FrameExtent().Width, 0);
+}
+
+int TForm::ClientHeight() const
+{
+    return std::max(Height() - FrameExtent().Height, 0);
+}
+
+void TForm::SetClientWidth(int width)
+{
+    SetClientSize(width, ClientHeight());
+}
+
+void TForm::SetClientHeight(int height)
+{
+    SetClientSize(ClientWidth(), height);
+}
+
+void TForm::SetClientSize(int width, int height)
+{
+    SetBounds(Left(), Top(), std::max(width, 0) + FrameExtent().Width, std::max(height, 0) + FrameExtent().Height);
+    if (FWindow && !FResizingFromWindow)
+        FWindow->SetClientSize(ClientWidth(), ClientHeight());
+}
+
+void TForm::CreateNativeWindow()
+{
+    TApplication* application = FApplication ? FApplication : Application;
+    TWindowParams params;
+    params.Caption = FCaption;
+    params.Left = Left();
+    params.Top = Top();
+    params.ClientWidth = ClientWidth();
+    params.ClientHeight = ClientHeight();
+    params.Sizeable = FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin;
+    params.Dialog = FBorderStyle == bsDialog;
+    params.Centered = FPosition == poScreenCenter;
+    if (TForm* main = application->MainForm(); main && main != this && main->WindowId())
+        params.OwnerWindowId = main->WindowId();
+    FWindow = application->WindowSystem().CreateNativeWindow(params);
+}
+
+void TForm::Show()
+{
+    if (!FWindow)
+        CreateNativeWindow();
+    SetVisible(true);
+    InvalidateAll();
+    FWindow->Show();
+    if (!FActiveControl)
+        SelectNext(true);
+}
+
+void TForm::Hide()
+{
+    SetVisible(false);
+    if (FWindow)
+        FWindow->Hide();
+    FCapture = nullptr;
+}
+
+void TForm::Close()
+{
+    bool canClose = true;
+    if (OnCloseQuery)
+        OnCloseQuery(this, canClose);
+    if (!canClose)
+        return;
+    TCloseAction action = caHide;
+    if (OnClose)
+        OnClose(this, action);
+    if (action == TCloseAction::caNone)
+        return;
+    if (FModal) {
+        if (FModalResult == 0)
+            FModalResult = FCloseModalResult;
+        return; // the modal loop hides the form
+    }
+    Hide();
+    if (FApplication && FApplication->MainForm() == this)
+        FApplication->Terminate();
+}
+
+int TForm::ShowModal()
+{
+    TApplication* application = FApplication ? FApplication : Application;
+    FModalResult = 0;
+    FModal = true;
+    application->BeginModal({}, *this);
+    struct TModalScope {
+        TForm& Form;
+        TApplication& Owner;
+        ~TModalScope()
+        {
+            Owner.EndModal({}, Form);
+            Form.FModal = false;
+            Form.Hide();
+        }
+    } scope { *this, *application };
+    Show();
+    ModalShown();
+    application->RunModal({}, *this);
+    return FModalResult;
+}
+
+void TForm::SetActiveControl(TWinControl* control)
+{
+    if (control == FActiveControl)
+        return;
+    if (control && (GetParentForm(control) != this || !control->CanFocus()))
+        return;
+    TWinControl* previous = FActiveControl;
+    FActiveControl = control;
+    if (previous)
+        previous->FocusChanged();
+    if (control)
+        control->FocusChanged();
+}
+
+void TForm::SelectNext(bool forward)
+{
+    std::vector<TWinControl*> stops;
+    CollectTabStops(*this, stops);
+    if (stops.empty())
+        return;
+    auto current = std::find(stops.begin(), stops.end(), FActiveControl);
+    std::size_t index = 0;
+    if (current != stops.end()) {
+        auto position = static_cast<std::size_t>(current - stops.begin());
+        index = forward ? (position + 1) % stops.size() : (position + stops.size() - 1) % stops.size();
+    } else if (!forward) {
+        index = stops.size() - 1;
+    }
+    SetActiveControl(stops[index]);
+}
+
+int TForm::WindowId() const
+{
+    return FWindow ? FWindow->Id() : 0;
+}
+
+void TForm::InvalidateAll()
+{
+    InvalidateTree(*this);
+}
+
+void TForm::ControlRemoved(TBadge<TWinControl>, TControl* control)
+{
+    if (FCapture == control)
+        FCapture = nullptr;
+    if (FActiveControl == control)
+        FActiveControl = nullptr;
+    // A window leaving with the focused control or the capture inside it takes them along.
+    if (auto* window = dynamic_cast<TWinControl*>(control)) {
+        for (TControl* c = FActiveControl; c; c = c->Parent()) {
+            if (c == window) {
+                FActiveControl = nullptr;
+                break;
+            }
+        }
+        for (TControl* c = FCapture; c; c = c->Parent()) {
+            if (c == window) {
+                FCapture = nullptr;
+                break;
+            }
+        }
+    }
+}
+
+void TForm::HandleWindowEvent(TBadge<TApplication>, TWindowEvent const& event)
+{
+    switch (event.Kind) {
+    case TWindowEventKind::MouseDown:
+    case TWindowEventKind::MouseUp:
+    case TWindowEventKind::MouseMove:
+        HandleMouse(event);
+        break;
+    case TWindowEventKind::KeyDown:
+        HandleKeyDown(event.Key, event.Shift);
+        break;
+    case TWindowEventKind::KeyUp:
+        if (FActiveControl)
+            FActiveControl->KeyUp(event.Key, event.Shift);
+        break;
+    case TWindowEventKind::CloseRequest:
+        Close();
+        break;
+    case TWindowEventKind::Resized: {
+        FResizingFromWindow = true;
+        struct TDone {
+            bool& Flag;
+            ~TDone() { Flag = false; }
+        } done { FResizingFromWindow };
+        SetClientSize(event.Width, event.Height);
+        break;
+    }
+    case TWindowEventKind::Exposed:
+        InvalidateAll();
+        break;
+    case TWindowEventKind::Quit:
+        break;
+    }
+}
+
+void TForm::HandleMouse(TWindowEvent const& event)
+{
+    TPoint point { event.X, event.Y };
+    TControl* target = FCapture ? FCapture : ControlAtPos(point);
+    TPoint origin = target->ClientOrigin();
+    int x = point.X - origin.X;
+    int y = point.Y - origin.Y;
+    TShiftState shift = event.Shift;
+    switch (event.Kind) {
+    case TWindowEventKind::MouseDown:
+        if (event.Clicks >= 2 && target->ControlStyle().Contains(csDoubleClicks)) {
+            shift.Include(ssDouble);
+            target->DblClick();
+            // The handler may have closed the form or removed the control.
+            if (GetParentForm(target) != this)
+                return;
+        }
+        if (target->ControlStyle().Contains(csCaptureMouse))
+            FCapture = target;
+        target->MouseDown(event.Button, shift, x, y);
+        break;
+    case TWindowEventKind::MouseUp:
+        FCapture = nullptr;
+        target->MouseUp(event.Button, shift, x, y);
+        break;
+    default:
+        target->MouseMove(shift, x, y);
+        break;
+    }
+}
+
+void TForm::HandleKeyDown(int key, TShiftState shift)
+{
+    bool alt = shift.Contains(ssAlt);
+    bool ctrl = shift.Contains(ssCtrl);
+    if (key == VK_F4 && alt) {
+        Close();
+        return;
+    }
+    if (key == VK_TAB && !alt && !ctrl) {
+        SelectNext(!shift.Contains(ssShift));
+        return;
+    }
+    // Alt+letter, and the letter alone as in a dialog (the platform has no text controls that
+    // would want the letter for themselves).
+    if (IsAcceleratorKey(key) && !ctrl) {
+        if (TControl* control = FindAccelerator(key)) {
+            control->AcceleratorPressed();
+            return;
+        }
+    }
+    if (FActiveControl)
+        FActiveControl->KeyDown(key, shift);
+}
+
+TControl* TForm::FindAccelerator(int key)
+{
+    return FindAcceleratorIn(*this, key);
+}
+
+void TForm::UpdateWindow()
+{
+    if (!WindowShown())
+        return;
+    Update();
+    // Only the parts that changed are composed and presented, each on its own: the union of far-apart
+    // parts (a banner at the top, one at the bottom) would send the window's whole middle every turn.
+    std::vector<TRect> changed;
+    for (TRect const& part : TakeChangedRegion()) {
+        TRect visible = part.Intersected(ClientRect());
+        if (!visible.IsEmpty())
+            changed.push_back(visible);
+    }
+    if (FFrame.Width() != ClientWidth() || FFrame.Height() != ClientHeight()) {
+        FFrame.Resize(ClientWidth(), ClientHeight());
+        changed.assign(1, ClientRect());
+    }
+    if (changed.empty())
+        return;
+    for (TRect const& part : changed)
+        ComposeInto(FFrame, part, { 0, 0 }, ClientRect());
+    if (changed.size() == 1)
+        FWindow->PresentRect(FFrame, changed.front());
+    else
+        FWindow->PresentRects(FFrame, changed);
+    TraceFramePresented(FWindow.get());
+}
+
+void TForm::DefineProperties(TPropertyList& list) const
+{
+    list.Value<TControl>("Left", &TControl::Left, &TControl::SetLeft);
+    list.Value<TControl>("Top", &TControl::Top, &TControl::SetTop);
+    list.Value<TForm>("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth);
+    list.Value<TForm>("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight);
+    list.Object<TForm>("HorzScrollBar", [](TForm& form) -> TControlScrollBar& { return form.HorzScrollBar(); });
+    list.Object<TForm>("VertScrollBar", [](TForm& form) -> TControlScrollBar& { return form.VertScrollBar(); });
+    list.Value<TForm>("BorderIcons", &TForm::BorderIcons, &TForm::SetBorderIcons,
+        TDefault { TBorderIcons { biSystemMenu, biMinimize, biMaximize } });
+    list.Value<TForm>("BorderStyle", &TForm::BorderStyle, &TForm::SetBorderStyle, TDefault { bsSizeable });
+    list.Value<TForm>("Caption", &TForm::Caption, &TForm::SetCaption);
+    PublishColor(list);
+    PublishFont(list);
+    list.Value<TForm>("Position", &TForm::Position, &TForm::SetPosition, TDefault { poDesigned });
+    list.Value<TForm>("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch);
+    list.Value<TForm>("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight);
+    list.Value<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, TDefault { false });
+    PublishTag(list);
+}

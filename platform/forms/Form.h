@@ -1,0 +1,142 @@
+#pragma once
+
+#include "platform/controls/BorderStyle.h"
+#include "platform/controls/ControlScrollBar.h"
+#include "platform/controls/CustomForm.h"
+#include "platform/core/Badge.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class TApplication;
+class TNativeWindow;
+struct TWindowEvent;
+
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+inline constexpr auto caNone = TCloseAction::caNone;
+inline constexpr auto caHide = TCloseAction::caHide;
+inline constexpr auto caFree = TCloseAction::caFree;
+inline constexpr auto caMinimize = TCloseAction::caMinimize;
+using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
+using TCloseQueryEvent = std::function<void(TObject* sender, bool& canClose)>;
+
+enum class TPosition { poDesigned, poScreenCenter };
+inline constexpr auto poDesigned = TPosition::poDesigned;
+inline constexpr auto poScreenCenter = TPosition::poScreenCenter;
+std::span<char const* const> EnumNames(TPosition);
+
+// A top-level window. Left and Top place it on the screen; Width and Height are its outer size
+// (client area plus frame), ClientWidth and ClientHeight the area its surface covers. It registers
+// itself with the application that exists when it is created, gets a native window when first shown,
+// and presents its composed client area (its surface with the child windows laid over it).
+// Closing the main form terminates the application. New forms are hidden, clBtnFace, with their
+// own font (ParentFont False), a sizeable frame and the system menu, minimise and maximise boxes.
+class TForm : public TCustomForm {
+public:
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+
+    [[nodiscard]] std::string const& Caption() const { return FCaption; }
+    void SetCaption(std::string caption);
+
+    [[nodiscard]] TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle style); // keeps the client size
+    [[nodiscard]] TBorderIcons BorderIcons() const { return FBorderIcons; }
+    void SetBorderIcons(TBorderIcons icons) { FBorderIcons = icons; }
+    [[nodiscard]] TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition position) { FPosition = position; }
+
+    [[nodiscard]] int ClientWidth() const override;
+    [[nodiscard]] int ClientHeight() const override;
+    void SetClientWidth(int width);
+    void SetClientHeight(int height);
+    void SetClientSize(int width, int height);
+
+    [[nodiscard]] TControlScrollBar& HorzScrollBar() { return FHorzScrollBar; }
+    [[nodiscard]] TControlScrollBar& VertScrollBar() { return FVertScrollBar; }
+    [[nodiscard]] int PixelsPerInch() const { return FPixelsPerInch; }
+    void SetPixelsPerInch(int pixelsPerInch) { FPixelsPerInch = pixelsPerInch; }
+    [[nodiscard]] int TextHeight() const { return FTextHeight; }
+    void SetTextHeight(int textHeight) { FTextHeight = textHeight; }
+
+    // Shows the window (creating its native window on first use) and paints it at the next turn of the loop.
+    void Show();
+    void Hide();
+    // Asks OnCloseQuery, then OnClose (action caHide by default; caNone keeps the window open); hides
+    // the window; closing the main form terminates the application, closing a modal form ends its
+    // modal loop. Also the close box, Alt+F4 and the window manager's close request.
+    void Close();
+    // Shows the form modally: the loop runs until ModalResult is set (a button sets it, Close sets
+    // the close result); returns it.
+    int ShowModal();
+    [[nodiscard]] int ModalResult() const { return FModalResult; }
+    void SetModalResult(int result) override { FModalResult = result; }
+    [[nodiscard]] bool IsModal() const { return FModal; }
+
+    // The focused control, or nullptr. Setting it (a control of this form that can take the focus)
+    // moves the focus there.
+    [[nodiscard]] TWinControl* ActiveControl() const override { return FActiveControl; }
+    void SetActiveControl(TWinControl* control) override;
+    // Moves the focus to the next (or previous) control that can take it, in tab order.
+    void SelectNext(bool forward);
+
+    TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
+
+    // The native window, or nullptr while the form has never been shown.
+    [[nodiscard]] TNativeWindow* NativeWindow() const { return FWindow.get(); }
+    [[nodiscard]] int WindowId() const; // 0 without a native window
+    [[nodiscard]] bool WindowShown() const { return FWindow && Visible(); }
+
+    // Called by the application for an event of this form's window.
+    void HandleWindowEvent(TBadge<TApplication>, TWindowEvent const& event);
+    // Paints what is invalid and presents what changed (nothing while the form is hidden).
+    void UpdateWindow();
+    // The composed client area as last presented.
+    [[nodiscard]] TSurface const& Frame() const { return FFrame; }
+    // Marks the form and every child window for a complete repaint.
+    void InvalidateAll();
+
+    void ControlRemoved(TBadge<TWinControl>, TControl* control) override;
+    // Called by an application that goes away before this form.
+    void DetachFromApplication(TBadge<TApplication>);
+
+    // Left, Top, ClientWidth, ClientHeight, HorzScrollBar, VertScrollBar, BorderIcons, BorderStyle,
+    // Caption, Color, Font, Position, PixelsPerInch, TextHeight, Visible (a form's Visible is its own).
+    void DefineProperties(TPropertyList&) const override;
+
+protected:
+    // Called by ShowModal once the form is shown, before its modal loop runs.
+    virtual void ModalShown() { }
+
+    // The modal result that Close gives a modal form (IDCANCEL unless a derived form says otherwise).
+    int FCloseModalResult { 2 };
+
+private:
+    void HandleMouse(TWindowEvent const& event);
+    void HandleKeyDown(int key, TShiftState shift);
+    [[nodiscard]] TControl* FindAccelerator(int key);
+    [[nodiscard]] TSize FrameExtent() const;
+    void CreateNativeWindow();
+
+    std::string FCaption;
+    TFormBorderStyle FBorderStyle { bsSizeable };
+    TBorderIcons FBorderIcons { biSystemMenu, biMinimize, biMaximize };
+    TPosition FPosition { poDesigned };
+    TControlScrollBar FHorzScrollBar;
+    TControlScrollBar FVertScrollBar;
+    int FPixelsPerInch { 96 };
+    int FTextHeight { 13 };
+    TApplication* FApplication { nullptr };
+    std::unique_ptr<TNativeWindow> FWindow;
+    TSurface FFrame;
+    TWinControl* FActiveControl { nullptr };
+    TControl* FCapture { nullptr };
+    int FModalResult { 0 };
+    bool FModal { false };
+    bool FResizingFromWindow { false };
+};
+
+// The form (top-level window) that holds `control` (the control itself when it is a form), or nullptr.
+[[nodiscard]] TForm* GetParentForm(TControl const* control);

@@ -1,0 +1,10 @@
+#include "platform/forms/TraceHook.h"
+
+namespace TraceDetail {
+// Process-wide by nature: one message loop, one measurement at a time.
+TTraceHook Hook = nullptr;
+}
+
+void SetTraceHook(TTraceHook hook) { TraceDetail::Hook = hook; }
+
+TTraceHook TraceHook() { return TraceDetail::Hook; }

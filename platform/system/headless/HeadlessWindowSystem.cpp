@@ -1,0 +1,150 @@
+#include "platform/system/headless/HeadlessWindowSystem.h"
+
+#include <algorithm>
+
+THeadlessWindowSystem::THeadlessWindowSystem() = default;
+
+THeadlessWindowSystem::~THeadlessWindowSystem()
+{
+    // Windows that outlive the system (their forms are destroyed later) must not call back into it.
+    for (auto& [id, window] : FWindows)
+        window->FSystem = nullptr;
+}
+
+std::unique_ptr<TNativeWindow> THeadlessWindowSystem::CreateNativeWindow(TWindowParams const& params)
+{
+    int id = FNextWindowId++;
+    auto window = std::make_unique<THeadlessWindow>(*this, id, params);
+    FWindows[id] = window.get();
+    return window;
+}
+
+std::optional<TWindowEvent> THeadlessWindowSystem::WaitEvent(std::optional<std::uint64_t> deadline)
+{
+    if (!FEvents.empty()) {
+        TWindowEvent event = FEvents.front();
+        FEvents.pop_front();
+        return event;
+    }
+    if (FRunTarget) {
+        std::uint64_t until = *FRunTarget;
+        if (deadline && *deadline < until)
+            until = *deadline;
+        FNow = std::max(FNow, until);
+    }
+    return std::nullopt;
+}
+
+void THeadlessWindowSystem::Beep(unsigned type)
+{
+    FBeeps.push_back(type);
+}
+
+void THeadlessWindowSystem::MessageBoxShown(TMessageBoxInfo const& info)
+{
+    FMessageBoxes.push_back(info);
+    if (OnMessageBox)
+        OnMessageBox(info);
+    // Still open after the handler: answer it, so no test waits on a box forever.
+    if (THeadlessWindow* window = FindWindow(info.WindowId); window && window->Shown())
+        KeyDown(info.WindowId, VK_RETURN);
+}
+
+void THeadlessWindowSystem::MouseDown(int windowId, int x, int y, TShiftState shift, int clicks, TMouseButton button)
+{
+    Post({ .Kind = TWindowEventKind::MouseDown, .WindowId = windowId, .X = x, .Y = y, .Button = button, .Clicks = clicks, .Shift = shift });
+}
+
+void THeadlessWindowSystem::MouseUp(int windowId, int x, int y, TShiftState shift, TMouseButton button)
+{
+    Post({ .Kind = TWindowEventKind::MouseUp, .WindowId = windowId, .X = x, .Y = y, .Button = button, .Shift = shift });
+}
+
+void THeadlessWindowSystem::MouseMove(int windowId, int x, int y, TShiftState shift)
+{
+    Post({ .Kind = TWindowEventKind::MouseMove, .WindowId = windowId, .X = x, .Y = y, .Shift = shift });
+}
+
+void THeadlessWindowSystem::KeyDown(int windowId, int key, TShiftState shift)
+{
+    Post({ .Kind = TWindowEventKind::KeyDown, .WindowId = windowId, .Key = key, .Shift = shift });
+}
+
+void THeadlessWindowSystem::KeyUp(int windowId, int key, TShiftState shift)
+{
+    Post({ .Kind = TWindowEventKind::KeyUp, .WindowId = windowId, .Key = key, .Shift = shift });
+}
+
+void THeadlessWindowSystem::RequestClose(int windowId)
+{
+    Post({ .Kind = TWindowEventKind::CloseRequest, .WindowId = windowId });
+}
+
+void THeadlessWindowSystem::Resize(int windowId, int width, int height)
+{
+    if (THeadlessWindow* window = FindWindow(windowId))
+        window->FClientSize = { width, height };
+    Post({ .Kind = TWindowEventKind::Resized, .WindowId = windowId, .Width = width, .Height = height });
+}
+
+void THeadlessWindowSystem::Expose(int windowId)
+{
+    Post({ .Kind = TWindowEventKind::Exposed, .WindowId = windowId });
+}
+
+THeadlessWindow* THeadlessWindowSystem::FindWindow(int windowId) const
+{
+    auto found = FWindows.find(windowId);
+    return found == FWindows.end() ? nullptr : found->second;
+}
+
+std::vector<THeadlessWindow*> THeadlessWindowSystem::Windows() const
+{
+    std::vector<THeadlessWindow*> windows;
+    for (auto const& [id, window] : FWindows)
+        windows.push_back(window);
+    return windows;
+}
+
+void THeadlessWindowSystem::WindowDestroyed(int windowId)
+{
+    FWindows.erase(windowId);
+}
+
+THeadlessWindow::THeadlessWindow(THeadlessWindowSystem& system, int id, TWindowParams params)
+    : FSystem(&system)
+    , FId(id)
+    , FParams(std::move(params))
+    , FClientSize { FParams.ClientWidth, FParams.ClientHeight }
+{
+}
+
+THeadlessWindow::~THeadlessWindow()
+{
+    if (FSystem)
+        FSystem->WindowDestroyed(FId);
+}
+
+void THeadlessWindow::Present(TSurface const& frame)
+{
+    FFrame = frame;
+    FLastChanged = frame.Bounds();
+    ++FPresentCount;
+}
+
+void THeadlessWindow::PresentRect(TSurface const& frame, TRect const& changed)
+{
+    // Only what changed is copied, as a screen would be updated; a new size takes the whole frame.
+    if (FFrame.Width() != frame.Width() || FFrame.Height() != frame.Height()) {
+        Present(frame);
+        FLastChanged = changed;
+        return;
+    }
+    TRect area = changed.Intersected(frame.Bounds());
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        TPixel const* source = frame.Scanline(y) + area.Left;
+        std::copy(source, source + area.Width(), FFrame.Scanline(y) + area.Left);
+    }
+    FLastChanged = changed;
+    ++FPresentCount;
+}
