@@ -122,6 +122,8 @@ TWin32NativeWindow::TWin32NativeWindow(std::shared_ptr<TWin32EventQueue> queue, 
     FStyle = styles.Style;
     FExStyle = styles.ExStyle;
     SIZE const outer = OuterSize(std::max(1, params.ClientWidth), std::max(1, params.ClientHeight), FStyle, FExStyle);
+    // Left and Top place the outer rectangle, as a form's Left and Top do; the client area lies inside
+    // the frame the styles give (4 + 19 pixels down and 4 across under wine's classic metrics).
     POINT const position = params.Centered ? CenteredPosition(outer, owner) : POINT { params.Left, params.Top };
     std::wstring const caption = WideFromUtf8(params.Caption);
     FWindow = CreateWindowExW(FExStyle, WindowClassName, caption.c_str(), FStyle, position.x, position.y, outer.cx,
