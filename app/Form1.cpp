@@ -26,6 +26,11 @@ T* Field(TComponent const& form, std::string const& name)
 } // namespace
 
 TForm1::TForm1(TComponent* owner)
+    : TForm1(owner, Form1Layout)
+{
+}
+
+TForm1::TForm1(TComponent* owner, std::string_view layout)
     : TForm(owner)
 {
     TLayoutContext context;
@@ -34,7 +39,7 @@ TForm1::TForm1(TComponent* owner)
             return TNotifyEvent::Bind(this, &TForm1::BtnExitClick, name);
         return {};
     };
-    ReadLayoutInto(Form1Layout, *this, "TForm1", context);
+    ReadLayoutInto(layout, *this, "TForm1", context);
 
     V = Field<TLabel>(*this, "V");
     Bevel2 = Field<TBevel>(*this, "Bevel2");

@@ -2,6 +2,8 @@
 
 #include "platform/forms/Form.h"
 
+#include <string_view>
+
 class TLabel;
 class TBevel;
 class TPanel;
@@ -13,7 +15,12 @@ class TLightSpeed;
 // each published field points at the control of the same name, which the form owns.
 class TForm1 : public TForm {
 public:
+    // The window from its compiled-in layout.
     explicit TForm1(TComponent* owner);
+    // The window from another stored text of its layout (a TForm1 with every control named below).
+    // Throws Exception "line L, column C: ..." for a text that does not read, or naming the control
+    // that is missing.
+    TForm1(TComponent* owner, std::string_view layout);
 
     TLabel* V { nullptr };
     TBevel* Bevel2 { nullptr };

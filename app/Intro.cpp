@@ -1,24 +1,12 @@
 #include "app/Intro.h"
 
 #include "app/Form1.h"
-#include "banner/BannerClasses.h"
 #include "banner/BannerNotice.h"
 #include "platform/core/CommandLine.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/StandardClasses.h"
-#include "platform/layout/ClassRegistry.h"
-#include "starfield/LightSpeedClasses.h"
 
 #include <cstdio>
 #include <exception>
-
-void RegisterIntroClasses()
-{
-    RegisterStandardClasses();
-    RegisterBannerClasses();
-    RegisterLightSpeedClasses();
-    RegisterClass<TForm1>("TForm1");
-}
 
 int RunIntro(int argc, char const* const* argv, TApplication::TWindowSystemFactory windowSystem)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/core/Strings.h"
+#include "platform/core/TemporaryChange.h"
 #include "platform/draw/Bitmap.h"
 #include "platform/timers/Timer.h"
 
@@ -25,7 +26,7 @@ TBanner::TBanner(TComponent* owner)
     FBitmap = std::make_unique<TBitmap>();
     FLines = std::make_unique<TStringList>();
     FLinesAlign = taCenter;
-    FTimer = std::make_unique<TTimer>(this);
+    FTimer = new TTimer(this);
     FTimer->SetEnabled(false);
     FEnabled = false;
     FTimer->SetInterval(200);
@@ -36,8 +37,10 @@ TBanner::TBanner(TComponent* owner)
 
 TBanner::~TBanner()
 {
-    // The timer goes first so that no tick can reach a half-destroyed banner.
-    FTimer.reset();
+    // The owned timer goes first, through the component list, so that no tick can reach a
+    // half-destroyed banner.
+    DestroyComponents();
+    FTimer = nullptr;
     FLines.reset();
     FBitmap.reset();
 }
@@ -71,6 +74,9 @@ void TBanner::SetEnabled(bool enabled)
         FBitmap.reset();
     FTimer->SetEnabled(enabled);
     FEnabled = enabled;
+    // A handler that writes the banner starts operations of its own, each with its own steps: the
+    // rebuild in progress, if any, is not theirs.
+    TTemporaryChange outsideTheRebuild(FRebuildingToEnable, false);
     if (enabled)
         OnEnable(this);
     else
@@ -79,15 +85,12 @@ void TBanner::SetEnabled(bool enabled)
 
 void TBanner::MakeImageForEnabling()
 {
-    // Lines can all measure 0 pixels wide. The rebuild then enables again over a still empty image;
-    // that nested enabling must not rebuild once more, or the two would call each other for ever.
+    // Lines (or a text) can measure 0 pixels wide. The rebuild then enables again, as its own last
+    // step, over a still empty image; that enabling must not rebuild once more, or the two would call
+    // each other for ever.
     if (FRebuildingToEnable || !ImageGenerated())
         RaiseNothingToShow();
-    FRebuildingToEnable = true;
-    struct TReset {
-        bool& Flag;
-        ~TReset() { Flag = false; }
-    } reset { FRebuildingToEnable };
+    TTemporaryChange rebuilding(FRebuildingToEnable, true);
     if (FLines->Count() > 0)
         BuildLinesImage();
     else

@@ -51,7 +51,8 @@ public:
     // Writing True makes an image first when it is empty (from Lines, else from ScrollText), raising
     // the error when there is nothing to make one from or the made image is still empty; writing
     // False drops a generated image. Either then sets the timer and fires OnEnable or OnDisable,
-    // also when the value does not change. Does nothing while loading.
+    // also when the value does not change. Does nothing while loading. A handler of OnEnable or
+    // OnDisable may write the banner again: each such write runs all of its own steps.
     [[nodiscard]] bool Enabled() const { return FEnabled; }
     void SetEnabled(bool enabled);
 
@@ -145,7 +146,7 @@ private:
     // One paint of either mode: the frame is made at the control's size, filled with Color, handed
     // to `compose` for its copies, drawn in one go and freed on every way out, a failing step
     // included. With no image or while not Visible the control is filled with Color instead and
-    // `compose` does not run. Defined in BannerFrame.h.
+    // `compose` does not run. Defined beside the painters, its only callers.
     template<typename Compose>
     void PaintInFrame(Compose const& compose);
     [[noreturn]] static void RaiseNothingToShow();
@@ -162,8 +163,8 @@ private:
     Word FScrollPixels { 0 };
     Word FPosition { 0 };
     std::string FScrollText;
-    std::unique_ptr<TTimer> FTimer;
-    // Set while an enabling rebuilds its image, so that the enabling nested in that rebuild does not
-    // rebuild once more.
+    TTimer* FTimer { nullptr }; // owned through the component list
+    // Set while an enabling rebuilds its image, so that the enabling at the end of that rebuild does
+    // not rebuild once more; cleared while event handlers run, whose writes are operations of their own.
     bool FRebuildingToEnable { false };
 };

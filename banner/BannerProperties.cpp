@@ -1,8 +1,10 @@
 #include "banner/Banner.h"
+#include "banner/BannerClasses.h"
 
 #include "platform/core/PropertyList.h"
 #include "platform/core/Strings.h"
 #include "platform/draw/Bitmap.h"
+#include "platform/layout/ClassRegistry.h"
 
 // What a stored layout keeps of a banner, and in which order it is restored. Bitmap and Lines are
 // filled in place (no write steps run); ScrollDirection, ScrollInterval, ScrollText and LinesAlign
@@ -46,4 +48,9 @@ void TBanner::DefineProperties(TPropertyList& list) const
     PublishShowHint(list);
     PublishVisible(list);
     PublishClickEvents(list);
+}
+
+void RegisterBannerClasses()
+{
+    RegisterClass<TBanner>("TBanner");
 }

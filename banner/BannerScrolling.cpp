@@ -1,9 +1,10 @@
 #include "banner/Banner.h"
+#include "banner/BannerCopies.h"
 #include "banner/BannerMotion.h"
 
 #include "platform/draw/Bitmap.h"
 
-// Moving the banner: the tick, the change of direction, and the choice of painter.
+// Moving the banner: the tick, the change of direction, the choice of painter and the two painters.
 
 TSize TBanner::ImageSize() const
 {
@@ -59,4 +60,43 @@ void TBanner::Paint()
         PaintNoGap();
     else
         PaintWithGap();
+}
+
+template<typename Compose>
+void TBanner::PaintInFrame(Compose const& compose)
+{
+    if (!FBitmap || !Visible()) {
+        FillWithColor(Canvas(), Width(), Height());
+        return;
+    }
+    // Lives for this paint only and is freed on every way out, a failing step included.
+    TBitmap frame;
+    frame.SetWidth(Width());
+    frame.SetHeight(Height());
+    FillWithColor(frame.Canvas(), Width(), Height());
+    compose(frame.Canvas());
+    Canvas().Draw(0, 0, frame);
+}
+
+// Gapped mode: one fill and at most one copy, composed off screen and drawn in one go.
+void TBanner::PaintWithGap()
+{
+    PaintInFrame([this](TCanvas& frame) {
+        auto const geometry = BannerDetail::StripGeometry(FScrollDirection, FPosition, { Width(), Height() }, ImageSize());
+        if (auto const copy = BannerDetail::GapCopy(geometry))
+            frame.CopyRect(copy->Frame, FBitmap->Canvas(), copy->Image);
+    });
+}
+
+// Seamless mode: copies end to end along the whole axis, composed off screen and drawn in one go.
+void TBanner::PaintNoGap()
+{
+    PaintInFrame([this](TCanvas& frame) {
+        auto geometry = BannerDetail::StripGeometry(FScrollDirection, FPosition, { Width(), Height() }, ImageSize());
+        geometry.Position = BannerDetail::SeamlessPaintPosition(FPosition, geometry.ImageLength);
+        TCanvas& image = FBitmap->Canvas();
+        BannerDetail::ForEachSeamlessCopy(geometry, [&](BannerDetail::TStripCopy const& copy) {
+            frame.CopyRect(copy.Frame, image, copy.Image);
+        });
+    });
 }

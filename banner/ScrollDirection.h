@@ -8,10 +8,7 @@
 //   sdTopToBottom  moves downward, enters at the top edge
 //   sdBottomToTop  moves upward, enters at the bottom edge
 enum class TScrollDirection : unsigned char { sdRightToLeft, sdLeftToRight, sdTopToBottom, sdBottomToTop };
-inline constexpr auto sdRightToLeft = TScrollDirection::sdRightToLeft;
-inline constexpr auto sdLeftToRight = TScrollDirection::sdLeftToRight;
-inline constexpr auto sdTopToBottom = TScrollDirection::sdTopToBottom;
-inline constexpr auto sdBottomToTop = TScrollDirection::sdBottomToTop;
+using enum TScrollDirection;
 
 // The identifiers a stored layout uses, indexed by ordinal.
 std::span<char const* const> EnumNames(TScrollDirection);

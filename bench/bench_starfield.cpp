@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <vector>
 
+using namespace LightSpeedDetail;
+
 namespace {
 
 constexpr int FieldWidth = 200;

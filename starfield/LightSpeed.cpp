@@ -2,7 +2,6 @@
 #include "starfield/LightSpeed.h"
 
 #include "platform/core/Exception.h"
-#include "platform/core/PropertyList.h"
 #include "platform/core/Random.h"
 #include "platform/draw/Canvas.h"
 #include "platform/timers/Timer.h"
@@ -36,8 +35,8 @@ TLightSpeed::TLightSpeed(TComponent* owner)
 
 TLightSpeed::~TLightSpeed()
 {
-    // The timer removes itself from our component list, so the base does not free it again.
-    delete FTimer;
+    // The owned timer goes now, while the starfield is whole, rather than from the component base.
+    DestroyComponents();
     FTimer = nullptr;
 }
 
@@ -81,10 +80,10 @@ void TLightSpeed::Animate(TCanvas& canvas)
 
 void TLightSpeed::UpdateSpawnGeometry()
 {
-    int const span = SpawnSpan(Width(), Height());
+    int const span = LightSpeedDetail::SpawnSpan(Width(), Height());
     FSpanX = span;
     FSpanY = span;
-    FScale = GrowthScale(span);
+    FScale = LightSpeedDetail::GrowthScale(span);
 }
 
 void TLightSpeed::StepSlot(TCanvas& canvas, int slot)
@@ -95,18 +94,18 @@ void TLightSpeed::StepSlot(TCanvas& canvas, int slot)
             return;
         // Under 40 x 40 no point of the spawn square is far enough from the centre: rather than
         // searching forever, the slot stays free, takes no draws, and is tried again next step.
-        if (!SpawnSquareHasRoom(FSpanX) || !SpawnSquareHasRoom(FSpanY))
+        if (!LightSpeedDetail::SpawnSquareHasRoom(FSpanX) || !LightSpeedDetail::SpawnSquareHasRoom(FSpanY))
             return;
-        CreateStar(star, FSpanX, FSpanY, FScale, FSpeed, FBrightness, FOptions.Contains(loColored));
+        LightSpeedDetail::CreateStar(star, FSpanX, FSpanY, FScale, FSpeed, FBrightness, FOptions.Contains(loColored));
     } else {
         // The star still holds the origin and offsets of its previous drawing: the same pixels.
-        DrawStreak(canvas, star, Color());
+        LightSpeedDetail::DrawStreak(canvas, star, Color());
     }
-    MoveStar(star, FCenterX, FCenterY);
+    LightSpeedDetail::MoveStar(star, FCenterX, FCenterY);
     if (FOptions.Contains(loMultiplay))
-        BrightenStar(star, FOptions.Contains(loColored));
-    DrawStreak(canvas, star, static_cast<TColor>(star.StarColor));
-    if (IsPastMargin(star, ClientWidth(), ClientHeight()))
+        LightSpeedDetail::BrightenStar(star, FOptions.Contains(loColored));
+    LightSpeedDetail::DrawStreak(canvas, star, static_cast<TColor>(star.StarColor));
+    if (LightSpeedDetail::IsPastMargin(star, ClientWidth(), ClientHeight()))
         star.StarColor = TStarRec::FreeColor;
 }
 
@@ -121,34 +120,4 @@ void TLightSpeed::Paint()
 {
     Canvas().Brush().SetColor(Color());
     Canvas().FillRect({ 0, 0, Width(), Height() });
-}
-
-void TLightSpeed::DefineProperties(TPropertyList& list) const
-{
-    // The base lists its size right after Left and Top; this class declares it later, so the base's
-    // entries are taken over one by one with Width and Height held back for their own place.
-    TPropertyList base;
-    TGraphicControl::DefineProperties(base);
-    for (TPublishedProperty const& property : base.Items()) {
-        if (property.Name != "Width" && property.Name != "Height")
-            list.Add(property);
-    }
-    list.Value<TLightSpeed>("StarsCount", &TLightSpeed::StarsCount, &TLightSpeed::SetStarsCount, TDefault { Byte(100) });
-    list.Value<TLightSpeed>("Brightness", &TLightSpeed::Brightness, &TLightSpeed::SetBrightness, TDefault { Byte(96) });
-    list.Value<TLightSpeed>("Speed", &TLightSpeed::Speed, &TLightSpeed::SetSpeed, TDefault { lsNormal });
-    list.Value<TLightSpeed>("Options", &TLightSpeed::Options, &TLightSpeed::SetOptions);
-    list.Value<TLightSpeed>("Interval", &TLightSpeed::Interval, &TLightSpeed::SetInterval, TDefault { 50 });
-    list.Value<TLightSpeed>("Active", &TLightSpeed::Active, &TLightSpeed::SetActive, TDefault { false });
-    PublishParentShowHint(list);
-    PublishShowHint(list);
-    // Written only when it does not follow the parent, and then only when it is not the default black.
-    list.Value<TLightSpeed>("Color", &TLightSpeed::Color, &TLightSpeed::SetColor,
-        TStoredWhen<TLightSpeed> { [](TLightSpeed const& self) { return !self.ParentColor() && self.Color() != clBlack; } });
-    PublishParentColor(list);
-    list.Value<TLightSpeed>("Width", &TLightSpeed::Width, &TLightSpeed::SetWidth, TDefault { 200 });
-    list.Value<TLightSpeed>("Height", &TLightSpeed::Height, &TLightSpeed::SetHeight, TDefault { 160 });
-    PublishAlign(list);
-    PublishVisible(list);
-    list.Value<TLightSpeed>("CenterX", &TLightSpeed::CenterX, &TLightSpeed::SetCenterX);
-    list.Value<TLightSpeed>("CenterY", &TLightSpeed::CenterY, &TLightSpeed::SetCenterY);
 }

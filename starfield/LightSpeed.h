@@ -91,7 +91,7 @@ private:
     int FCenterX { 0 };
     int FCenterY { 0 };
     bool FActive { false };
-    TTimer* FTimer { nullptr };
+    TTimer* FTimer { nullptr }; // owned through the component list
     // Slot n lives at index n - 1.
     std::array<TStarRec, SlotCount> FStars;
     int FSpanX { 0 };

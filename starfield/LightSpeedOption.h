@@ -9,8 +9,7 @@
 // loColored: new stars take three independent channel draws (grey stars from one draw otherwise).
 // loMultiplay: live stars brighten at every step.
 enum class TLightSpeedOption : Byte { loColored, loMultiplay };
-inline constexpr auto loColored = TLightSpeedOption::loColored;
-inline constexpr auto loMultiplay = TLightSpeedOption::loMultiplay;
+using enum TLightSpeedOption;
 
 // Bit 0 loColored, bit 1 loMultiplay.
 using TLightSpeedOptions = TSet<TLightSpeedOption>;

@@ -8,6 +8,8 @@
 #include <climits>
 #include <cmath>
 
+namespace LightSpeedDetail {
+
 namespace {
 
 // Every store of a result goes through here, so the next computation starts from the 32-bit value.
@@ -193,3 +195,5 @@ void DrawStreak(TCanvas& canvas, TStarRec const& star, TColor color)
     canvas.MoveTo(tail.X, tail.Y);
     canvas.LineTo(head.X, head.Y);
 }
+
+} // namespace LightSpeedDetail

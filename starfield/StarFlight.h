@@ -9,6 +9,9 @@
 
 class TCanvas;
 
+// For the starfield itself, its tests and benchmarks; not part of the control's interface.
+namespace LightSpeedDetail {
+
 // Every stored value is a 32-bit float or int, every intermediate is carried out in long double
 // (the 80-bit extended format on x86-64), every store rounds to float, and every rounding to an
 // integer goes to the nearest with ties to even. Random draws come from the process-wide Random().
@@ -58,3 +61,5 @@ void BrightenStar(TStarRec& star, bool colored);
 // Sets the pen's width to the star's PenWidth and its colour to `color`, then MoveTo the tail point
 // and LineTo the head point. Changes no other canvas state.
 void DrawStreak(TCanvas& canvas, TStarRec const& star, TColor color);
+
+} // namespace LightSpeedDetail

@@ -3,18 +3,11 @@
 #include "platform/controls/GraphicControl.h"
 
 enum class TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
-inline constexpr auto bsBox = TBevelShape::bsBox;
-inline constexpr auto bsFrame = TBevelShape::bsFrame;
-inline constexpr auto bsTopLine = TBevelShape::bsTopLine;
-inline constexpr auto bsBottomLine = TBevelShape::bsBottomLine;
-inline constexpr auto bsLeftLine = TBevelShape::bsLeftLine;
-inline constexpr auto bsRightLine = TBevelShape::bsRightLine;
-inline constexpr auto bsSpacer = TBevelShape::bsSpacer;
+using enum TBevelShape;
 std::span<char const* const> EnumNames(TBevelShape);
 
 enum class TBevelStyle { bsLowered, bsRaised };
-inline constexpr auto bsLowered = TBevelStyle::bsLowered;
-inline constexpr auto bsRaised = TBevelStyle::bsRaised;
+using enum TBevelStyle;
 std::span<char const* const> EnumNames(TBevelStyle);
 
 // A one-pixel bevel drawn over what lies beneath (the interior is not painted).

@@ -2,8 +2,9 @@
 
 #include "platform/controls/WinControl.h"
 #include "platform/core/PropertyList.h"
+#include "platform/core/TemporaryChange.h"
 #include "platform/draw/Canvas.h"
-#include "platform/draw/ColorNames.h"
+#include "platform/draw/ColorProperty.h"
 
 #include <algorithm>
 #include <array>
@@ -20,26 +21,6 @@ std::span<char const* const> EnumNames(TAlignment)
     return names;
 }
 
-namespace {
-// Sets a flag for the length of a scope, also when the scope is left by an exception.
-class TFlagScope {
-public:
-    explicit TFlagScope(bool& flag)
-        : FFlag(flag)
-        , FSaved(flag)
-    {
-        FFlag = true;
-    }
-    ~TFlagScope() { FFlag = FSaved; }
-    TFlagScope(TFlagScope const&) = delete;
-    TFlagScope& operator=(TFlagScope const&) = delete;
-
-private:
-    bool& FFlag;
-    bool FSaved;
-};
-}
-
 TControl::TControl(TComponent* owner)
     : TComponent(owner)
 {
@@ -51,6 +32,15 @@ TControl::~TControl()
     FFont.OnChange = nullptr;
     if (FParent)
         FParent->RemoveControl(this);
+}
+
+bool TControl::Contains(TControl const* control) const
+{
+    for (; control; control = control->Parent()) {
+        if (control == this)
+            return true;
+    }
+    return false;
 }
 
 void TControl::SetParent(TWinControl* parent)
@@ -185,7 +175,7 @@ void TControl::ParentFontChanged()
 {
     if (!FParentFont || !FParent)
         return;
-    TFlagScope fromParent(FUpdatingFromParent);
+    TTemporaryChange fromParent(FUpdatingFromParent, true);
     FFont.Assign(FParent->Font());
 }
 
@@ -325,18 +315,8 @@ void TControl::PublishAlign(TPropertyList& list)
 
 void TControl::PublishColor(TPropertyList& list)
 {
-    TPublishedProperty property;
-    property.Name = "Color";
-    property.Store = [](TPersistent const& object) -> std::optional<TLayoutValue> {
-        auto const& control = static_cast<TControl const&>(object);
-        if (control.ParentColor())
-            return std::nullopt;
-        return EncodeColor(control.Color());
-    };
-    property.Restore = [](TPersistent& object, TLayoutValue const& value, TLayoutContext const&) {
-        static_cast<TControl&>(object).SetColor(DecodeColor(value));
-    };
-    list.Add(std::move(property));
+    AddColorProperty<TControl>(list, "Color", &TControl::Color, &TControl::SetColor,
+        TStoredWhen<TControl> { [](TControl const& c) { return !c.ParentColor(); } });
 }
 
 void TControl::PublishParentColor(TPropertyList& list)

@@ -16,27 +16,16 @@ class TWinControl;
 class TPropertyList;
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
-inline constexpr auto alNone = TAlign::alNone;
-inline constexpr auto alTop = TAlign::alTop;
-inline constexpr auto alBottom = TAlign::alBottom;
-inline constexpr auto alLeft = TAlign::alLeft;
-inline constexpr auto alRight = TAlign::alRight;
-inline constexpr auto alClient = TAlign::alClient;
+using enum TAlign;
 std::span<char const* const> EnumNames(TAlign);
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
-inline constexpr auto taLeftJustify = TAlignment::taLeftJustify;
-inline constexpr auto taRightJustify = TAlignment::taRightJustify;
-inline constexpr auto taCenter = TAlignment::taCenter;
+using enum TAlignment;
 std::span<char const* const> EnumNames(TAlignment);
 
 enum class TControlStyleFlag { csOpaque, csCaptureMouse, csClickEvents, csDoubleClicks, csAcceptsControls };
 using TControlStyle = TSet<TControlStyleFlag>;
-inline constexpr auto csOpaque = TControlStyleFlag::csOpaque;
-inline constexpr auto csCaptureMouse = TControlStyleFlag::csCaptureMouse;
-inline constexpr auto csClickEvents = TControlStyleFlag::csClickEvents;
-inline constexpr auto csDoubleClicks = TControlStyleFlag::csDoubleClicks;
-inline constexpr auto csAcceptsControls = TControlStyleFlag::csAcceptsControls;
+using enum TControlStyleFlag;
 
 using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
@@ -53,6 +42,9 @@ public:
     // Moves the control into `parent`'s list of children (at the end; nullptr detaches it). A control
     // that follows its parent's colour or font takes them over at once.
     virtual void SetParent(TWinControl* parent);
+    // Whether `control` is this control or lies inside it (this one is on its parent chain);
+    // false for nullptr.
+    [[nodiscard]] bool Contains(TControl const* control) const;
 
     [[nodiscard]] int Left() const { return FLeft; }
     [[nodiscard]] int Top() const { return FTop; }
@@ -125,7 +117,8 @@ public:
 
     // Input, called by the window: positions are in this control's client coordinates. The base
     // fires the mouse events; a left button pressed and released inside the control clicks it
-    // (csClickEvents), except the press of a double-click (ssDouble), which has fired DblClick.
+    // (csClickEvents), except the second press of a double-click (ssDouble). The second press of a
+    // left-button double-click fires DblClick first (csDoubleClicks); no other button double-clicks.
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);

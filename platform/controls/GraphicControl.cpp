@@ -1,6 +1,7 @@
 #include "platform/controls/GraphicControl.h"
 
 #include "platform/controls/WinControl.h"
+#include "platform/core/TemporaryChange.h"
 
 TGraphicControl::TGraphicControl(TComponent* owner)
     : TControl(owner)
@@ -44,11 +45,7 @@ void TGraphicControl::PaintClipped(TRect const& surfaceClip)
     PrepareCanvas(surfaceClip);
     FCanvas.SetFont(Font());
     FCanvas.Brush().SetColor(Color());
-    FPainting = true;
-    struct TPaintScope {
-        bool& Flag;
-        ~TPaintScope() { Flag = false; }
-    } scope { FPainting };
+    TTemporaryChange painting(FPainting, true);
     Paint();
 }
 

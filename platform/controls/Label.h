@@ -6,9 +6,7 @@
 #include <vector>
 
 enum class TTextLayout { tlTop, tlCenter, tlBottom };
-inline constexpr auto tlTop = TTextLayout::tlTop;
-inline constexpr auto tlCenter = TTextLayout::tlCenter;
-inline constexpr auto tlBottom = TTextLayout::tlBottom;
+using enum TTextLayout;
 std::span<char const* const> EnumNames(TTextLayout);
 
 // A caption drawn in the control's font. '&' underlines the next letter ("&&" shows '&') while

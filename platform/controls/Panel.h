@@ -6,9 +6,7 @@
 #include <string>
 
 enum class TPanelBevel { bvNone, bvLowered, bvRaised };
-inline constexpr auto bvNone = TPanelBevel::bvNone;
-inline constexpr auto bvLowered = TPanelBevel::bvLowered;
-inline constexpr auto bvRaised = TPanelBevel::bvRaised;
+using enum TPanelBevel;
 std::span<char const* const> EnumNames(TPanelBevel);
 
 // A window that groups controls. From the outside in: BorderStyle bsSingle draws a black line, the

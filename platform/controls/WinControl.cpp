@@ -3,19 +3,9 @@
 #include "platform/controls/CustomForm.h"
 #include "platform/controls/GraphicControl.h"
 #include "platform/core/PropertyList.h"
+#include "platform/core/TemporaryChange.h"
 
 #include <algorithm>
-
-namespace {
-TRect Union(TRect const& a, TRect const& b)
-{
-    if (a.IsEmpty())
-        return b;
-    if (b.IsEmpty())
-        return a;
-    return { std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom) };
-}
-}
 
 TWinControl::TWinControl(TComponent* owner)
     : TControl(owner)
@@ -59,7 +49,7 @@ void TWinControl::RemoveControl(TControl* control)
 
 void TWinControl::InvalidateRect(TRect const& rect)
 {
-    FInvalid = Union(FInvalid, rect.Intersected(ClientRect()));
+    FInvalid.Unite(rect.Intersected(ClientRect()));
 }
 
 void TWinControl::Invalidate()
@@ -143,13 +133,13 @@ void TWinControl::MarkChanged(TRect const& rect)
 
 void TWinControl::AddChangedPart(TRect part)
 {
-    FChanged = Union(FChanged, part);
+    FChanged.Unite(part);
     // A part that overlaps others absorbs them; the grown part may then overlap more.
     for (bool merged = true; merged;) {
         merged = false;
         for (auto it = FChangedParts.begin(); it != FChangedParts.end(); ++it) {
             if (!it->Intersected(part).IsEmpty()) {
-                part = Union(part, *it);
+                part.Unite(*it);
                 FChangedParts.erase(it);
                 merged = true;
                 break;
@@ -247,11 +237,7 @@ void TWinControl::AlignControls()
 {
     if (FAligning)
         return;
-    FAligning = true;
-    struct TDone {
-        bool& Flag;
-        ~TDone() { Flag = false; }
-    } done { FAligning };
+    TTemporaryChange aligning(FAligning, true);
 
     TRect area = AlignArea();
     auto place = [&](TAlign align) {

@@ -14,13 +14,13 @@ enum class TComponentStateFlag {
     csDestroying,
 };
 using TComponentState = TSet<TComponentStateFlag>;
-inline constexpr auto csLoading = TComponentStateFlag::csLoading;
-inline constexpr auto csReading = TComponentStateFlag::csReading;
-inline constexpr auto csDesigning = TComponentStateFlag::csDesigning;
-inline constexpr auto csDestroying = TComponentStateFlag::csDestroying;
+using enum TComponentStateFlag;
 
 // A component has an owner and a name, and destroys the components it owns when it is destroyed
 // (the last one inserted first). A component destroyed by someone else leaves its owner's list.
+// This list is the one way a component owns another (a control's timer, a form's controls): the
+// owner keeps a plain pointer, and a class whose owned components must go before its own members
+// calls DestroyComponents first thing in its destructor.
 class TComponent : public TPersistent {
 public:
     explicit TComponent(TComponent* owner);

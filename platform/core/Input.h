@@ -7,18 +7,10 @@
 
 enum class TShiftStateFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 using TShiftState = TSet<TShiftStateFlag>;
-inline constexpr auto ssShift = TShiftStateFlag::ssShift;
-inline constexpr auto ssAlt = TShiftStateFlag::ssAlt;
-inline constexpr auto ssCtrl = TShiftStateFlag::ssCtrl;
-inline constexpr auto ssLeft = TShiftStateFlag::ssLeft;
-inline constexpr auto ssRight = TShiftStateFlag::ssRight;
-inline constexpr auto ssMiddle = TShiftStateFlag::ssMiddle;
-inline constexpr auto ssDouble = TShiftStateFlag::ssDouble;
+using enum TShiftStateFlag;
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
-inline constexpr auto mbLeft = TMouseButton::mbLeft;
-inline constexpr auto mbRight = TMouseButton::mbRight;
-inline constexpr auto mbMiddle = TMouseButton::mbMiddle;
+using enum TMouseButton;
 
 // Virtual-key codes, the classic platform's values. The key of a letter or a digit is its upper-case
 // ASCII code ('A'..'Z', '0'..'9'), whatever the Shift state; every other key has a name here.

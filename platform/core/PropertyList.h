@@ -178,6 +178,15 @@ public:
     void Value(std::string name, Getter get, Setter set, Rule rule = {})
     {
         using V = std::remove_cvref_t<std::invoke_result_t<Getter, T const&>>;
+        ValueAs<T, TLayoutCodec<V>>(std::move(name), get, set, rule);
+    }
+
+    // The same with the stored form chosen by `Codec` (static Encode(V) and Decode(TLayoutValue)), for
+    // a kind of value whose C++ type says too little, such as a colour held in an integer type.
+    template<typename T, typename Codec, typename Getter, typename Setter, typename Rule = TAlwaysStored>
+    void ValueAs(std::string name, Getter get, Setter set, Rule rule = {})
+    {
+        using V = std::remove_cvref_t<std::invoke_result_t<Getter, T const&>>;
         TPublishedProperty property;
         property.Name = std::move(name);
         property.Store = [get, rule](TPersistent const& object) -> std::optional<TLayoutValue> {
@@ -185,10 +194,10 @@ public:
             V value = std::invoke(get, self);
             if (!IsStored<T, V>(self, value, rule))
                 return std::nullopt;
-            return TLayoutCodec<V>::Encode(value);
+            return Codec::Encode(value);
         };
         property.Restore = [set](TPersistent& object, TLayoutValue const& value, TLayoutContext const&) {
-            std::invoke(set, static_cast<T&>(object), TLayoutCodec<V>::Decode(value));
+            std::invoke(set, static_cast<T&>(object), Codec::Decode(value));
         };
         Add(std::move(property));
     }

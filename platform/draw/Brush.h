@@ -6,8 +6,7 @@ enum class TBrushStyle {
     bsSolid,
     bsClear, // nothing is filled: text draws glyphs only, rectangles only their outline
 };
-inline constexpr auto bsSolid = TBrushStyle::bsSolid;
-inline constexpr auto bsClear = TBrushStyle::bsClear;
+using enum TBrushStyle;
 
 // The brush of a canvas: fills, and the background of text.
 class TBrush {

@@ -15,7 +15,11 @@ namespace {
 // bitmap that grows after its canvas was bound still draws on all of its pixels.
 constexpr TRect Unbounded { INT_MIN, INT_MIN, INT_MAX, INT_MAX };
 
-int ClampToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
+// `value` moved by `offset`, clamped to the int range, so that far-out coordinates never wrap around.
+int Moved(int value, long long offset)
+{
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + offset, INT_MIN, INT_MAX));
+}
 
 TRect Normalized(int left, int top, int right, int bottom)
 {
@@ -41,44 +45,47 @@ void FillSurfaceRect(TSurface& surface, TRect const& rect, TPixel pixel)
 
 TCanvas::TCanvas(TSurface* surface)
     : FSurface(surface)
-    , FClip(Unbounded)
 {
+    FState.Clip = Unbounded;
 }
 
 void TCanvas::SetSurface(TSurface* surface)
 {
     FSurface = surface;
-    FOrigin = {};
-    FClip = Unbounded;
+    FState.Origin = {};
+    FState.Clip = Unbounded;
 }
 
-TRect TCanvas::ClipRect() const { return FSurface ? FClip.Intersected(FSurface->Bounds()) : TRect {}; }
+TRect TCanvas::ClipRect() const { return FSurface ? FState.Clip.Intersected(FSurface->Bounds()) : TRect {}; }
 
 TRect TCanvas::ToSurface(TRect const& rect) const
 {
-    return { ClampToInt(static_cast<long long>(rect.Left) + FOrigin.X),
-        ClampToInt(static_cast<long long>(rect.Top) + FOrigin.Y),
-        ClampToInt(static_cast<long long>(rect.Right) + FOrigin.X),
-        ClampToInt(static_cast<long long>(rect.Bottom) + FOrigin.Y) };
+    TPoint const origin = FState.Origin;
+    return { Moved(rect.Left, origin.X), Moved(rect.Top, origin.Y), Moved(rect.Right, origin.X),
+        Moved(rect.Bottom, origin.Y) };
 }
+
+TPoint TCanvas::ToSurface(int x, int y) const { return { Moved(x, FState.Origin.X), Moved(y, FState.Origin.Y) }; }
 
 TRect TCanvas::ClippedToSurface(TRect const& rect) const { return ToSurface(rect).Intersected(ClipRect()); }
 
-void TCanvas::IntersectClipRect(TRect const& rect) { FClip.Intersect(ToSurface(rect)); }
+void TCanvas::IntersectClipRect(TRect const& rect) { FState.Clip.Intersect(ToSurface(rect)); }
 
 void TCanvas::SetSurfaceClip(TBadge<TControl>, TRect const& surfaceRect)
 {
-    FClip = FSurface ? surfaceRect.Intersected(FSurface->Bounds()) : TRect {};
+    TRect clip = FSurface ? surfaceRect.Intersected(FSurface->Bounds()) : TRect {};
+    // A painter running under a saved state must not draw outside what its caller allowed.
+    FState.Clip = FSavedStates > 0 ? FState.Clip.Intersected(clip) : clip;
 }
 
 void TCanvas::FillRect(TRect const& rect)
 {
-    if (FBrush.Style() == bsClear)
+    if (FState.Brush.Style() == bsClear)
         return;
     TRect target = ClippedToSurface(rect);
     if (target.IsEmpty())
         return;
-    FillSurfaceRect(*FSurface, target, PixelFromColor(FBrush.Color()));
+    FillSurfaceRect(*FSurface, target, PixelFromColor(FState.Brush.Color()));
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom)
@@ -88,8 +95,8 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
     if (visible.IsEmpty())
         return;
     // The outline lies inside the rectangle: four bands one pen width thick, each clipped on its own.
-    int width = FPen.Width();
-    TPixel pen = PixelFromColor(FPen.Color());
+    int width = FState.Pen.Width();
+    TPixel pen = PixelFromColor(FState.Pen.Color());
     auto band = [&](TRect const& part) {
         TRect target = ClippedToSurface(part);
         if (!target.IsEmpty())
@@ -104,11 +111,11 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
     band({ outer.Left, outer.Bottom - width, outer.Right, outer.Bottom });
     band({ outer.Left, outer.Top + width, outer.Left + width, outer.Bottom - width });
     band({ outer.Right - width, outer.Top + width, outer.Right, outer.Bottom - width });
-    if (FBrush.Style() == bsClear)
+    if (FState.Brush.Style() == bsClear)
         return;
     TRect inner = ClippedToSurface({ outer.Left + width, outer.Top + width, outer.Right - width, outer.Bottom - width });
     if (!inner.IsEmpty())
-        FillSurfaceRect(*FSurface, inner, PixelFromColor(FBrush.Color()));
+        FillSurfaceRect(*FSurface, inner, PixelFromColor(FState.Brush.Color()));
 }
 
 void TCanvas::CopyRect(TRect const& destRect, TCanvas const& source, TRect const& sourceRect)
@@ -172,17 +179,17 @@ void TCanvas::CopyFromSurface(TRect const& destRect, TSurface const& source, TRe
 
 void TCanvas::LineTo(int x, int y)
 {
-    TPoint from = FPenPos;
-    FPenPos = { x, y };
+    TPoint from = FState.PenPos;
+    FState.PenPos = { x, y };
     if (!FSurface)
         return;
     TRect clip = ClipRect();
     if (clip.IsEmpty())
         return;
-    TLinePoint start { static_cast<long long>(from.X) + FOrigin.X, static_cast<long long>(from.Y) + FOrigin.Y };
-    TLinePoint end { static_cast<long long>(x) + FOrigin.X, static_cast<long long>(y) + FOrigin.Y };
-    int penWidth = FPen.Width();
-    TPixel pen = PixelFromColor(FPen.Color());
+    TLinePoint start { static_cast<long long>(from.X) + FState.Origin.X, static_cast<long long>(from.Y) + FState.Origin.Y };
+    TLinePoint end { static_cast<long long>(x) + FState.Origin.X, static_cast<long long>(y) + FState.Origin.Y };
+    int penWidth = FState.Pen.Width();
+    TPixel pen = PixelFromColor(FState.Pen.Color());
     // A pixel of the path paints the square from -(w-1)/2 to +w/2 around it; only path pixels whose
     // square reaches the clip are walked.
     int before = (penWidth - 1) / 2;
@@ -207,24 +214,24 @@ void TCanvas::TextOut(int x, int y, std::string_view text)
 {
     TRect clip = ClipRect();
     if (clip.IsEmpty() || text.empty()) {
-        FPenPos = { ClampToInt(static_cast<long long>(x) + MeasureTextWidth(FFont, text)), y };
+        FState.PenPos = { Moved(x, MeasureTextWidth(FState.Font, text)), y };
         return;
     }
-    TPoint origin { ClampToInt(static_cast<long long>(x) + FOrigin.X), ClampToInt(static_cast<long long>(y) + FOrigin.Y) };
+    TPoint origin = ToSurface(x, y);
     std::optional<TPixel> cell;
-    if (FBrush.Style() != bsClear)
-        cell = PixelFromColor(FBrush.Color());
-    int width = RenderText(*FSurface, clip, origin, FFont, text, PixelFromColor(FFont.Color()), cell);
-    FPenPos = { ClampToInt(static_cast<long long>(x) + width), y };
+    if (FState.Brush.Style() != bsClear)
+        cell = PixelFromColor(FState.Brush.Color());
+    int width = RenderText(*FSurface, clip, origin, FState.Font, text, PixelFromColor(FState.Font.Color()), cell);
+    FState.PenPos = { Moved(x, width), y };
 }
 
-int TCanvas::TextWidth(std::string_view text) { return MeasureTextWidth(FFont, text); }
+int TCanvas::TextWidth(std::string_view text) { return MeasureTextWidth(FState.Font, text); }
 
-int TCanvas::TextHeight(std::string_view) { return MeasureTextHeight(FFont); }
+int TCanvas::TextHeight(std::string_view) { return MeasureTextHeight(FState.Font); }
 
 TColor TCanvas::Pixel(int x, int y) const
 {
-    TPoint at { ClampToInt(static_cast<long long>(x) + FOrigin.X), ClampToInt(static_cast<long long>(y) + FOrigin.Y) };
+    TPoint at = ToSurface(x, y);
     if (!ClipRect().Contains(at))
         return clBlack;
     return RGBFromPixel(FSurface->PixelAt(at.X, at.Y));
@@ -232,7 +239,7 @@ TColor TCanvas::Pixel(int x, int y) const
 
 void TCanvas::SetPixel(int x, int y, TColor color)
 {
-    TPoint at { ClampToInt(static_cast<long long>(x) + FOrigin.X), ClampToInt(static_cast<long long>(y) + FOrigin.Y) };
+    TPoint at = ToSurface(x, y);
     if (!ClipRect().Contains(at))
         return;
     FSurface->SetPixelAt(at.X, at.Y, PixelFromColor(color));
@@ -240,21 +247,13 @@ void TCanvas::SetPixel(int x, int y, TColor color)
 
 TCanvasStateSaver::TCanvasStateSaver(TCanvas& canvas)
     : FCanvas(canvas)
-    , FPen(canvas.FPen)
-    , FBrush(canvas.FBrush)
-    , FFont(canvas.FFont)
-    , FOrigin(canvas.FOrigin)
-    , FClip(canvas.FClip)
-    , FPenPos(canvas.FPenPos)
+    , FSaved(canvas.FState)
 {
+    ++FCanvas.FSavedStates;
 }
 
 TCanvasStateSaver::~TCanvasStateSaver()
 {
-    FCanvas.FPen = FPen;
-    FCanvas.FBrush = FBrush;
-    FCanvas.FFont = FFont;
-    FCanvas.FOrigin = FOrigin;
-    FCanvas.FClip = FClip;
-    FCanvas.FPenPos = FPenPos;
+    FCanvas.FState = FSaved;
+    --FCanvas.FSavedStates;
 }

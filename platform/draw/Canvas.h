@@ -18,25 +18,37 @@ class TControl;
 // Every primitive starts alike: translate by the origin, intersect with the clip, return if empty.
 class TCanvas {
 public:
+    // Everything a TCanvasStateSaver saves and puts back as one value. The clip is in surface
+    // coordinates; the pen position, like the origin, in canvas coordinates.
+    struct TState {
+        TPen Pen;
+        TBrush Brush;
+        TFont Font;
+        TPoint Origin;
+        TRect Clip;
+        TPoint PenPos;
+    };
+
     explicit TCanvas(TSurface* surface = nullptr);
 
     [[nodiscard]] TSurface* Surface() const { return FSurface; }
     // Binds the canvas to another surface; origin and clip are reset to the whole surface.
     void SetSurface(TSurface* surface);
 
-    [[nodiscard]] TPen& Pen() { return FPen; }
-    [[nodiscard]] TBrush& Brush() { return FBrush; }
-    [[nodiscard]] TFont& Font() { return FFont; }
-    void SetFont(TFont const& font) { FFont.Assign(font); }
+    [[nodiscard]] TPen& Pen() { return FState.Pen; }
+    [[nodiscard]] TBrush& Brush() { return FState.Brush; }
+    [[nodiscard]] TFont& Font() { return FState.Font; }
+    void SetFont(TFont const& font) { FState.Font.Assign(font); }
 
-    [[nodiscard]] TPoint Origin() const { return FOrigin; }
-    void SetOrigin(TPoint origin) { FOrigin = origin; }
+    [[nodiscard]] TPoint Origin() const { return FState.Origin; }
+    void SetOrigin(TPoint origin) { FState.Origin = origin; }
     // The clip in surface coordinates, never larger than the surface (empty without one).
     [[nodiscard]] TRect ClipRect() const;
     // Narrows the clip to `rect`, given in canvas coordinates (relative to the origin).
     void IntersectClipRect(TRect const& rect);
     // Sets the clip in surface coordinates, intersected with the surface's bounds. Only the control
-    // layer calls it, to clip a paint to a control on its window's surface.
+    // layer calls it, to clip a paint to a control on its window's surface. While a state is saved it
+    // only narrows: the result is also intersected with the clip in force.
     void SetSurfaceClip(TBadge<TControl>, TRect const& surfaceRect);
 
     // Fills `rect` with the brush colour (right and bottom exclusive); with a bsClear brush nothing is filled.
@@ -55,8 +67,8 @@ public:
     // Draws the whole bitmap with its top-left corner at (x, y): one CopyRect of all its pixels.
     void Draw(int x, int y, TBitmap const& bitmap);
 
-    [[nodiscard]] TPoint PenPos() const { return FPenPos; }
-    void MoveTo(int x, int y) { FPenPos = { x, y }; }
+    [[nodiscard]] TPoint PenPos() const { return FState.PenPos; }
+    void MoveTo(int x, int y) { FState.PenPos = { x, y }; }
     // A line from the pen position to (x, y), the end point itself left out; the pen moves to (x, y).
     // The path is Bresenham's: along the longer axis one pixel per step, the other coordinate rounded
     // to nearest (halves away from the start). A pen of width w paints, at every path pixel (px, py),
@@ -85,21 +97,19 @@ public:
 private:
     friend class TCanvasStateSaver;
 
-    // `rect` moved by the origin into surface coordinates, clamped to the int range.
+    // `rect` or (x, y) moved by the origin into surface coordinates, clamped to the int range.
     [[nodiscard]] TRect ToSurface(TRect const& rect) const;
+    [[nodiscard]] TPoint ToSurface(int x, int y) const;
     [[nodiscard]] TRect ClippedToSurface(TRect const& rect) const;
     void CopyFromSurface(TRect const& destRect, TSurface const& source, TRect const& sourceInSurface);
 
     TSurface* FSurface { nullptr };
-    TPen FPen;
-    TBrush FBrush;
-    TFont FFont;
-    TPoint FOrigin;
-    TRect FClip;
-    TPoint FPenPos;
+    TState FState;
+    int FSavedStates { 0 }; // live TCanvasStateSavers; while any is, the clip only narrows
 };
 
-// Saves a canvas's pen, brush, font, origin, clip and pen position, and restores them when it goes out of scope.
+// Saves a canvas's whole state (pen, brush, font, origin, clip, pen position) and puts it back when it
+// goes out of scope, also by an exception. While it lives, no call widens the canvas's clip.
 class TCanvasStateSaver {
 public:
     explicit TCanvasStateSaver(TCanvas& canvas);
@@ -109,10 +119,5 @@ public:
 
 private:
     TCanvas& FCanvas;
-    TPen FPen;
-    TBrush FBrush;
-    TFont FFont;
-    TPoint FOrigin;
-    TRect FClip;
-    TPoint FPenPos;
+    TCanvas::TState FSaved;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/core/LayoutValue.h"
-#include "platform/core/PropertyList.h"
 #include "platform/draw/Color.h"
 
 #include <optional>
@@ -24,23 +23,3 @@ inline constexpr TColor clDefault = 0x20000000;
 // values are the signed form of scheme colours). Throws Exception for an unknown identifier, an
 // out-of-range integer or a value of another kind.
 [[nodiscard]] TColor DecodeColor(TLayoutValue const& value);
-
-// Publishes a colour property read through `get` and written through `set`, stored as EncodeColor
-// writes it; with `defaultColor` the property is left out while it holds that colour.
-template<typename T>
-void AddColorProperty(TPropertyList& list, std::string name, TColor (T::*get)() const, void (T::*set)(TColor),
-    std::optional<TColor> defaultColor = std::nullopt)
-{
-    TPublishedProperty property;
-    property.Name = std::move(name);
-    property.Store = [get, defaultColor](TPersistent const& object) -> std::optional<TLayoutValue> {
-        TColor color = (static_cast<T const&>(object).*get)();
-        if (defaultColor && *defaultColor == color)
-            return std::nullopt;
-        return EncodeColor(color);
-    };
-    property.Restore = [set](TPersistent& object, TLayoutValue const& value, TLayoutContext const&) {
-        (static_cast<T&>(object).*set)(DecodeColor(value));
-    };
-    list.Add(std::move(property));
-}

@@ -1,7 +1,7 @@
 #include "platform/draw/Font.h"
 
 #include "platform/core/PropertyList.h"
-#include "platform/draw/ColorNames.h"
+#include "platform/draw/ColorProperty.h"
 
 #include <array>
 #include <cstdlib>

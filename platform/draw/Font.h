@@ -10,10 +10,7 @@
 
 enum class TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle>;
-inline constexpr auto fsBold = TFontStyle::fsBold;
-inline constexpr auto fsItalic = TFontStyle::fsItalic;
-inline constexpr auto fsUnderline = TFontStyle::fsUnderline;
-inline constexpr auto fsStrikeOut = TFontStyle::fsStrikeOut;
+using enum TFontStyle;
 std::span<char const* const> EnumNames(TFontStyle);
 
 inline constexpr int ScreenPixelsPerInch = 96;

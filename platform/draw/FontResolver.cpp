@@ -47,6 +47,11 @@ std::string_view TFontResolver::SubstituteFamily(std::string_view family)
     return ::SubstituteFamily(family);
 }
 
+TFaceFit TFontResolver::SubstituteFit(std::string_view family)
+{
+    return ::SubstituteFit(family);
+}
+
 TResolvedFont const& TFontResolver::Resolve(std::string const& family, bool bold, bool italic)
 {
     auto key = std::make_tuple(family, bold, italic);
@@ -90,5 +95,8 @@ TResolvedFont TFontResolver::Match(std::string const& family, bool bold, bool it
     resolved.SynthesizeItalic = italic && (slanted || slant == FC_SLANT_ROMAN);
     if (resolved.File.empty())
         resolved.Family.clear();
+    // The fit is measured on the substitute: fontconfig's fallback for it keeps its own shape.
+    if (!resolved.Family.empty() && resolved.Family == asked)
+        resolved.Fit = SubstituteFit(family);
     return resolved;
 }

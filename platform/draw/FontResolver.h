@@ -7,6 +7,8 @@
 
 typedef struct _FcConfig FcConfig;
 
+#include "platform/draw/FaceFit.h"
+
 // Where the glyphs of one (family, bold, italic) request come from.
 struct TResolvedFont {
     std::string Family; // the family actually found; empty when no font could be found at all
@@ -14,6 +16,7 @@ struct TResolvedFont {
     int FaceIndex { 0 };
     bool SynthesizeBold { false };   // bold asked for, the face found is not bold
     bool SynthesizeItalic { false }; // italic asked for, the face found is upright
+    TFaceFit Fit;                    // how a substitute is fitted to the face it stands for
 };
 
 // Resolves font requests through fontconfig, after a table of substitutes for the families that the
@@ -30,6 +33,9 @@ public:
 
     // The family asked of fontconfig for `family`: its substitute when it has one, else itself.
     [[nodiscard]] static std::string_view SubstituteFamily(std::string_view family);
+    // How the substitute of `family` is fitted to it (the identity for a family without one). The fit
+    // applies only when the substitute itself is found.
+    [[nodiscard]] static TFaceFit SubstituteFit(std::string_view family);
 
 private:
     [[nodiscard]] TResolvedFont Match(std::string const& family, bool bold, bool italic) const;

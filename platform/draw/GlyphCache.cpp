@@ -35,13 +35,13 @@ TSizedFace* TGlyphCache::Face(TResolvedFont const& font, int height)
 {
     if (font.File.empty())
         return nullptr;
-    auto key = std::make_tuple(font.File, font.FaceIndex, height, font.SynthesizeBold, font.SynthesizeItalic);
+    auto key = std::make_tuple(font.File, font.FaceIndex, height, font.SynthesizeBold, font.SynthesizeItalic, font.Fit);
     auto found = FSizedFaces.find(key);
     if (found != FSizedFaces.end())
         return found->second.get();
     FT_Face face = OpenFace(font.File, font.FaceIndex);
     std::unique_ptr<TSizedFace> sized;
     if (face)
-        sized = std::make_unique<TSizedFace>(face, height, font.SynthesizeBold, font.SynthesizeItalic);
+        sized = std::make_unique<TSizedFace>(face, height, font.SynthesizeBold, font.SynthesizeItalic, font.Fit);
     return FSizedFaces.emplace(std::move(key), std::move(sized)).first->second.get();
 }

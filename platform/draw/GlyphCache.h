@@ -27,5 +27,5 @@ private:
 
     FT_Library FLibrary { nullptr };
     std::map<std::pair<std::string, int>, FT_Face> FFaces;
-    std::map<std::tuple<std::string, int, int, bool, bool>, std::unique_ptr<TSizedFace>> FSizedFaces;
+    std::map<std::tuple<std::string, int, int, bool, bool, TFaceFit>, std::unique_ptr<TSizedFace>> FSizedFaces;
 };

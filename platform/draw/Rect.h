@@ -39,6 +39,18 @@ struct TRect {
     }
     constexpr void Intersect(TRect const& other) { *this = Intersected(other); }
 
+    // The smallest rectangle that holds both; an empty rectangle adds nothing (two give {}).
+    [[nodiscard]] constexpr TRect United(TRect const& other) const
+    {
+        if (IsEmpty())
+            return other.IsEmpty() ? TRect {} : other;
+        if (other.IsEmpty())
+            return *this;
+        return { std::min(Left, other.Left), std::min(Top, other.Top), std::max(Right, other.Right),
+            std::max(Bottom, other.Bottom) };
+    }
+    constexpr void Unite(TRect const& other) { *this = United(other); }
+
     [[nodiscard]] constexpr TRect Translated(int dx, int dy) const
     {
         return { Left + dx, Top + dy, Right + dx, Bottom + dy };

@@ -7,6 +7,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -19,10 +20,11 @@ int ScaledPixels(FT_Face face, long fontUnits) { return RoundPixels(FT_MulFix(fo
 
 } // namespace
 
-TSizedFace::TSizedFace(FT_Face face, int height, bool synthesizeBold, bool synthesizeItalic)
+TSizedFace::TSizedFace(FT_Face face, int height, bool synthesizeBold, bool synthesizeItalic, TFaceFit fit)
     : FFace(face)
     , FSynthesizeBold(synthesizeBold)
     , FSynthesizeItalic(synthesizeItalic)
+    , FFit(fit)
 {
     // A size object of our own keeps this pixel size apart from other sizes of the same face.
     FT_New_Size(FFace, &FSize);
@@ -40,12 +42,27 @@ TSizedFace::~TSizedFace()
 void TSizedFace::RequestSize(int height)
 {
     FT_Size_RequestRec request {};
-    // Positive heights measure the whole cell (ascender to descender), as the classic font mapper does.
-    request.type = height > 0 ? FT_SIZE_REQUEST_TYPE_CELL : FT_SIZE_REQUEST_TYPE_NOMINAL;
-    int pixels = height == 0 ? DefaultCharacterHeight : std::abs(height);
-    request.height = static_cast<FT_Long>(pixels) * 64;
-    if (FT_Request_Size(FFace, &request) != 0 && FFace->num_fixed_sizes > 0)
-        FT_Select_Size(FFace, 0);
+    // Positive heights measure the whole cell (ascender to descender), as the classic font mapper
+    // does; a fit that sets the cell gives the character height of that cell itself.
+    int const pixels = height == 0 ? DefaultCharacterHeight : std::abs(height);
+    bool const fittedCell = FFit.Ascent > 0 && FFit.Ascent + FFit.Descent > 0;
+    bool const cell = height > 0 && !fittedCell;
+    FCharacterHeight = height > 0 && fittedCell ? pixels / (FFit.Ascent + FFit.Descent) : pixels;
+    request.type = cell ? FT_SIZE_REQUEST_TYPE_CELL : FT_SIZE_REQUEST_TYPE_NOMINAL;
+    request.height = std::lround((cell ? pixels : FCharacterHeight) * FFit.Size * 64);
+    if (FT_Request_Size(FFace, &request) != 0) {
+        if (FFace->num_fixed_sizes > 0)
+            FT_Select_Size(FFace, 0);
+        return;
+    }
+    if (FFit.Width != 1.0 && FT_IS_SCALABLE(FFace)) {
+        // Narrowed or widened: the same vertical scale, the horizontal one times the width factor.
+        FT_Size_RequestRec scales {};
+        scales.type = FT_SIZE_REQUEST_TYPE_SCALES;
+        scales.width = std::lround(static_cast<double>(FFace->size->metrics.x_scale) * FFit.Width);
+        scales.height = FFace->size->metrics.y_scale;
+        FT_Request_Size(FFace, &scales);
+    }
 }
 
 void TSizedFace::ReadLineMetrics()
@@ -54,6 +71,10 @@ void TSizedFace::ReadLineMetrics()
     TLineMetrics lines;
     lines.Ascent = RoundPixels(metrics.ascender);
     lines.Descent = RoundPixels(-metrics.descender);
+    if (FFit.Ascent > 0) {
+        lines.Ascent = static_cast<int>(std::lround(FFit.Ascent * FCharacterHeight));
+        lines.Descent = static_cast<int>(std::lround(FFit.Descent * FCharacterHeight));
+    }
     if (FSynthesizeBold)
         FBoldStrength = std::max<long>(64, (FT_MulFix(FFace->units_per_EM, metrics.y_scale) / 24 + 32) & ~63L);
     if (FT_IS_SCALABLE(FFace))

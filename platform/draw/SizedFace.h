@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/draw/FaceFit.h"
 #include "platform/draw/TextFace.h"
 
 typedef struct FT_FaceRec_* FT_Face;
@@ -8,8 +9,9 @@ typedef struct FT_SizeRec_* FT_Size;
 // A FreeType face at one pixel size; glyphs are monochrome and hinted for it.
 class TSizedFace : public TTextFace {
 public:
-    // `height` as TFont has it: negative the character (em) height, positive the cell height, 0 the default.
-    TSizedFace(FT_Face face, int height, bool synthesizeBold, bool synthesizeItalic);
+    // `height` as TFont has it: negative the character (em) height, positive the cell height, 0 the
+    // default. `fit` scales the glyphs and may set the cell's ascent and descent (see TFaceFit).
+    TSizedFace(FT_Face face, int height, bool synthesizeBold, bool synthesizeItalic, TFaceFit fit = {});
     ~TSizedFace() override;
 
 private:
@@ -22,5 +24,7 @@ private:
     FT_Size FSize { nullptr };
     bool FSynthesizeBold;
     bool FSynthesizeItalic;
+    TFaceFit FFit;
+    double FCharacterHeight { 0 }; // pixels, as asked for (before the fit's Size)
     long FBoldStrength { 0 }; // 26.6 pixels
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/CommandLine.h"
 #include "platform/core/Exception.h"
+#include "platform/core/TemporaryChange.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/KeyState.h"
 #include "platform/forms/MessageBoxForm.h"
@@ -208,11 +209,7 @@ void TApplication::ShowError(std::string const& message)
         ++FSuppressedErrors;
         return;
     }
-    FShowingError = true;
-    struct TDone {
-        bool& Flag;
-        ~TDone() { Flag = false; }
-    } done { FShowingError };
+    TTemporaryChange showing(FShowingError, true);
     try {
         MessageBox(message, Title(), MB_OK | MB_ICONSTOP);
     } catch (std::exception const&) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Input.h"
 #include "platform/core/PropertyList.h"
+#include "platform/core/TemporaryChange.h"
 #include "platform/draw/ColorNames.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/TraceHook.h"
@@ -153,9 +154,11 @@ void TForm::SetClientSize(int width, int height)
         FWindow->SetClientSize(ClientWidth(), ClientHeight());
 }
 
+TApplication& TForm::OwningApplication() const { return FApplication ? *FApplication : *Application; }
+
 void TForm::CreateNativeWindow()
 {
-    TApplication* application = FApplication ? FApplication : Application;
+    TApplication* application = &OwningApplication();
     TWindowParams params;
     params.Caption = FCaption;
     params.Left = Left();
@@ -213,7 +216,7 @@ void TForm::Close()
 
 int TForm::ShowModal()
 {
-    TApplication* application = FApplication ? FApplication : Application;
+    TApplication* application = &OwningApplication();
     FModalResult = 0;
     FModal = true;
     application->BeginModal({}, *this);
@@ -282,18 +285,10 @@ void TForm::ControlRemoved(TBadge<TWinControl>, TControl* control)
         FActiveControl = nullptr;
     // A window leaving with the focused control or the capture inside it takes them along.
     if (auto* window = dynamic_cast<TWinControl*>(control)) {
-        for (TControl* c = FActiveControl; c; c = c->Parent()) {
-            if (c == window) {
-                FActiveControl = nullptr;
-                break;
-            }
-        }
-        for (TControl* c = FCapture; c; c = c->Parent()) {
-            if (c == window) {
-                FCapture = nullptr;
-                break;
-            }
-        }
+        if (window->Contains(FActiveControl))
+            FActiveControl = nullptr;
+        if (window->Contains(FCapture))
+            FCapture = nullptr;
     }
 }
 
@@ -316,11 +311,7 @@ void TForm::HandleWindowEvent(TBadge<TApplication>, TWindowEvent const& event)
         Close();
         break;
     case TWindowEventKind::Resized: {
-        FResizingFromWindow = true;
-        struct TDone {
-            bool& Flag;
-            ~TDone() { Flag = false; }
-        } done { FResizingFromWindow };
+        TTemporaryChange resizing(FResizingFromWindow, true);
         SetClientSize(event.Width, event.Height);
         break;
     }
@@ -341,9 +332,12 @@ void TForm::HandleMouse(TWindowEvent const& event)
     int y = point.Y - origin.Y;
     TShiftState shift = event.Shift;
     switch (event.Kind) {
-    case TWindowEventKind::MouseDown:
-        if (event.Clicks >= 2 && target->ControlStyle().Contains(csDoubleClicks)) {
+    case TWindowEventKind::MouseDown: {
+        bool const doublePress = event.Clicks >= 2 && target->ControlStyle().Contains(csDoubleClicks);
+        if (doublePress)
             shift.Include(ssDouble);
+        // Only the left button double-clicks: a right or middle double press reaches MouseDown alone.
+        if (doublePress && event.Button == mbLeft) {
             target->DblClick();
             // The handler may have closed the form or removed the control.
             if (GetParentForm(target) != this)
@@ -353,6 +347,7 @@ void TForm::HandleMouse(TWindowEvent const& event)
             FCapture = target;
         target->MouseDown(event.Button, shift, x, y);
         break;
+    }
     case TWindowEventKind::MouseUp:
         FCapture = nullptr;
         target->MouseUp(event.Button, shift, x, y);

@@ -14,16 +14,12 @@ class TNativeWindow;
 struct TWindowEvent;
 
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
-inline constexpr auto caNone = TCloseAction::caNone;
-inline constexpr auto caHide = TCloseAction::caHide;
-inline constexpr auto caFree = TCloseAction::caFree;
-inline constexpr auto caMinimize = TCloseAction::caMinimize;
+using enum TCloseAction;
 using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
 using TCloseQueryEvent = std::function<void(TObject* sender, bool& canClose)>;
 
 enum class TPosition { poDesigned, poScreenCenter };
-inline constexpr auto poDesigned = TPosition::poDesigned;
-inline constexpr auto poScreenCenter = TPosition::poScreenCenter;
+using enum TPosition;
 std::span<char const* const> EnumNames(TPosition);
 
 // A top-level window. Left and Top place it on the screen; Width and Height are its outer size
@@ -119,6 +115,8 @@ private:
     [[nodiscard]] TControl* FindAccelerator(int key);
     [[nodiscard]] TSize FrameExtent() const;
     void CreateNativeWindow();
+    // The application the form was created by, else the process-wide one.
+    [[nodiscard]] TApplication& OwningApplication() const;
 
     std::string FCaption;
     TFormBorderStyle FBorderStyle { bsSizeable };

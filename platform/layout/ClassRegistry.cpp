@@ -24,6 +24,14 @@ void TClassRegistry::Register(std::string name, std::type_index type, TFactory f
     FByName.emplace(std::move(name), TEntry { type, std::move(factory) });
 }
 
+std::vector<std::string> TClassRegistry::Names() const
+{
+    std::vector<std::string> names;
+    for (auto const& [name, entry] : FByName)
+        names.push_back(name);
+    return names;
+}
+
 TClassRegistry::TFactory const* TClassRegistry::FindFactory(std::string_view name) const
 {
     auto found = FByName.find(name);

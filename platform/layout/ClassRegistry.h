@@ -11,6 +11,7 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 // The classes a stored layout may name, by their stored class name ("TBanner"), with the factory
 // that constructs one for an owner. There is one registry per process; each module registers its
@@ -35,6 +36,8 @@ public:
         Register(std::move(name), typeid(T), [](TComponent* owner) -> std::unique_ptr<TComponent> { return std::make_unique<T>(owner); });
     }
 
+    // Every registered name, in alphabetical order.
+    [[nodiscard]] std::vector<std::string> Names() const;
     // The factory registered under `name`, or null.
     [[nodiscard]] TFactory const* FindFactory(std::string_view name) const;
     // The name under which the exact class `type` is registered (a derived class has its own), or null.

@@ -4,7 +4,6 @@
 #include "platform/draw/Rect.h"
 #include "platform/draw/Surface.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -81,9 +80,7 @@ public:
     {
         TRect all;
         for (TRect const& part : changed)
-            all = all.IsEmpty() ? part
-                                : TRect { std::min(all.Left, part.Left), std::min(all.Top, part.Top),
-                                      std::max(all.Right, part.Right), std::max(all.Bottom, part.Bottom) };
+            all.Unite(part);
         if (!all.IsEmpty())
             PresentRect(frame, all);
     }

@@ -1,5 +1,6 @@
 // The running intro's starfield, seen through screenshots of the real program in a private X server.
 
+#include "tests/support/PixelGrid.h"
 #include "tests/support/XServer.h"
 
 #include "platform/draw/Color.h"
@@ -15,11 +16,6 @@ namespace {
 constexpr char const* MainWindowName = "^VoRk Tide Haulers$";
 // LightSpeed1 in the main window's client area.
 constexpr TRect FieldRect { 112, 80, 312, 240 };
-
-TColor At(TSurface const& shot, int x, int y)
-{
-    return RGBFromPixel(shot.PixelAt(x, y));
-}
 
 int Channel(TColor color, int shift)
 {
@@ -44,7 +40,7 @@ TFieldCensus Census(TSurface const& shot)
     TFieldCensus census;
     for (int y = FieldRect.Top; y < FieldRect.Bottom; ++y) {
         for (int x = FieldRect.Left; x < FieldRect.Right; ++x) {
-            TColor const color = At(shot, x, y);
+            TColor const color = ColorAt(shot, x, y);
             int const blue = Channel(color, 16);
             int const green = Channel(color, 8);
             int const red = Channel(color, 0);
@@ -75,7 +71,7 @@ bool MarginHoldsNoStreak(TSurface const& before, TSurface const& after)
         for (int x = Margin.Left; x < Margin.Right; ++x) {
             if (FieldRect.Contains({ x, y }))
                 continue;
-            TColor const color = At(before, x, y);
+            TColor const color = ColorAt(before, x, y);
             if ((color != face && MayBeStar(color)) || before.PixelAt(x, y) != after.PixelAt(x, y))
                 return false;
         }

@@ -1,6 +1,8 @@
 // The intro as a person meets it: the real program in a private X server, looked at through
 // screenshots and driven with real input.
 
+#include "tests/support/CaseName.h"
+#include "tests/support/PixelGrid.h"
 #include "tests/support/XServer.h"
 
 #include "platform/draw/Color.h"
@@ -18,17 +20,6 @@ namespace {
 
 constexpr char const* MainWindowName = "^VoRk Tide Haulers$";
 constexpr char const* NoticeBoxName = "TBanner component";
-
-TColor At(TSurface const& shot, int x, int y) { return RGBFromPixel(shot.PixelAt(x, y)); }
-
-int CountColorIn(TSurface const& shot, TRect const& rect, TColor color)
-{
-    int count = 0;
-    for (int y = rect.Top; y < rect.Bottom; ++y)
-        for (int x = rect.Left; x < rect.Right; ++x)
-            count += At(shot, x, y) == color;
-    return count;
-}
 
 // A running intro and the server it runs on.
 class IntroWindow : public testing::Test {
@@ -85,16 +76,6 @@ std::optional<int> Shift(TSurface const& before, TSurface const& after, TRect co
     return std::nullopt;
 }
 
-bool Uniform(TSurface const& shot, TRect const& rect)
-{
-    TPixel const first = shot.PixelAt(rect.Left, rect.Top);
-    for (int y = rect.Top; y < rect.Bottom; ++y)
-        for (int x = rect.Left; x < rect.Right; ++x)
-            if (shot.PixelAt(x, y) != first)
-                return false;
-    return true;
-}
-
 } // namespace
 
 TEST_F(IntroWindow, ShowsPanelsBevelsLettersAndTexts)
@@ -107,38 +88,40 @@ TEST_F(IntroWindow, ShowsPanelsBevelsLettersAndTexts)
     ASSERT_EQ(shot.Height(), 345);
 
     // Title panel (0, 0, 432, 65) and bottom panel (0, 287, 432, 345): raised one-pixel frames.
-    EXPECT_EQ(At(shot, 200, 0), clWhite);
-    EXPECT_EQ(At(shot, 0, 30), clWhite);
-    EXPECT_EQ(At(shot, 200, 64), clGray);
-    EXPECT_EQ(At(shot, 431, 30), clGray);
-    EXPECT_EQ(At(shot, 250, 287), clWhite);
-    EXPECT_EQ(At(shot, 250, 344), clGray);
-    EXPECT_EQ(At(shot, 250, 300), clSilver);
+    EXPECT_EQ(ColorAt(shot, 200, 0), clWhite);
+    EXPECT_EQ(ColorAt(shot, 0, 30), clWhite);
+    EXPECT_EQ(ColorAt(shot, 200, 64), clGray);
+    EXPECT_EQ(ColorAt(shot, 431, 30), clGray);
+    EXPECT_EQ(ColorAt(shot, 250, 287), clWhite);
+    EXPECT_EQ(ColorAt(shot, 250, 344), clGray);
+    EXPECT_EQ(ColorAt(shot, 250, 300), clSilver);
 
     // Bevel2 and Bevel3 raised, Bevel1 lowered (points clear of the letters).
-    EXPECT_EQ(At(shot, 0, 100), clWhite);
-    EXPECT_EQ(At(shot, 96, 100), clGray);
-    EXPECT_EQ(At(shot, 104, 150), clGray);
-    EXPECT_EQ(At(shot, 320, 150), clWhite);
-    EXPECT_EQ(At(shot, 200, 72), clGray);
-    EXPECT_EQ(At(shot, 200, 248), clWhite);
-    EXPECT_EQ(At(shot, 328, 230), clWhite);
-    EXPECT_EQ(At(shot, 424, 100), clGray);
+    EXPECT_EQ(ColorAt(shot, 0, 100), clWhite);
+    EXPECT_EQ(ColorAt(shot, 96, 100), clGray);
+    EXPECT_EQ(ColorAt(shot, 104, 150), clGray);
+    EXPECT_EQ(ColorAt(shot, 320, 150), clWhite);
+    EXPECT_EQ(ColorAt(shot, 200, 72), clGray);
+    EXPECT_EQ(ColorAt(shot, 200, 248), clWhite);
+    EXPECT_EQ(ColorAt(shot, 328, 230), clWhite);
+    EXPECT_EQ(ColorAt(shot, 424, 100), clGray);
 
     // The big letters, each in its colour inside its label's rectangle (below the title panel).
-    EXPECT_GT(CountColorIn(shot, { 8, 65, 56, 158 }, clBlack), 200) << "V";
-    EXPECT_GT(CountColorIn(shot, { 16, 112, 88, 214 }, clGray), 200) << "T";
-    EXPECT_GT(CountColorIn(shot, { 48, 168, 96, 256 }, clTeal), 200) << "H";
-    EXPECT_GT(CountColorIn(shot, { 336, 65, 400, 191 }, clBlack), 200) << "9";
-    EXPECT_GT(CountColorIn(shot, { 352, 120, 417, 241 }, clGray), 200) << "7";
+    EXPECT_GT(CountColor(shot, { 8, 65, 56, 158 }, clBlack), 200) << "V";
+    EXPECT_GT(CountColor(shot, { 16, 112, 88, 214 }, clGray), 200) << "T";
+    EXPECT_GT(CountColor(shot, { 48, 168, 96, 256 }, clTeal), 200) << "H";
+    EXPECT_GT(CountColor(shot, { 336, 65, 400, 191 }, clBlack), 200) << "9";
+    EXPECT_GT(CountColor(shot, { 352, 120, 417, 241 }, clGray), 200) << "7";
+    // "H" keeps left of Bevel1's ring.
+    EXPECT_EQ(CountColor(shot, { 104, 72, 432, 287 }, clTeal), 0) << "H over Bevel1";
 
     // The credit in maroon and the greeting line in black on the bottom panel.
-    EXPECT_GT(CountColorIn(shot, { 8, 288, 183, 325 }, clMaroon), 100) << "by [VoRk]";
-    EXPECT_GT(CountColorIn(shot, { 16, 319, 155, 332 }, clBlack), 60) << "greeting line";
+    EXPECT_GT(CountColor(shot, { 8, 288, 183, 325 }, clMaroon), 100) << "by [VoRk]";
+    EXPECT_GT(CountColor(shot, { 16, 319, 155, 332 }, clBlack), 60) << "greeting line";
 
     // The Exit button's face and its caption.
-    EXPECT_EQ(At(shot, 345 + 5, 287 + 8 + 5), clSilver);
-    EXPECT_GT(CountColorIn(shot, { 344, 295, 419, 336 }, clBlack), 20) << "Exit caption";
+    EXPECT_EQ(ColorAt(shot, 345 + 5, 287 + 8 + 5), clSilver);
+    EXPECT_GT(CountColor(shot, { 344, 295, 419, 336 }, clBlack), 20) << "Exit caption";
 }
 
 TEST_F(IntroWindow, BothBannersMove)
@@ -157,13 +140,13 @@ TEST_F(IntroWindow, BothBannersMove)
         TSurface const before = FServer->Screenshot(window);
         std::this_thread::sleep_for(250ms);
         TSurface const after = FServer->Screenshot(window);
-        if (!sentenceSeen && !Uniform(before, sentence)) {
+        if (!sentenceSeen && !RectIsUniform(before, sentence)) {
             if (auto d = Shift(before, after, sentence, false, 120)) {
                 EXPECT_EQ(*d % 6, 0) << "the sentence moved " << *d << " pixels";
                 sentenceSeen = true;
             }
         }
-        if (!nameSeen && !Uniform(before, name) && !Uniform(after, name)) {
+        if (!nameSeen && !RectIsUniform(before, name) && !RectIsUniform(after, name)) {
             if (auto d = Shift(before, after, name, true, 40)) {
                 EXPECT_EQ(*d % 4, 0) << "the name moved " << *d << " pixels";
                 nameSeen = true;
@@ -188,17 +171,17 @@ TEST_F(IntroWindow, MaximisedKeepsThePanelsOnTheEdgesAndRepaintsEverything)
     ASSERT_GT(w, 432);
     ASSERT_GT(h, 345);
     // The title panel spans the new width at the top, the bottom panel at the bottom.
-    EXPECT_EQ(At(shot, w / 2, 0), clWhite);
-    EXPECT_EQ(At(shot, w - 1, 30), clGray) << "the title panel's right edge";
-    EXPECT_EQ(At(shot, w / 2, 64), clGray);
-    EXPECT_EQ(At(shot, w / 2, h - 58), clWhite) << "the bottom panel's top edge";
-    EXPECT_EQ(At(shot, w - 1, h - 30), clGray) << "the bottom panel's right edge";
-    EXPECT_EQ(At(shot, w / 2, h - 1), clGray);
+    EXPECT_EQ(ColorAt(shot, w / 2, 0), clWhite);
+    EXPECT_EQ(ColorAt(shot, w - 1, 30), clGray) << "the title panel's right edge";
+    EXPECT_EQ(ColorAt(shot, w / 2, 64), clGray);
+    EXPECT_EQ(ColorAt(shot, w / 2, h - 58), clWhite) << "the bottom panel's top edge";
+    EXPECT_EQ(ColorAt(shot, w - 1, h - 30), clGray) << "the bottom panel's right edge";
+    EXPECT_EQ(ColorAt(shot, w / 2, h - 1), clGray);
     // The area the window gained shows the window's face, and the frames are painted where they were.
-    EXPECT_EQ(At(shot, w - 5, h / 2), clSilver);
-    EXPECT_EQ(At(shot, 0, 100), clWhite);
-    EXPECT_EQ(At(shot, 104, 150), clGray);
-    EXPECT_GT(CountColorIn(shot, { 336, 65, 400, 191 }, clBlack), 200) << "9";
+    EXPECT_EQ(ColorAt(shot, w - 5, h / 2), clSilver);
+    EXPECT_EQ(ColorAt(shot, 0, 100), clWhite);
+    EXPECT_EQ(ColorAt(shot, 104, 150), clGray);
+    EXPECT_GT(CountColor(shot, { 336, 65, 400, 191 }, clBlack), 200) << "9";
 }
 
 struct TWayOut {
@@ -235,8 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, IntroEnds,
             [](TXServer& server, TXWindowId window, TPoint) {
                 server.FocusWindow(window);
                 server.PressKeys("alt+F4");
-            } }),
-    [](auto const& info) { return std::string(info.param.Name); });
+            } }), NameOfCase);
 
 TEST_F(IntroWindow, QZShowsTheNoticeBeforeTheMainWindow)
 {
@@ -266,4 +248,28 @@ TEST_F(IntroWindow, ShiftCtrlDoubleClickOnTheSentenceShowsTheNotice)
     FServer->Click(1, 2);
     FServer->ReleaseKeys("shift+ctrl");
     EXPECT_TRUE(FServer->FindWindow(NoticeBoxName, 5000ms)) << "Shift+Ctrl double-click showed no box";
+}
+
+// The notice belongs to the left button's double-click: with the right or the middle button the same
+// gesture shows nothing, and the left one still shows the box afterwards.
+TEST_F(IntroWindow, ShiftCtrlRightOrMiddleDoubleClickShowsNothing)
+{
+    SKIP_WITHOUT_XVFB();
+    Launch();
+    TXWindowId const window = WaitForMainWindow();
+    TPoint const sentence = Screen(window, 200, 268);
+    FServer->MoveMouse(sentence.X, sentence.Y);
+
+    for (int const button : { 3, 2 }) {
+        FServer->HoldKeys("shift+ctrl");
+        FServer->Click(button, 2);
+        FServer->ReleaseKeys("shift+ctrl");
+        EXPECT_FALSE(FServer->FindWindow(NoticeBoxName, 1500ms)) << "button " << button << " showed the box";
+    }
+    EXPECT_FALSE(ExitStatusWithin(0ms)) << "the intro ended";
+
+    FServer->HoldKeys("shift+ctrl");
+    FServer->Click(1, 2);
+    FServer->ReleaseKeys("shift+ctrl");
+    EXPECT_TRUE(FServer->FindWindow(NoticeBoxName, 5000ms)) << "the left button's Shift+Ctrl double-click showed no box";
 }

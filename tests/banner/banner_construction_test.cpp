@@ -5,6 +5,7 @@
 #include "platform/core/Strings.h"
 #include "platform/draw/Bitmap.h"
 #include "platform/timers/Timer.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,8 @@ struct TIntervalCase {
     Word Read;
 };
 
+void PrintTo(TIntervalCase const& c, std::ostream* out) { *out << "interval " << c.Written; }
+
 class BannerScrollInterval : public testing::TestWithParam<TIntervalCase> { };
 
 TEST_P(BannerScrollInterval, ReadsTheIntervalBackFromTheTimerAndLeavesEnabledAlone)
@@ -86,7 +89,8 @@ TEST_P(BannerScrollInterval, ReadsTheIntervalBackFromTheTimerAndLeavesEnabledAlo
 }
 
 INSTANTIATE_TEST_SUITE_P(Banner, BannerScrollInterval,
-    testing::Values(TIntervalCase { 100, 100 }, TIntervalCase { 0, 0 }, TIntervalCase { 65535, 65535 }));
+    testing::Values(TIntervalCase { 100, 100 }, TIntervalCase { 0, 0 }, TIntervalCase { 65535, 65535 }),
+    PrintedCase);
 
 TEST(BannerProperties, PlainValuesAreJustStored)
 {

@@ -1,5 +1,8 @@
 #include "banner/BannerCopies.h"
 
+#include "tests/banner/DirectionPrinter.h"
+#include "tests/support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -45,6 +48,15 @@ struct TGapExample {
     std::optional<TStripCopy> Expected;
 };
 
+void PrintTo(TGapExample const& c, std::ostream* out)
+{
+    PrintTo(c.Direction, out);
+    *out << " at " << c.P << " image ";
+    PrintTo(c.Image, out);
+    *out << " in ";
+    PrintTo(c.Control, out);
+}
+
 class GapWorkedExample : public testing::TestWithParam<TGapExample> { };
 
 TEST_P(GapWorkedExample, CopiesTheRectanglesOfTheExample)
@@ -69,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(BannerCopies, GapWorkedExample,
         TGapExample { sdBottomToTop, 10, Control100x20, { 60, 15 }, TStripCopy { Rect(0, 0, 60, 10), Rect(0, 10, 60, 20) } },
         TGapExample { sdTopToBottom, 10, Control100x20, { 60, 15 }, TStripCopy { Rect(0, 5, 60, 15), Rect(0, 0, 60, 10) } },
         // The empty image of a new banner copies nothing.
-        TGapExample { sdRightToLeft, 40, Control100x20, { 0, 0 }, std::nullopt }));
+        TGapExample { sdRightToLeft, 40, Control100x20, { 0, 0 }, std::nullopt }),
+    PrintedCase);
 
 struct TSeamlessExample {
     TScrollDirection Direction;
@@ -77,6 +90,13 @@ struct TSeamlessExample {
     TSize Image;
     std::vector<TStripCopy> Expected;
 };
+
+void PrintTo(TSeamlessExample const& c, std::ostream* out)
+{
+    PrintTo(c.Direction, out);
+    *out << " at " << c.P << " image ";
+    PrintTo(c.Image, out);
+}
 
 class SeamlessWorkedExample : public testing::TestWithParam<TSeamlessExample> { };
 
@@ -107,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(BannerCopies, SeamlessWorkedExample,
             { { Rect(0, 0, 30, 5), Rect(0, 15, 30, 20) }, { Rect(0, 0, 30, 15), Rect(0, 0, 30, 15) } } },
         // Nothing to repeat: no copies at all, and no endless loop.
         TSeamlessExample { sdRightToLeft, 0, { 0, 15 }, {} },
-        TSeamlessExample { sdTopToBottom, 0, { 30, 0 }, {} }));
+        TSeamlessExample { sdTopToBottom, 0, { 30, 0 }, {} }),
+    PrintedCase);
 
 // ---- every offset against the placement rule, pixel by pixel along the axis ----
 
@@ -169,6 +190,8 @@ struct TLengths {
     int S;
 };
 
+void PrintTo(TLengths const& c, std::ostream* out) { *out << "control " << c.E << " image " << c.S; }
+
 class EveryOffset : public testing::TestWithParam<std::tuple<TScrollDirection, TLengths>> { };
 
 TEST_P(EveryOffset, GapCopyShowsWhatThePlacementRuleNames)
@@ -214,7 +237,8 @@ TEST_P(EveryOffset, SeamlessCopiesCoverTheControlOnceAsTheBandRuleNames)
 INSTANTIATE_TEST_SUITE_P(BannerCopies, EveryOffset,
     testing::Combine(testing::Values(sdRightToLeft, sdLeftToRight, sdTopToBottom, sdBottomToTop),
         // shorter than the control, as long as it, longer, one pixel, much longer
-        testing::Values(TLengths { 100, 60 }, TLengths { 40, 40 }, TLengths { 25, 60 }, TLengths { 17, 1 }, TLengths { 9, 31 })));
+        testing::Values(TLengths { 100, 60 }, TLengths { 40, 40 }, TLengths { 25, 60 }, TLengths { 17, 1 }, TLengths { 9, 31 })),
+    PrintedCase);
 
 TEST(BannerCopies, SeamlessPaintOfAnOffsetBeyondTheImageUsesItsRemainder)
 {

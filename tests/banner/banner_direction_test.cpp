@@ -3,6 +3,7 @@
 #include "tests/banner/Pictures.h"
 
 #include "platform/draw/Bitmap.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@ struct TDirectionCase {
     TScrollDirection To;
     Word Expected;
 };
+
+void PrintTo(TDirectionCase const& c, std::ostream* out) { *out << c.Name; }
 
 class BannerDirection : public testing::TestWithParam<TDirectionCase> { };
 
@@ -43,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Banner, BannerDirection,
         TDirectionCase { "vertical reversal", sdBottomToTop, 10, sdTopToBottom, 25 },
         TDirectionCase { "to the vertical axis", sdRightToLeft, 30, sdBottomToTop, 15 },
         TDirectionCase { "to the horizontal axis", sdTopToBottom, 7, sdRightToLeft, 60 },
-        TDirectionCase { "the same value", sdLeftToRight, 42, sdLeftToRight, 42 }));
+        TDirectionCase { "the same value", sdLeftToRight, 42, sdLeftToRight, 42 }),
+    NameOfCase);
 
 TEST(BannerDirection, WithoutAnImageTheImageLengthCountsAsZero)
 {

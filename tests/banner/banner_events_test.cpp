@@ -5,11 +5,15 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Strings.h"
 #include "platform/draw/Bitmap.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -27,6 +31,8 @@ struct TEventCase {
     bool RaisesError;
     bool EnabledAfter;
 };
+
+void PrintTo(TEventCase const& c, std::ostream* out) { *out << c.Name; }
 
 void WriteLines(TBanner& banner, std::initializer_list<std::string> lines)
 {
@@ -186,12 +192,7 @@ TEST_P(BannerEventTable, NeverLeavesTheBannerScrollingOverAnEmptyImage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Banner, BannerEventTable, testing::ValuesIn(Cases), [](auto const& info) {
-    std::string name;
-    for (char ch : std::string(info.param.Name))
-        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Banner, BannerEventTable, testing::ValuesIn(Cases), NameOfCase);
 
 TEST(BannerEnabling, WhileLoadingChangesNothingAndFiresNothing)
 {
@@ -218,5 +219,69 @@ TEST(BannerEnabling, TheFailedEnablingOfANewBannerChangesNothing)
     EXPECT_EQ(banner.Bitmap(), image);
     EXPECT_EQ(banner.Bitmap()->Width(), 0);
 }
+
+} // namespace
+
+namespace {
+
+// An enabling from an event handler, inside the rebuild of another enabling: each follows its own
+// steps. The outer enabling rebuilds; the rebuild's disabling fires OnDisable, whose handler enables
+// (rebuilding once more, with its own disabling and enablings); then the outer rebuild goes on, builds
+// its image and enables, and the outer enabling ends with its own OnEnable.
+struct TReenteringCase {
+    char const* Name;
+    TStep Build;
+    bool AutoEnable;
+    std::vector<std::string> Events;
+};
+
+TStep FromText = [](TBanner& b) { b.SetScrollText("text"); };
+TStep FromLines = [](TBanner& b) { WriteLines(b, { "one", "two" }); };
+
+void PrintTo(TReenteringCase const& c, std::ostream* out) { *out << c.Name; }
+
+class BannerReenteredEnabling : public testing::TestWithParam<TReenteringCase> { };
+
+TEST_P(BannerReenteredEnabling, EndsEnabledWithItsImageAndFiresEachStepsEvents)
+{
+    auto const& c = GetParam();
+    TBanner banner(nullptr);
+    banner.SetAutoEnable(c.AutoEnable);
+    c.Build(banner);
+    banner.SetEnabled(false);
+    ASSERT_EQ(banner.Bitmap(), nullptr) << "disabling drops a generated image";
+
+    std::vector<std::string> events;
+    int handlerEnablings = 0;
+    banner.OnEnable = TNotifyEvent([&](TObject*) { events.push_back("OnEnable"); });
+    banner.OnDisable = TNotifyEvent([&](TObject*) {
+        events.push_back("OnDisable");
+        if (handlerEnablings++ == 0) {
+            events.push_back("(handler enables)");
+            banner.SetEnabled(true);
+            events.push_back("(handler done)");
+        }
+    });
+
+    EXPECT_NO_THROW(banner.SetEnabled(true));
+
+    EXPECT_EQ(events, c.Events);
+    EXPECT_TRUE(banner.Enabled());
+    ASSERT_NE(banner.Bitmap(), nullptr);
+    EXPECT_GT(banner.Bitmap()->Width(), 0);
+    EXPECT_GT(banner.Bitmap()->Height(), 0);
+}
+
+std::vector<std::string> const AutoEnabledEvents = { "OnDisable", "(handler enables)", "OnDisable", "OnEnable",
+    "OnEnable", "(handler done)", "OnEnable", "OnEnable" };
+std::vector<std::string> const NotAutoEnabledEvents = { "OnDisable", "(handler enables)", "OnDisable", "OnEnable",
+    "(handler done)", "OnEnable" };
+
+INSTANTIATE_TEST_SUITE_P(Banner, BannerReenteredEnabling,
+    testing::Values(TReenteringCase { "TextAutoEnable", FromText, true, AutoEnabledEvents },
+        TReenteringCase { "LinesAutoEnable", FromLines, true, AutoEnabledEvents },
+        TReenteringCase { "TextNoAutoEnable", FromText, false, NotAutoEnabledEvents },
+        TReenteringCase { "LinesNoAutoEnable", FromLines, false, NotAutoEnabledEvents }),
+    [](auto const& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/core/Strings.h"
 #include "platform/draw/Bitmap.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,8 @@ struct TAlignCase {
     char const* Name;
 };
 
+void PrintTo(TAlignCase const& c, std::ostream* out) { *out << c.Name; }
+
 class BannerLinesImage : public testing::TestWithParam<TAlignCase> { };
 
 TEST_P(BannerLinesImage, StacksRowsOfTheHeightOfXjAndPlacesEachLineByTheAlignment)
@@ -133,8 +136,7 @@ TEST_P(BannerLinesImage, StacksRowsOfTheHeightOfXjAndPlacesEachLineByTheAlignmen
 }
 
 INSTANTIATE_TEST_SUITE_P(Banner, BannerLinesImage,
-    testing::Values(TAlignCase { taLeftJustify, "left" }, TAlignCase { taRightJustify, "right" }, TAlignCase { taCenter, "centre" }),
-    [](auto const& info) { return std::string(info.param.Name); });
+    testing::Values(TAlignCase { taLeftJustify, "left" }, TAlignCase { taRightJustify, "right" }, TAlignCase { taCenter, "centre" }), NameOfCase);
 
 TEST(BannerLinesImage, AnEmptyLineKeepsItsRow)
 {

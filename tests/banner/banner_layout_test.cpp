@@ -7,6 +7,7 @@
 #include "platform/draw/Bitmap.h"
 #include "platform/layout/LayoutReader.h"
 #include "platform/layout/LayoutWriter.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,8 @@ struct TSourceCase {
     char const* Kept;
 };
 
+void PrintTo(TSourceCase const& c, std::ostream* out) { *out << c.Name; }
+
 void MakeText(TBanner& b) { b.SetScrollText("text"); }
 void MakeLines(TBanner& b)
 {
@@ -144,8 +147,7 @@ TEST_P(BannerStoredSource, KeepsOnlyTheSourceInUse)
 
 INSTANTIATE_TEST_SUITE_P(Banner, BannerStoredSource,
     testing::Values(TSourceCase { "text", MakeText, "ScrollText" }, TSourceCase { "lines", MakeLines, "Lines.Strings" },
-        TSourceCase { "picture", MakePicture, "Bitmap.Data" }, TSourceCase { "disabledText", MakeDisabledText, "ScrollText" }),
-    [](auto const& info) { return std::string(info.param.Name); });
+        TSourceCase { "picture", MakePicture, "Bitmap.Data" }, TSourceCase { "disabledText", MakeDisabledText, "ScrollText" }), NameOfCase);
 
 std::unique_ptr<TBanner> Read(std::string const& text, TLayoutContext const& context = {})
 {

@@ -1,4 +1,5 @@
 #include "banner/BannerMotion.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@ struct TGapCase {
     int E;
     TGapStep Expected;
 };
+
+void PrintTo(TGapCase const& c, std::ostream* out) { *out << c.Name; }
 
 class GapStepCase : public testing::TestWithParam<TGapCase> { };
 
@@ -31,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(BannerMotion, GapStepCase,
         // S + E is compared at full width: 65530 + 100 does not fit a Word, yet nothing ends at 65535.
         TGapCase { "S + E beyond 65535 is not reduced", 65531, 4, 65530, 100, { 65535, false } },
         // The sum wraps before it passes S + E: the small value just goes on as a new pass.
-        TGapCase { "the sum wraps modulo 65536", 65534, 4, 65530, 100, { 2, false } }));
+        TGapCase { "the sum wraps modulo 65536", 65534, 4, 65530, 100, { 2, false } }),
+    NameOfCase);
 
 struct TSeamlessCase {
     Word P;
@@ -39,6 +43,8 @@ struct TSeamlessCase {
     int S;
     Word Expected;
 };
+
+void PrintTo(TSeamlessCase const& c, std::ostream* out) { *out << c.P << " plus " << c.Pixels << " over " << c.S; }
 
 class SeamlessStepCase : public testing::TestWithParam<TSeamlessCase> { };
 
@@ -57,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(BannerMotion, SeamlessStepCase,
         TSeamlessCase { 5, 3, 1, 1 },       // a one-pixel image
         TSeamlessCase { 40, 4, 0, 0 },      // nothing to repeat: back to 0, no loop
         TSeamlessCase { 65535, 2, 70000, 1 } // an image longer than 65535 is never reduced; the sum wraps
-        ));
+        ),
+    PrintedCase);
 
 struct TDirectionCase {
     char const* Name;
@@ -67,6 +74,8 @@ struct TDirectionCase {
     TSize Image;
     Word Expected;
 };
+
+void PrintTo(TDirectionCase const& c, std::ostream* out) { *out << c.Name; }
 
 class DirectionChange : public testing::TestWithParam<TDirectionCase> { };
 
@@ -85,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(BannerMotion, DirectionChange,
         TDirectionCase { "to horizontal: the image's width", sdTopToBottom, sdLeftToRight, 3, { 60, 15 }, 60 },
         TDirectionCase { "no image, reversal: E - P", sdRightToLeft, sdLeftToRight, 30, { 0, 0 }, 70 },
         TDirectionCase { "no image, change of axis: 0", sdRightToLeft, sdTopToBottom, 30, { 0, 0 }, 0 },
-        TDirectionCase { "the same direction changes nothing", sdBottomToTop, sdBottomToTop, 42, { 60, 15 }, 42 }));
+        TDirectionCase { "the same direction changes nothing", sdBottomToTop, sdBottomToTop, 42, { 60, 15 }, 42 }),
+    NameOfCase);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "banner/Banner.h"
 #include "banner/BannerNotice.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/HeadlessApplication.h"
 
 #include "platform/core/CommandLine.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,7 +30,10 @@ struct TDoubleClickCase {
     char const* Name;
     TShiftState Shift;
     bool ShowsNotice;
+    TMouseButton Button { mbLeft }; // a right or middle double-click is no double-click at all
 };
+
+void PrintTo(TDoubleClickCase const& c, std::ostream* out) { *out << c.Name; }
 
 class BannerDoubleClick : public testing::TestWithParam<TDoubleClickCase> { };
 
@@ -51,9 +56,15 @@ TEST_P(BannerDoubleClick, FiresOnDblClickFirstAndWithShiftAndCtrlBeepsThenShowsT
         });
         app.Show(form);
 
-        app.DoubleClick(*banner, GetParam().Shift);
+        app.DoubleClick(*banner, GetParam().Shift, GetParam().Button);
     }
 
+    if (GetParam().Button != mbLeft) {
+        EXPECT_TRUE(order.empty());
+        EXPECT_TRUE(app.Beeps().empty());
+        EXPECT_TRUE(app.MessageBoxes().empty());
+        return;
+    }
     if (!GetParam().ShowsNotice) {
         EXPECT_EQ(order, std::vector<std::string> { "OnDblClick" });
         EXPECT_TRUE(app.Beeps().empty());
@@ -72,14 +83,18 @@ TEST_P(BannerDoubleClick, FiresOnDblClickFirstAndWithShiftAndCtrlBeepsThenShowsT
 INSTANTIATE_TEST_SUITE_P(Banner, BannerDoubleClick,
     testing::Values(TDoubleClickCase { "neither", {}, false }, TDoubleClickCase { "shiftOnly", { ssShift }, false },
         TDoubleClickCase { "ctrlOnly", { ssCtrl }, false }, TDoubleClickCase { "shiftAndAlt", { ssShift, ssAlt }, false },
-        TDoubleClickCase { "shiftAndCtrl", { ssShift, ssCtrl }, true }),
-    [](auto const& info) { return std::string(info.param.Name); });
+        TDoubleClickCase { "shiftAndCtrl", { ssShift, ssCtrl }, true },
+        TDoubleClickCase { "rightButtonShiftAndCtrl", { ssShift, ssCtrl }, false, mbRight },
+        TDoubleClickCase { "middleButtonShiftAndCtrl", { ssShift, ssCtrl }, false, mbMiddle }),
+    NameOfCase);
 
 struct TStartupCase {
     char const* Name;
     std::vector<char const*> Arguments;
     bool ShowsNotice;
 };
+
+void PrintTo(TStartupCase const& c, std::ostream* out) { *out << c.Name; }
 
 class BannerStartup : public testing::TestWithParam<TStartupCase> { };
 
@@ -110,7 +125,6 @@ INSTANTIATE_TEST_SUITE_P(Banner, BannerStartup,
         TStartupCase { "QZThenMore", { "QZ", "other" }, true }, TStartupCase { "lowerCase", { "qz" }, false },
         TStartupCase { "mixedCase", { "Qz" }, false }, TStartupCase { "appended", { "QZx" }, false },
         TStartupCase { "prefixed", { "-QZ" }, false }, TStartupCase { "secondArgument", { "x", "QZ" }, false },
-        TStartupCase { "empty", { "" }, false }),
-    [](auto const& info) { return std::string(info.param.Name); });
+        TStartupCase { "empty", { "" }, false }), NameOfCase);
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "platform/controls/WinControl.h"
 #include "platform/draw/Bitmap.h"
 #include "platform/draw/Canvas.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +63,7 @@ struct TPaintFixture : testing::Test {
         Banner->SetBitmap(picture.get());
         Banner->SetScrollDirection(direction);
     }
-    [[nodiscard]] TColor At(int x, int y) const { return RGBFromPixel(Parent.Surface().PixelAt(x, y)); }
+    [[nodiscard]] TColor At(int x, int y) const { return ColorAt(Parent.Surface(), x, y); }
 
     // Every pixel of the parent: Ring outside the banner, inside it what `expected(x, y)` names in
     // the banner's own coordinates (-1 for the banner's Color, else a stripe index).
@@ -94,6 +96,8 @@ struct TPaintCase {
     int Length; // S
     int Cross;  // C
 };
+
+void PrintTo(TPaintCase const& c, std::ostream* out) { *out << c.Name; }
 
 class BannerPaint : public TPaintFixture, public testing::WithParamInterface<TPaintCase> { };
 
@@ -161,8 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Banner, BannerPaint,
         TPaintCase { "seamlessLongImageOneCopy", sdRightToLeft, true, 50, 60, 10 },
         TPaintCase { "seamlessOnePixelImage", sdLeftToRight, true, 1, 1, 10 },
         TPaintCase { "seamlessOffsetBeyondTheImage", sdRightToLeft, true, 130, 11, 10 },
-        TPaintCase { "seamlessImageWithoutLength", sdRightToLeft, true, 0, 0, 10 }),
-    [](auto const& info) { return std::string(info.param.Name); });
+        TPaintCase { "seamlessImageWithoutLength", sdRightToLeft, true, 0, 0, 10 }), NameOfCase);
 
 TEST_F(TPaintFixture, AHiddenBannerPaintsPlainColor)
 {

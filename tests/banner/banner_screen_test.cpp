@@ -1,11 +1,13 @@
 #include "banner/Banner.h"
 #include "banner/BannerClasses.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/HeadlessApplication.h"
 
 #include "platform/draw/Bitmap.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/StandardClasses.h"
 #include "platform/layout/LayoutReader.h"
+#include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,8 @@ struct TScreenCase {
     int TicksBefore; // ticks before the first screenshot
     int TicksBetween;
 };
+
+void PrintTo(TScreenCase const& c, std::ostream* out) { *out << c.Name; }
 
 std::string DirectionName(TScrollDirection direction) { return EnumNames(direction)[static_cast<int>(direction)]; }
 
@@ -137,7 +141,6 @@ INSTANTIATE_TEST_SUITE_P(Banner, BannerOnScreen,
         TScreenCase { "seamlessRightToLeft", sdRightToLeft, true, 7, 5 },
         TScreenCase { "seamlessLeftToRight", sdLeftToRight, true, 7, 5 },
         TScreenCase { "seamlessTopToBottom", sdTopToBottom, true, 3, 2 },
-        TScreenCase { "seamlessBottomToTop", sdBottomToTop, true, 3, 2 }),
-    [](auto const& info) { return std::string(info.param.Name); });
+        TScreenCase { "seamlessBottomToTop", sdBottomToTop, true, 3, 2 }), NameOfCase);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "tests/banner/Pictures.h"
 
 #include "platform/draw/Bitmap.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,11 @@ struct TGapTickCase {
     bool StillEnabled;
 };
 
+void PrintTo(TGapTickCase const& c, std::ostream* out)
+{
+    *out << "from " << c.From << " by " << c.Pixels << (c.OnlyOnce ? " only once" : "");
+}
+
 class BannerGapTick : public TTickFixture, public testing::WithParamInterface<TGapTickCase> { };
 
 TEST_P(BannerGapTick, MovesOnOrEndsThePass)
@@ -54,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Banner, BannerGapTick,
         TGapTickCase { 157, 4, true, 161, false }, // a single pass stops with P left beyond the end
         TGapTickCase { 30, 0, false, 30, true },   // ScrollPixels 0 stands still
         TGapTickCase { 0, 161, false, 0, true },   // a step longer than S + E ends every pass
-        TGapTickCase { 0, 161, true, 161, false }));
+        TGapTickCase { 0, 161, true, 161, false }),
+    PrintedCase);
 
 TEST_F(TTickFixture, EveryTickRepaintsThenFiresOnScroll)
 {
@@ -103,6 +110,8 @@ struct TSeamlessTickCase {
     Word To;
 };
 
+void PrintTo(TSeamlessTickCase const& c, std::ostream* out) { *out << "from " << c.From << " by " << c.Pixels; }
+
 class BannerSeamlessTick : public TTickFixture, public testing::WithParamInterface<TSeamlessTickCase> { };
 
 TEST_P(BannerSeamlessTick, KeepsTheOffsetWithinTheImage)
@@ -115,7 +124,8 @@ TEST_P(BannerSeamlessTick, KeepsTheOffsetWithinTheImage)
 
 INSTANTIATE_TEST_SUITE_P(Banner, BannerSeamlessTick,
     testing::Values(TSeamlessTickCase { 56, 4, 60 }, TSeamlessTickCase { 57, 4, 1 }, TSeamlessTickCase { 0, 200, 20 },
-        TSeamlessTickCase { 130, 0, 10 })); // a gapped offset beyond S comes back into range
+        TSeamlessTickCase { 130, 0, 10 }),
+    PrintedCase); // a gapped offset beyond S comes back into range
 
 TEST(BannerTick, ASinglePassOverATextEndsWithoutAnImage)
 {

@@ -1,5 +1,6 @@
 #include "platform/core/PropertyList.h"
 #include "platform/draw/Bitmap.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,8 @@ struct TResizeCase {
     int Width, Height;
 };
 
+void PrintTo(TResizeCase const& c, std::ostream* out) { *out << "to " << c.Width << " x " << c.Height; }
+
 class BitmapResizeTest : public testing::TestWithParam<TResizeCase> { };
 
 TEST_P(BitmapResizeTest, KeepsThePixelsThatStillFitAndAddsWhite)
@@ -53,7 +56,8 @@ TEST_P(BitmapResizeTest, KeepsThePixelsThatStillFitAndAddsWhite)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BitmapResizeTest,
     testing::Values(TResizeCase { 8, 6 }, TResizeCase { 3, 2 }, TResizeCase { 7, 2 }, TResizeCase { 2, 7 },
-        TResizeCase { 5, 4 }, TResizeCase { 0, 0 }, TResizeCase { 1, 1 }));
+        TResizeCase { 5, 4 }, TResizeCase { 0, 0 }, TResizeCase { 1, 1 }),
+    PrintedCase);
 
 TEST(BitmapTest, WidthAndHeightAreSetOneAtATime)
 {

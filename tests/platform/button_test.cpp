@@ -3,6 +3,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/KeyState.h"
 #include "tests/support/HeadlessApplication.h"
+#include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
 

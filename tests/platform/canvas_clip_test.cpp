@@ -1,5 +1,6 @@
 #include "platform/controls/Control.h"
 #include "platform/draw/Bitmap.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,8 @@ struct TPrimitive {
     char const* Name;
     std::function<void(TCanvas&)> Draw;
 };
+
+void PrintTo(TPrimitive const& c, std::ostream* out) { *out << c.Name; }
 
 TBitmap& Stamp()
 {
@@ -83,8 +86,7 @@ TEST_P(ClipRingTest, NeverTouchesAPixelOutsideTheClip)
     EXPECT_NE(ChangedBounds(bitmap, Ring), TRect {});
 }
 
-INSTANTIATE_TEST_SUITE_P(Primitives, ClipRingTest, testing::ValuesIn(Primitives),
-    [](testing::TestParamInfo<TPrimitive> const& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Primitives, ClipRingTest, testing::ValuesIn(Primitives), NameOfCase);
 
 TEST(ClipTest, FillReachesEveryEdgeOfTheClip)
 {
@@ -135,6 +137,30 @@ TEST(ClipTest, StateSaverRestoresOriginClipPenBrushAndFont)
     EXPECT_EQ(canvas.Brush().Style(), bsSolid);
     EXPECT_EQ(canvas.Font().Height(), -11);
     EXPECT_EQ(canvas.PenPos(), (TPoint { 1, 2 }));
+}
+
+TEST(ClipTest, WhileAStateIsSavedTheSurfaceClipOnlyNarrows)
+{
+    TBitmap bitmap;
+    FillBitmap(bitmap, 24, 24, Ring);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Brush().SetColor(Ink);
+    {
+        TCanvasStateSaver saver(canvas);
+        canvas.IntersectClipRect({ 0, 0, 5, 5 });
+        TControlLayer::SetCanvasClip(canvas, { 0, 0, 20, 20 });
+        EXPECT_EQ(canvas.ClipRect(), (TRect { 0, 0, 5, 5 }));
+        canvas.FillRect({ 0, 0, 24, 24 });
+        EXPECT_TRUE(RectIsColor(bitmap, { 0, 0, 5, 5 }, Ink));
+        EXPECT_TRUE(OutsideIsColor(bitmap, { 0, 0, 5, 5 }, Ring)) << PixelPicture(bitmap, { { Ring, '.' }, { Ink, '#' } });
+        TControlLayer::SetCanvasClip(canvas, { 3, 3, 20, 20 }); // narrower still: taken
+        EXPECT_EQ(canvas.ClipRect(), (TRect { 3, 3, 5, 5 }));
+    }
+    // With no state saved, the control layer sets whatever clip it needs, wider ones included.
+    TControlLayer::SetCanvasClip(canvas, { 0, 0, 20, 20 });
+    canvas.FillRect({ 0, 0, 24, 24 });
+    EXPECT_TRUE(RectIsColor(bitmap, { 0, 0, 20, 20 }, Ink));
+    EXPECT_TRUE(OutsideIsColor(bitmap, { 0, 0, 20, 20 }, Ring));
 }
 
 TEST(ClipTest, PixelReadsBlackOutsideTheClip)

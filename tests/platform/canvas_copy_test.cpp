@@ -1,4 +1,5 @@
 #include "platform/draw/Bitmap.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@ struct TCopyCase {
     TRect Source; // in the 8 x 6 source
     TRect Clip;   // destination clip; empty means none
 };
+
+void PrintTo(TCopyCase const& c, std::ostream* out) { *out << c.Name; }
 
 // What the destination pixel must be: the source pixel it came from, or untouched.
 TColor ExpectedCopyPixel(TCopyCase const& c, TRect sourceBounds, int x, int y)
@@ -72,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, CopyRectTest,
         TCopyCase { "clip_cuts_all_sides", { 0, 0, 8, 6 }, { 0, 0, 8, 6 }, { 2, 1, 6, 5 } },
         TCopyCase { "clip_and_source_edge", { 2, 2, 10, 8 }, { 3, 2, 11, 8 }, { 0, 3, 7, 10 } },
         TCopyCase { "dest_smaller_than_source", { 2, 2, 5, 4 }, { 1, 1, 7, 6 }, {} },
-        TCopyCase { "source_smaller_than_dest", { 2, 2, 11, 9 }, { 1, 1, 4, 3 }, {} }),
-    [](testing::TestParamInfo<TCopyCase> const& info) { return std::string(info.param.Name); });
+        TCopyCase { "source_smaller_than_dest", { 2, 2, 11, 9 }, { 1, 1, 4, 3 }, {} }), NameOfCase);
 
 TEST(CopyRectTest, OverlappingCopyOnOneSurfaceReadsBeforeItWrites)
 {

@@ -1,4 +1,5 @@
 #include "platform/draw/Bitmap.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,12 @@ struct TFillCase {
     TRect Covered; // in the 12 x 10 bitmap
 };
 
+void PrintTo(TFillCase const& c, std::ostream* out)
+{
+    *out << "fill ";
+    PrintTo(c.Asked, out);
+}
+
 class FillRectTest : public testing::TestWithParam<TFillCase> { };
 
 TEST_P(FillRectTest, CoversExactlyItsRectangle)
@@ -51,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Rectangles, FillRectTest,
         TFillCase { { -5, -5, 2, 3 }, { 0, 0, 2, 3 } },            // over the top-left corner
         TFillCase { { 10, 8, 40, 40 }, { 10, 8, 12, 10 } },        // over the bottom-right corner
         TFillCase { { -1000000000, 4, 1000000000, 5 }, { 0, 4, 12, 5 } },
-        TFillCase { { 12, 0, 20, 10 }, {} }));                     // just beyond the right edge
+        TFillCase { { 12, 0, 20, 10 }, {} }),
+    PrintedCase);                     // just beyond the right edge
 
 TEST(FillRectTest, ClearBrushFillsNothing)
 {
@@ -76,6 +84,12 @@ struct TRectangleCase {
     TRect Shape;
     int PenWidth;
 };
+
+void PrintTo(TRectangleCase const& c, std::ostream* out)
+{
+    PrintTo(c.Shape, out);
+    *out << " pen " << c.PenWidth;
+}
 
 class RectangleTest : public testing::TestWithParam<TRectangleCase> { };
 
@@ -122,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, RectangleTest,
         TRectangleCase { { 3, 1, 9, 5 }, 2 }, // the bands meet in the middle
         TRectangleCase { { 0, 0, 16, 14 }, 2 }, // the whole bitmap
         TRectangleCase { { -3, -2, 8, 9 }, 3 }, // over the top-left corner: clipped bands
-        TRectangleCase { { 10, 6, 20, 20 }, 1 }, TRectangleCase { { 5, 5, 6, 6 }, 1 }));
+        TRectangleCase { { 10, 6, 20, 20 }, 1 }, TRectangleCase { { 5, 5, 6, 6 }, 1 }),
+    PrintedCase);
 
 TEST(RectangleTest, SwappedCornersDrawTheSameRectangle)
 {

@@ -1,4 +1,5 @@
 #include "platform/draw/Bitmap.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ struct TLine {
 
 void PrintTo(TLine const& line, std::ostream* out)
 {
-    *out << "(" << line.From.X << "," << line.From.Y << ")-(" << line.To.X << "," << line.To.Y << ")";
+    *out << "from " << line.From.X << "," << line.From.Y << " to " << line.To.X << "," << line.To.Y;
 }
 
 void DrawLine(TCanvas& canvas, TLine line, TColor color, int width)
@@ -101,7 +102,7 @@ TEST_P(LineOctantTest, ClippedLineIsTheWholeLineCut)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Octants, LineOctantTest, testing::ValuesIn(OctantLines));
+INSTANTIATE_TEST_SUITE_P(Octants, LineOctantTest, testing::ValuesIn(OctantLines), PrintedCase);
 
 TEST(LineTest, ShallowLineRoundsToTheNearestRow)
 {
@@ -120,6 +121,8 @@ struct TStampCase {
     TRect Covered;
 };
 
+void PrintTo(TStampCase const& c, std::ostream* out) { *out << "pen width " << c.Width; }
+
 class LineStampTest : public testing::TestWithParam<TStampCase> { };
 
 // A horizontal line from (3, 5) to (7, 5): path pixels x 3 to 6; each paints a square around itself.
@@ -134,7 +137,8 @@ TEST_P(LineStampTest, WidePenPaintsASquareAtEachPathPixel)
 
 INSTANTIATE_TEST_SUITE_P(Widths, LineStampTest,
     testing::Values(TStampCase { 1, { 3, 5, 7, 6 } }, TStampCase { 2, { 3, 5, 8, 7 } }, TStampCase { 3, { 2, 4, 8, 7 } },
-        TStampCase { 4, { 2, 4, 9, 8 } }));
+        TStampCase { 4, { 2, 4, 9, 8 } }),
+    PrintedCase);
 
 TEST(LineTest, ZeroLengthDrawsNothing)
 {

@@ -1,4 +1,5 @@
 #include "platform/controls/WinControl.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@ struct TChangedCase {
     std::vector<TRect> Marked;
     std::vector<TRect> Expected; // in any order
 };
+
+void PrintTo(TChangedCase const& c, std::ostream* out) { *out << c.Name; }
 
 class ChangedRegion : public ::testing::TestWithParam<TChangedCase> { };
 
@@ -50,8 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChangedRegion,
         TChangedCase { "TooManyPartsBecomeTheirUnion",
             { Rect(0, 0, 1, 1), Rect(10, 0, 11, 1), Rect(20, 0, 21, 1), Rect(30, 0, 31, 1), Rect(40, 0, 41, 1),
                 Rect(50, 0, 51, 1), Rect(60, 0, 61, 1), Rect(70, 0, 71, 1), Rect(80, 5, 81, 6) },
-            { Rect(0, 0, 81, 6) } }),
-    [](::testing::TestParamInfo<TChangedCase> const& info) { return info.param.Name; });
+            { Rect(0, 0, 81, 6) } }), NameOfCase);
 
 TEST(ChangedRegionOfAChild, LandsOnTheTopWindowInItsCoordinates)
 {

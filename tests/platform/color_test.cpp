@@ -1,4 +1,7 @@
 #include "platform/draw/ColorNames.h"
+#include "tests/support/CaseName.h"
+
+#include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +11,14 @@ struct TSchemeCase {
     TColor Scheme;
     TColor Rgb;
 };
+
+void PrintTo(TSchemeCase const& c, std::ostream* out)
+{
+    if (auto name = ColorToIdent(c.Scheme))
+        *out << *name;
+    else
+        *out << "value " << std::hex << c.Scheme << std::dec;
+}
 
 class ColorToRGBTest : public testing::TestWithParam<TSchemeCase> { };
 
@@ -23,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Scheme, ColorToRGBTest,
         TSchemeCase { clActiveCaption, 0x800000 }, TSchemeCase { clCaptionText, 0xFFFFFF },
         TSchemeCase { clGrayText, 0x808080 }, TSchemeCase { clInfoBk, 0xE1FFFF }, TSchemeCase { clHighlight, 0x800000 },
         TSchemeCase { clBtnText, 0x000000 }, TSchemeCase { 0x800000FF, 0x000000 }, // no such scheme entry
-        TSchemeCase { clTeal, 0x808000 }, TSchemeCase { 0x02123456, 0x123456 }));  // explicit: high byte dropped
+        TSchemeCase { clTeal, 0x808000 }, TSchemeCase { 0x02123456, 0x123456 }),
+    PrintedCase);  // explicit: high byte dropped
 
 TEST(ColorTest, PixelsAreRedGreenBlueFromTheHighByte)
 {
@@ -38,6 +50,8 @@ struct TNameCase {
     char const* Name;
     TColor Color;
 };
+
+void PrintTo(TNameCase const& c, std::ostream* out) { *out << c.Name; }
 
 class ColorNameTest : public testing::TestWithParam<TNameCase> { };
 
@@ -55,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Names, ColorNameTest,
         TNameCase { "clGray", clGray }, TNameCase { "clRed", clRed }, TNameCase { "clWhite", clWhite },
         TNameCase { "clSilver", clSilver }, TNameCase { "clBtnFace", clBtnFace }, TNameCase { "clWindow", clWindow },
         TNameCase { "clWindowText", clWindowText }, TNameCase { "clInfoBk", clInfoBk },
-        TNameCase { "clScrollBar", clScrollBar }, TNameCase { "clNone", clNone }));
+        TNameCase { "clScrollBar", clScrollBar }, TNameCase { "clNone", clNone }),
+    NameOfCase);
 
 TEST(ColorNameTest, AliasesReadButAreNeverWritten)
 {

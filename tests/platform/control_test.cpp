@@ -188,3 +188,16 @@ TEST_F(ControlTree, ColourIsStoredOnlyWhenItIsTheControlsOwn)
     color->Restore(*OnForm, TLayoutIdentifier { "clTeal" }, {});
     EXPECT_EQ(OnForm->Color(), clTeal);
 }
+
+TEST_F(ControlTree, ContainsItselfAndWhatLiesInsideItNeverItsParentsOrSiblings)
+{
+    EXPECT_TRUE(Form.Contains(OnPanel));
+    EXPECT_TRUE(Panel->Contains(OnPanel));
+    EXPECT_TRUE(Panel->Contains(Panel));
+    EXPECT_FALSE(Panel->Contains(OnForm));
+    EXPECT_FALSE(Panel->Contains(&Form));
+    EXPECT_FALSE(OnPanel->Contains(Panel));
+    EXPECT_FALSE(Form.Contains(nullptr));
+    OnPanel->SetParent(nullptr);
+    EXPECT_FALSE(Form.Contains(OnPanel));
+}

@@ -3,10 +3,12 @@
 #include "platform/draw/Canvas.h"
 #include "platform/draw/FontEngine.h"
 #include "platform/draw/FontResolver.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 namespace {
 
@@ -14,6 +16,8 @@ struct TFamilyCase {
     char const* Asked;
     char const* Installed;
 };
+
+void PrintTo(TFamilyCase const& c, std::ostream* out) { *out << c.Asked << " as " << c.Installed; }
 
 class FontResolverTest : public testing::TestWithParam<TFamilyCase> { };
 
@@ -27,8 +31,9 @@ TEST_P(FontResolverTest, LayoutFamiliesResolveToTheirSubstitutes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, FontResolverTest,
-    testing::Values(TFamilyCase { "MS Sans Serif", "Liberation Sans" }, TFamilyCase { "KlingonBlade", "Gamaliel" },
-        TFamilyCase { "Oswald Conspiracy", "Liberation Sans Narrow" }, TFamilyCase { "Century Gothic", "URW Gothic" }));
+    testing::Values(TFamilyCase { "MS Sans Serif", "Liberation Sans" }, TFamilyCase { "KlingonBlade", "Slender Stubby BRK" },
+        TFamilyCase { "Oswald Conspiracy", "DejaVu Sans" }, TFamilyCase { "Century Gothic", "URW Gothic" }),
+    [](auto const& info) { return CaseName(info.param.Asked); });
 
 TEST(FontResolverTest, SynthesisOnlyWhereTheFaceLacksTheStyle)
 {

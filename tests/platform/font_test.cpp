@@ -1,5 +1,6 @@
 #include "platform/core/PropertyList.h"
 #include "platform/draw/Font.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@ struct TSizeCase {
     int Size;
 };
 
+void PrintTo(TSizeCase const& c, std::ostream* out) { *out << "height " << c.Height << " size " << c.Size; }
+
 class FontSizeTest : public testing::TestWithParam<TSizeCase> { };
 
 TEST_P(FontSizeTest, SizeIsHeightInPointsAtNinetySixDpi)
@@ -31,7 +34,8 @@ TEST_P(FontSizeTest, SizeIsHeightInPointsAtNinetySixDpi)
 
 INSTANTIATE_TEST_SUITE_P(Heights, FontSizeTest,
     testing::Values(TSizeCase { -11, 8 }, TSizeCase { -13, 10 }, TSizeCase { -16, 12 }, TSizeCase { -35, 26 },
-        TSizeCase { -96, 72 }, TSizeCase { -128, 96 }, TSizeCase { -2, 2 }, TSizeCase { 14, -11 }));
+        TSizeCase { -96, 72 }, TSizeCase { -128, 96 }, TSizeCase { -2, 2 }, TSizeCase { 14, -11 }),
+    PrintedCase);
 
 TEST(FontTest, SetSizeGivesTheCharacterHeight)
 {

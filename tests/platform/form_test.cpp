@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 namespace {
 struct Forms : ::testing::Test {
     THeadlessApplication App;
@@ -142,6 +146,45 @@ TEST_F(Forms, DoubleClickSeesTheShiftAndCtrlStateThroughGetKeyState)
     EXPECT_TRUE(!seen[3].Shift && !seen[3].Ctrl);
     EXPECT_EQ(clicks, 4); // the first press of each pair clicks; the second is the double-click
 }
+
+struct TDoubleClickButton {
+    char const* Name;
+    TMouseButton Button;
+    int DblClicks;
+};
+
+void PrintTo(TDoubleClickButton const& c, std::ostream* out) { *out << c.Name; }
+
+class FormDoubleClick : public testing::TestWithParam<TDoubleClickButton> { };
+
+// Only the left button double-clicks; the second press of any button still reaches MouseDown,
+// marked ssDouble.
+TEST_P(FormDoubleClick, OnlyTheLeftButtonFiresDblClick)
+{
+    THeadlessApplication app;
+    TForm* main = app.Application().CreateForm<TForm>();
+    main->SetClientSize(100, 80);
+    auto* block = new TSolidBlock(main, clRed);
+    block->SetParent(main);
+    block->SetBounds(10, 10, 30, 30);
+    int dblClicks = 0;
+    std::vector<TShiftState> presses;
+    block->OnDblClick = TNotifyEvent([&](TObject*) { ++dblClicks; });
+    block->OnMouseDown = TMouseEvent([&](TObject*, TMouseButton button, TShiftState shift, int, int) {
+        EXPECT_EQ(button, GetParam().Button);
+        presses.push_back(shift);
+    });
+    app.DoubleClick(*block, { ssShift, ssCtrl }, GetParam().Button);
+    EXPECT_EQ(dblClicks, GetParam().DblClicks);
+    ASSERT_EQ(presses.size(), 2u);
+    EXPECT_FALSE(presses[0].Contains(ssDouble));
+    EXPECT_TRUE(presses[1].Contains(ssDouble));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, FormDoubleClick,
+    testing::Values(TDoubleClickButton { "Left", mbLeft, 1 }, TDoubleClickButton { "Right", mbRight, 0 },
+        TDoubleClickButton { "Middle", mbMiddle, 0 }),
+    [](auto const& info) { return std::string(info.param.Name); });
 
 TEST_F(Forms, TheDoubleClickReachesTheControlUnderThePointerInsideAPanel)
 {

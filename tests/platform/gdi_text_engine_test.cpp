@@ -30,8 +30,8 @@ TEST_P(GdiFamilies, TheSystemsOwnFaceWhereItHasOneElseTheSubstitute)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, GdiFamilies,
-    testing::Values(TFamilyCase { "MS Sans Serif", "Liberation Sans" }, TFamilyCase { "KlingonBlade", "Gamaliel" },
-        TFamilyCase { "Oswald Conspiracy", "Liberation Sans Narrow" }, TFamilyCase { "Century Gothic", "URW Gothic" },
+    testing::Values(TFamilyCase { "MS Sans Serif", "Liberation Sans" }, TFamilyCase { "KlingonBlade", "Slender Stubby BRK" },
+        TFamilyCase { "Oswald Conspiracy", "DejaVu Sans" }, TFamilyCase { "Century Gothic", "URW Gothic" },
         TFamilyCase { "No Such Family 4711", "No Such Family 4711" }),
     [](auto const& info) {
         std::string name;

@@ -1,6 +1,7 @@
 #include "platform/layout/LayoutLexer.h"
 
 #include "platform/core/Exception.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,8 @@ struct TStringCase {
     std::string Text;
 };
 
+void PrintTo(TStringCase const& c, std::ostream* out) { *out << c.Written; }
+
 class LayoutLexerStrings : public ::testing::TestWithParam<TStringCase> { };
 
 TEST_P(LayoutLexerStrings, DecodesQuotesAndCharacterCodes)
@@ -57,12 +60,15 @@ INSTANTIATE_TEST_SUITE_P(Table, LayoutLexerStrings,
         TStringCase { "#8364", "\xe2\x82\xac" },
         TStringCase { "#$10FFFF", "\xf4\x8f\xbf\xbf" },
         TStringCase { "'tab\there'", "tab\there" },
-        TStringCase { "'caf\xc3\xa9'", "caf\xc3\xa9" }));
+        TStringCase { "'caf\xc3\xa9'", "caf\xc3\xa9" }),
+    [](auto const& info) { return SpelledCaseName(info.param.Written); });
 
 struct TIntegerCase {
     char const* Written;
     std::int64_t Value;
 };
+
+void PrintTo(TIntegerCase const& c, std::ostream* out) { *out << c.Written; }
 
 class LayoutLexerIntegers : public ::testing::TestWithParam<TIntegerCase> { };
 
@@ -85,13 +91,16 @@ INSTANTIATE_TEST_SUITE_P(Table, LayoutLexerIntegers,
         TIntegerCase { "9223372036854775807", INT64_MAX },
         TIntegerCase { "-9223372036854775808", INT64_MIN },
         TIntegerCase { "$7FFFFFFFFFFFFFFF", INT64_MAX },
-        TIntegerCase { "-$8000000000000000", INT64_MIN }));
+        TIntegerCase { "-$8000000000000000", INT64_MIN }),
+    [](auto const& info) { return SpelledCaseName(info.param.Written); });
 
 struct TLexerErrorCase {
     char const* Fault;
     char const* Written;
     char const* Message;
 };
+
+void PrintTo(TLexerErrorCase const& c, std::ostream* out) { *out << c.Fault; }
 
 class LayoutLexerErrors : public ::testing::TestWithParam<TLexerErrorCase> { };
 

@@ -191,6 +191,8 @@ struct TBrokenLayout {
     char const* Message;
 };
 
+void PrintTo(TBrokenLayout const& c, std::ostream* out) { *out << c.Fault; }
+
 class LayoutReaderErrors : public LayoutReader, public ::testing::WithParamInterface<TBrokenLayout> { };
 
 // Each text creates at least one widget before it fails, so a clean-up that forgets one shows.

@@ -2,6 +2,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/layout/LayoutReader.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/LayoutSampleComponents.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,8 @@ struct TValueCase {
     char const* Written;
 };
 
+void PrintTo(TValueCase const& c, std::ostream* out) { *out << c.Name; }
+
 class LayoutValueFormat : public ::testing::TestWithParam<TValueCase> { };
 
 TEST_P(LayoutValueFormat, WritesTheClassicNotation)
@@ -142,8 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LayoutValueFormat,
         TValueCase { "EmptyList", TLayoutStringList {}, "()" },
         TValueCase { "List", TLayoutStringList { { "a", "" } }, "(\n    'a'\n    '')" },
         TValueCase { "EmptyBinary", TLayoutBinary {}, "{}" },
-        TValueCase { "Binary", TLayoutBinary { { 0x00, 0x1f, 0xa0 } }, "{\n    001FA0}" }),
-    [](auto const& info) { return std::string(info.param.Name); });
+        TValueCase { "Binary", TLayoutBinary { { 0x00, 0x1f, 0xa0 } }, "{\n    001FA0}" }), NameOfCase);
 
 TEST(LayoutBinaryFormat, BreaksLinesEvery32Bytes)
 {
@@ -171,7 +173,8 @@ TEST_P(LayoutRoundTrip, CaptionSurvivesWriteReadWrite)
 INSTANTIATE_TEST_SUITE_P(Table, LayoutRoundTrip,
     ::testing::Values(std::string("It's"), std::string("''"), std::string("two\r\nlines"), std::string("\r"),
         std::string("\t#13'"), std::string("x\x01\x1f\x7fy"), std::string("caf\xc3\xa9 \xe2\x82\xac"),
-        std::string(300, 'l'), std::string("a\0b", 3)));
+        std::string(300, 'l'), std::string("a\0b", 3)),
+    [](auto const& info) { return SpelledCaseName(info.param.size() > 40 ? info.param.substr(0, 3) + "Repeated" : info.param); });
 
 TEST_F(LayoutWriter, AWholeLayoutWritesBackTheSame)
 {

@@ -4,6 +4,7 @@
 #include "platform/forms/MessageBoxForm.h"
 #include "platform/timers/Timer.h"
 #include "tests/support/HeadlessApplication.h"
+#include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 
 #include "platform/controls/Bevel.h"
 #include "platform/controls/Panel.h"
+#include "platform/core/TemporaryChange.h"
 #include "platform/draw/Color.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
@@ -18,22 +19,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-// Points the process-wide application at a test's own for the test's length.
-class TApplicationScope {
-public:
-    explicit TApplicationScope(TApplication& application)
-        : FSaved(::Application)
-    {
-        ::Application = &application;
-    }
-    ~TApplicationScope() { ::Application = FSaved; }
-    TApplicationScope(TApplicationScope const&) = delete;
-    TApplicationScope& operator=(TApplicationScope const&) = delete;
-
-private:
-    TApplication* FSaved;
-};
 
 struct TEdgePixel {
     char const* Where;
@@ -132,7 +117,7 @@ TEST(SdlApplication, PanelAndBevelEdgesOnTheScreenAndTheWindowManagersCloseEndsT
     TXServer server({ .WindowManager = true });
     server.ExportDisplay();
     TApplication application;
-    TApplicationScope scope(application);
+    TTemporaryChange current(::Application, &application); // the process-wide one, for the test's length
     application.SetWindowSystem(CreateSdlWindowSystem());
 
     TForm* form = application.CreateForm<TForm>();

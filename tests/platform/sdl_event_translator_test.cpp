@@ -2,10 +2,10 @@
 // with, Alt+F4 without a window manager, one close per close.
 
 #include "platform/system/sdl/SdlEventTranslator.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -162,6 +162,8 @@ struct TCloseCase {
     std::vector<TWindowEventKind> Expected;
 };
 
+void PrintTo(TCloseCase const& c, std::ostream* out) { *out << c.Name; }
+
 class SdlEventTranslatorClose : public testing::TestWithParam<TCloseCase> { };
 
 TEST_P(SdlEventTranslatorClose, OneCloseRequestPerClose)
@@ -190,14 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SdlEventTranslatorClose,
             { K::KeyDown, K::CloseRequest, K::KeyDown, K::KeyDown } },
         TCloseCase { "F4 alone", { Key(true, SDLK_F4, KMOD_NONE) }, { K::KeyDown } },
         TCloseCase { "Ctrl+Alt+F4 is the console switch", { Key(true, SDLK_F4, KMOD_LALT | KMOD_LCTRL) }, { K::KeyDown } },
-        TCloseCase { "Alt+F3", { Key(true, SDLK_F3, KMOD_LALT) }, { K::KeyDown } }),
-    [](auto const& info) {
-        std::string name = info.param.Name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+        TCloseCase { "Alt+F3", { Key(true, SDLK_F3, KMOD_LALT) }, { K::KeyDown } }), NameOfCase);
 
 TEST(SdlEventTranslator, ShownAndExposedTogetherRepaintOnce)
 {

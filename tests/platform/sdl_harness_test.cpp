@@ -1,6 +1,7 @@
 // The X-server harness the end-to-end tests stand on: a private Xvfb, screenshots that are read back
 // exactly, child programs whose exit status arrives, and nothing left running afterwards.
 
+#include "tests/support/CaseName.h"
 #include "tests/support/PpmImage.h"
 #include "tests/support/XServer.h"
 
@@ -46,6 +47,8 @@ struct TBadPpm {
     std::string Data;
 };
 
+void PrintTo(TBadPpm const& c, std::ostream* out) { *out << c.Name; }
+
 class PpmImageRejects : public testing::TestWithParam<TBadPpm> { };
 
 TEST_P(PpmImageRejects, Malformed)
@@ -60,14 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PpmImageRejects,
         TBadPpm { "sixteen-bit samples", Ppm("P6\n1 1\n65535\n", std::string(6, '\0')) },
         TBadPpm { "zero width", Ppm("P6\n0 1\n255\n", "") },
         TBadPpm { "dimensions that overflow", Ppm("P6\n99999999 99999999\n255\n", "") },
-        TBadPpm { "header cut short", "P6\n12" }, TBadPpm { "no blank after maxval", "P6\n1 1\n255" }),
-    [](auto const& info) {
-        std::string name = info.param.Name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+        TBadPpm { "header cut short", "P6\n12" }, TBadPpm { "no blank after maxval", "P6\n1 1\n255" }), NameOfCase);
 
 TEST(XServer, ScreenshotHasTheScreenSize)
 {
@@ -135,4 +131,28 @@ TEST(XServer, WindowManagerClosesAWindowOnRequest)
     server.RequestClose(*window);
     EXPECT_TRUE(server.WaitForWindowGone("^harness-probe$"));
     (void)viewer;
+}
+
+// xdotool's synchronous move, asked for the point the pointer is already at over a window, waits for a
+// motion that never comes (about 15 s); every double-click test moves there twice.
+TEST(XServer, MovingThePointerWhereItAlreadyIsOverAWindowDoesNotWait)
+{
+    SKIP_WITHOUT_XVFB();
+    TXServer server;
+    server.Start("xmessage", { "-name", "harness-probe", "-title", "harness-probe", "-geometry", "200x100+0+0", "probe" });
+    ASSERT_TRUE(server.FindWindow("^harness-probe$"));
+    server.MoveMouse(60, 40);
+    ASSERT_EQ(server.PointerPosition(), (TPoint { 60, 40 }));
+
+    auto const start = std::chrono::steady_clock::now();
+    server.MoveMouse(60, 40);
+    server.ClickAt(60, 40, 3);
+    server.HoldKeys("shift");
+    server.ReleaseKeys("shift");
+    auto const took = std::chrono::steady_clock::now() - start;
+
+    EXPECT_EQ(server.PointerPosition(), (TPoint { 60, 40 }));
+    EXPECT_LT(took, 5s) << "waited for a motion that never comes";
+    server.MoveMouse(120, 70);
+    EXPECT_EQ(server.PointerPosition(), (TPoint { 120, 70 }));
 }

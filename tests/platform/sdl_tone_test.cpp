@@ -1,6 +1,7 @@
 // The beep's tone: the right pitch and length, and no click at either end.
 
 #include "platform/system/sdl/SdlTone.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,11 @@ struct TToneCase {
     double Frequency;
     int Milliseconds;
 };
+
+void PrintTo(TToneCase const& c, std::ostream* out)
+{
+    *out << c.SampleRate << " Hz rate " << c.Frequency << " Hz for " << c.Milliseconds << " ms";
+}
 
 class SdlToneShape : public testing::TestWithParam<TToneCase> { };
 
@@ -48,7 +54,8 @@ TEST_P(SdlToneShape, LengthPitchLoudnessAndSoftEnds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, SdlToneShape,
-    testing::Values(TToneCase { 48000, 880.0, 120 }, TToneCase { 44100, 880.0, 120 }, TToneCase { 22050, 440.0, 200 }));
+    testing::Values(TToneCase { 48000, 880.0, 120 }, TToneCase { 44100, 880.0, 120 }, TToneCase { 22050, 440.0, 200 }),
+    PrintedCase);
 
 TEST(SdlTone, NothingForNoRateOrNoLength)
 {

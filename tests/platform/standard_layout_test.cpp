@@ -7,6 +7,7 @@
 #include "platform/layout/LayoutReader.h"
 #include "platform/layout/LayoutWriter.h"
 #include "tests/support/HeadlessApplication.h"
+#include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "platform/draw/Bitmap.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Faces, TextCellTest,
     testing::Values(TTextCase { "MS Sans Serif", -11, {}, "ZQK/RWV/yOLK/HBX/VTH" },
         TTextCase { "MS Sans Serif", -11, {}, "E" }, TTextCase { "Century Gothic", -16, {}, "These files were couriered" },
         TTextCase { "Oswald Conspiracy", -35, {}, "by [VoRk] " }, TTextCase { "MS Sans Serif", 13, {}, "Cell height" },
-        TTextCase { "Century Gothic", -16, { fsBold }, "Bold face" }));
+        TTextCase { "Century Gothic", -16, { fsBold }, "Bold face" }),
+    PrintedCase);
 
 TEST(TextTest, WindowFontIsThirteenPixelsHigh)
 {

@@ -1,4 +1,5 @@
 #include "platform/core/Exception.h"
+#include "platform/core/TemporaryChange.h"
 #include "platform/forms/KeyState.h"
 #include "platform/timers/Timer.h"
 #include "tests/support/HeadlessApplication.h"
@@ -168,8 +169,7 @@ TEST_F(Timers, StartedBeforeTheClockTheyBeginWithTheLoop)
 {
     // A timer armed while no window system had started gets its first due time from the loop.
     TApplication application;
-    TApplication* saved = Application;
-    Application = &application;
+    TTemporaryChange current(Application, &application);
     TTimer timer(nullptr);
     timer.SetInterval(100);
     EXPECT_TRUE(application.Timers().IsArmed(timer));
@@ -179,5 +179,4 @@ TEST_F(Timers, StartedBeforeTheClockTheyBeginWithTheLoop)
     application.SetWindowSystem(std::move(system));
     application.ProcessMessages();
     EXPECT_EQ(application.Timers().NextDue(), 1100u);
-    Application = saved;
 }

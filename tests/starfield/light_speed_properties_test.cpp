@@ -7,6 +7,7 @@
 #include "platform/layout/LayoutReader.h"
 #include "platform/layout/LayoutWriter.h"
 #include "platform/timers/Timer.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,8 @@ struct TStoredCase {
     std::optional<TLayoutValue> Stored;
 };
 
+void PrintTo(TStoredCase const& c, std::ostream* out) { *out << c.Name; }
+
 class StarfieldStoredTest : public testing::TestWithParam<TStoredCase> { };
 
 TEST_P(StarfieldStoredTest, StoredWhenTheRuleAllows)
@@ -110,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StarfieldStoredTest,
         TStoredCase { "NoOptions", [](TLightSpeed& f) { f.SetOptions({}); }, "Options", TLayoutSet {} },
         TStoredCase { "Interval", [](TLightSpeed& f) { f.SetInterval(20); }, "Interval", TLayoutInteger { 20 } },
         TStoredCase { "Active", [](TLightSpeed& f) { f.SetActive(true); }, "Active", TLayoutIdentifier { "True" } },
-        TStoredCase { "ColourNotBlack", [](TLightSpeed& f) { f.SetColor(clNavy); }, "Color", TLayoutInteger { clNavy } },
+        TStoredCase { "ColourNotBlack", [](TLightSpeed& f) { f.SetColor(clNavy); }, "Color", TLayoutIdentifier { "clNavy" } },
+        TStoredCase { "ColourWithoutAName", [](TLightSpeed& f) { f.SetColor(0x123456); }, "Color", TLayoutInteger { 0x123456 } },
         TStoredCase { "BlackNotStored", [](TLightSpeed&) {}, "Color", std::nullopt },
         TStoredCase { "ParentColourNotStored",
             [](TLightSpeed& f) {
@@ -121,8 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StarfieldStoredTest,
         TStoredCase { "Width", [](TLightSpeed& f) { f.SetWidth(120); }, "Width", TLayoutInteger { 120 } },
         TStoredCase { "DefaultWidth", [](TLightSpeed&) {}, "Width", std::nullopt },
         TStoredCase { "Height", [](TLightSpeed& f) { f.SetHeight(90); }, "Height", TLayoutInteger { 90 } },
-        TStoredCase { "CentreAlways", [](TLightSpeed& f) { f.SetCenterY(0); }, "CenterY", TLayoutInteger { 0 } }),
-    [](auto const& info) { return std::string(info.param.Name); });
+        TStoredCase { "CentreAlways", [](TLightSpeed& f) { f.SetCenterY(0); }, "CenterY", TLayoutInteger { 0 } }), NameOfCase);
 
 TEST(StarfieldLayout, ReadFromAStoredLayoutStartsItsTimer)
 {
@@ -157,6 +160,43 @@ end
     EXPECT_EQ(field->Color(), clBlack);
     EXPECT_EQ(field->CenterX(), 90);
     EXPECT_EQ(field->CenterY(), 70);
+}
+
+// A stored starfield's colour is named like every other colour of the layout.
+TEST(StarfieldLayout, ColourIsReadAndWrittenByName)
+{
+    RegisterLightSpeedClasses();
+    RegisterClass<THost>("TStarfieldHost");
+    THost host(nullptr);
+    ReadLayoutInto(R"(object Host: TStarfieldHost
+  object LightSpeed1: TLightSpeed
+    Left = 112
+    Top = 80
+    Color = clNavy
+    ParentColor = False
+    CenterX = 100
+    CenterY = 80
+  end
+  object LightSpeed2: TLightSpeed
+    Left = 0
+    Top = 0
+    Color = 1193046
+    ParentColor = False
+    CenterX = 100
+    CenterY = 80
+  end
+end
+)",
+        host, "TStarfieldHost");
+    auto* named = dynamic_cast<TLightSpeed*>(host.FindComponent("LightSpeed1"));
+    auto* numbered = dynamic_cast<TLightSpeed*>(host.FindComponent("LightSpeed2"));
+    ASSERT_NE(named, nullptr);
+    ASSERT_NE(numbered, nullptr);
+    EXPECT_EQ(named->Color(), clNavy);
+    EXPECT_EQ(numbered->Color(), 0x123456u);
+    std::string const text = WriteLayout(host);
+    EXPECT_NE(text.find("    Color = clNavy\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("    Color = 1193046\n"), std::string::npos) << text;
 }
 
 TEST(StarfieldLayout, WrittenAndReadBackTheSame)

@@ -7,6 +7,8 @@
 #include "platform/draw/Bitmap.h"
 #include "platform/timers/Timer.h"
 #include "starfield/StarFlight.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/PixelGrid.h"
 #include "tests/support/ScriptedRandomSource.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+using namespace LightSpeedDetail;
 
 namespace {
 
@@ -57,7 +61,7 @@ protected:
     // A pixel of the starfield, in its own coordinates.
     [[nodiscard]] TColor At(int x, int y) const
     {
-        return RGBFromPixel(Window.Surface().PixelAt(FieldLeft + x, FieldTop + y));
+        return ColorAt(Window.Surface(), FieldLeft + x, FieldTop + y);
     }
     // The starfield's pixels that are not Background, row by row.
     [[nodiscard]] std::vector<TPoint> Drawn() const
@@ -73,14 +77,7 @@ protected:
     }
     [[nodiscard]] bool WindowRingUntouched() const
     {
-        TRect const field = Field->BoundsRect();
-        for (int y = 0; y < Window.Surface().Height(); ++y) {
-            for (int x = 0; x < Window.Surface().Width(); ++x) {
-                if (!field.Contains({ x, y }) && RGBFromPixel(Window.Surface().PixelAt(x, y)) != WindowColor)
-                    return false;
-            }
-        }
-        return true;
+        return OutsideIsColor(Window.Surface(), Field->BoundsRect(), WindowColor);
     }
     [[nodiscard]] TStarTable Table() const
     {
@@ -166,6 +163,8 @@ struct TTimerCase {
     int Interval;
 };
 
+void PrintTo(TTimerCase const& c, std::ostream* out) { *out << c.Name; }
+
 class StarfieldTimerTest : public testing::TestWithParam<TTimerCase> { };
 
 TEST_P(StarfieldTimerTest, TimerFollowsIntervalAndActive)
@@ -220,8 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StarfieldTimerTest,
                 f.SetInterval(90);
                 f.SetActive(true);
             },
-            90, true, 90 }),
-    [](auto const& info) { return std::string(info.param.Name); });
+            90, true, 90 }), NameOfCase);
 
 TEST(StarfieldTimer, UnchangedValuesDoNotTouchTheTimer)
 {
@@ -284,6 +282,8 @@ struct TStepDrawCase {
     std::int32_t Color;
 };
 
+void PrintTo(TStepDrawCase const& c, std::ostream* out) { *out << c.Name; }
+
 class StarfieldStepDrawsTest : public StarfieldTest, public testing::WithParamInterface<TStepDrawCase> { };
 
 TEST_P(StarfieldStepDrawsTest, CreationThenBrighteningInOrder)
@@ -304,8 +304,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StarfieldStepDrawsTest,
         TStepDrawCase { "GreyBrightened", { loMultiplay }, { 20, 27, 10, 5, 5, 2 }, { 40, 40, 64, 20, 20, 3 },
             Rgb(108, 108, 108) },
         TStepDrawCase { "ColouredBrightened", { loColored, loMultiplay }, { 20, 27, 10, 20, 30, 5, 5, 2, 1, 0 },
-            { 40, 40, 64, 64, 64, 20, 20, 3, 3, 3 }, Rgb(108, 117, 126) }),
-    [](auto const& info) { return std::string(info.param.Name); });
+            { 40, 40, 64, 64, 64, 20, 20, 3, 3, 3 }, Rgb(108, 117, 126) }), NameOfCase);
 
 TEST_F(StarfieldTest, SlotsAreFilledInAscendingOrder)
 {
@@ -328,6 +327,8 @@ struct TRetireCase {
     std::vector<int> Offsets; // the two candidate draws
     bool Retired;
 };
+
+void PrintTo(TRetireCase const& c, std::ostream* out) { *out << c.Name; }
 
 class StarfieldRetireTest : public StarfieldTest, public testing::WithParamInterface<TRetireCase> { };
 
@@ -355,8 +356,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StarfieldRetireTest,
         TRetireCase { "TopAtMinusFive", 100, -5, { 27, 20 }, false },
         TRetireCase { "TopBeyond", 100, -6, { 27, 20 }, true },
         TRetireCase { "BottomAtHeightPlusFive", 100, 165, { 27, 20 }, false },
-        TRetireCase { "BottomBeyond", 100, 166, { 27, 20 }, true }),
-    [](auto const& info) { return std::string(info.param.Name); });
+        TRetireCase { "BottomBeyond", 100, 166, { 27, 20 }, true }), NameOfCase);
 
 TEST_F(StarfieldTest, RetiredSlotIsRefilledOnlyAtTheNextStep)
 {
@@ -551,6 +551,8 @@ struct TTinyCase {
     int Height;
 };
 
+void PrintTo(TTinyCase const& c, std::ostream* out) { *out << c.Width << " x " << c.Height; }
+
 class StarfieldTinyTest : public StarfieldTest, public testing::WithParamInterface<TTinyCase> { };
 
 TEST_P(StarfieldTinyTest, FreeSlotsStayFreeWithoutDraws)
@@ -570,7 +572,8 @@ TEST_P(StarfieldTinyTest, FreeSlotsStayFreeWithoutDraws)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StarfieldTinyTest,
     testing::Values(TTinyCase { 39, 40 }, TTinyCase { 40, 39 }, TTinyCase { 39, 200 }, TTinyCase { 20, 20 },
-        TTinyCase { 0, 0 }));
+        TTinyCase { 0, 0 }),
+    PrintedCase);
 
 TEST_F(StarfieldTest, LiveStarsFlyOnWhenTheControlShrinksBelowTheSpawnSize)
 {
@@ -601,6 +604,8 @@ struct TErasingCase {
     bool MoveCentre;
     std::uint32_t Seed;
 };
+
+void PrintTo(TErasingCase const& c, std::ostream* out) { *out << c.Name; }
 
 class StarfieldErasingTest : public StarfieldTest, public testing::WithParamInterface<TErasingCase> { };
 
@@ -650,5 +655,4 @@ TEST_P(StarfieldErasingTest, OnlyLiveStreaksRemain)
 INSTANTIATE_TEST_SUITE_P(Runs, StarfieldErasingTest,
     testing::Values(TErasingCase { "Default", { loColored, loMultiplay }, lsNormal, 100, false, 1 },
         TErasingCase { "FullTableFastMovingCentre", { loColored, loMultiplay }, lsLight, 255, true, 2 },
-        TErasingCase { "PlainSlowMovingCentre", {}, lsSlower, 200, true, 3 }),
-    [](auto const& info) { return std::string(info.param.Name); });
+        TErasingCase { "PlainSlowMovingCentre", {}, lsSlower, 200, true, 3 }), NameOfCase);

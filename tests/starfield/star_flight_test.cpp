@@ -2,6 +2,7 @@
 #include "starfield/StarFlight.h"
 
 #include "platform/draw/Bitmap.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/PixelGrid.h"
 #include "tests/support/ScriptedRandomSource.h"
 
@@ -10,8 +11,11 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <iomanip>
 #include <limits>
 #include <vector>
+
+using namespace LightSpeedDetail;
 
 namespace {
 
@@ -55,6 +59,11 @@ struct TRoundCase {
     int Expected;
 };
 
+void PrintTo(TRoundCase const& c, std::ostream* out)
+{
+    *out << std::setprecision(10) << c.Value;
+}
+
 class RoundToIntTest : public testing::TestWithParam<TRoundCase> { };
 
 TEST_P(RoundToIntTest, TiesGoToEven)
@@ -67,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundToIntTest,
         TRoundCase { -0.5L, 0 }, TRoundCase { 1.5L, 2 }, TRoundCase { 89.4L, 89 }, TRoundCase { 92.749L, 93 },
         TRoundCase { -5.5L, -6 }, TRoundCase { 2.5000001L, 3 }, TRoundCase { 1e30L, INT_MAX },
         TRoundCase { -1e30L, INT_MIN }, TRoundCase { std::numeric_limits<long double>::infinity(), INT_MAX },
-        TRoundCase { std::numeric_limits<long double>::quiet_NaN(), 0 }));
+        TRoundCase { std::numeric_limits<long double>::quiet_NaN(), 0 }),
+    PrintedCase);
 
 struct TGeometryCase {
     int Width;
@@ -76,6 +86,8 @@ struct TGeometryCase {
     int Scale;
     bool Room;
 };
+
+void PrintTo(TGeometryCase const& c, std::ostream* out) { *out << c.Width << " x " << c.Height; }
 
 class SpawnGeometryTest : public testing::TestWithParam<TGeometryCase> { };
 
@@ -95,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SpawnGeometryTest,
         TGeometryCase { 7, 7, 1, 1, false }, TGeometryCase { 0, 0, 0, 0, false },
         // sqrt(24.5) = 4.95: the scale rounds, it does not truncate.
         TGeometryCase { 28, 28, 7, 5, false },
-        TGeometryCase { 4000000, 4000000, 1000000, 707107, true }));
+        TGeometryCase { 4000000, 4000000, 1000000, 707107, true }),
+    PrintedCase);
 
 TEST(StarCreation, WorkedExampleFromOffsetsZeroSeven)
 {
@@ -132,6 +145,8 @@ struct TDrawOrderCase {
     std::int32_t PenWidth;
 };
 
+void PrintTo(TDrawOrderCase const& c, std::ostream* out) { *out << c.Name; }
+
 class CreationDrawOrderTest : public testing::TestWithParam<TDrawOrderCase> { };
 
 TEST_P(CreationDrawOrderTest, DrawsTakenInOrderWithTheirRanges)
@@ -161,8 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CreationDrawOrderTest,
         TDrawOrderCase { "Rejections", { 20, 20, 26, 20, 17, 26, 0, 0, 0 }, false,
             { 40, 40, 40, 40, 40, 40, 64, 20, 20 }, -3, 6, Rgb(96, 96, 96), 3 },
         TDrawOrderCase { "CappedChannels", { 0, 0, 63, 63, 63, 1, 1 }, true, { 40, 40, 64, 64, 64, 20, 20 }, -20, -20,
-            Rgb(159, 159, 159), 1 }),
-    [](auto const& info) { return std::string(info.param.Name); });
+            Rgb(159, 159, 159), 1 }), NameOfCase);
 
 TEST(StarCreation, OffsetsOfTheSmallestSpawnSquare)
 {
@@ -182,6 +196,11 @@ struct TColorCase {
     std::int32_t Color;
 };
 
+void PrintTo(TColorCase const& c, std::ostream* out)
+{
+    *out << "brightness " << c.Brightness + 0 << (c.Colored ? " coloured" : " grey");
+}
+
 class NewStarColorTest : public testing::TestWithParam<TColorCase> { };
 
 TEST_P(NewStarColorTest, ChannelsFromBrightnessAndDraws)
@@ -195,13 +214,16 @@ TEST_P(NewStarColorTest, ChannelsFromBrightnessAndDraws)
 INSTANTIATE_TEST_SUITE_P(Cases, NewStarColorTest,
     testing::Values(TColorCase { 96, true, { 1, 2, 3 }, Rgb(97, 98, 99) }, TColorCase { 96, false, { 7 }, Rgb(103, 103, 103) },
         TColorCase { 255, true, { 63, 0, 31 }, Rgb(255, 255, 255) }, TColorCase { 255, false, { 0 }, Rgb(255, 255, 255) },
-        TColorCase { 200, true, { 55, 56, 54 }, Rgb(255, 255, 254) }, TColorCase { 0, true, { 0, 0, 0 }, Rgb(0, 0, 0) }));
+        TColorCase { 200, true, { 55, 56, 54 }, Rgb(255, 255, 254) }, TColorCase { 0, true, { 0, 0, 0 }, Rgb(0, 0, 0) }),
+    PrintedCase);
 
 struct TPenCase {
     int First;
     int Second;
     std::int32_t Width;
 };
+
+void PrintTo(TPenCase const& c, std::ostream* out) { *out << "draws " << c.First << " and " << c.Second; }
 
 class NewPenWidthTest : public testing::TestWithParam<TPenCase> { };
 
@@ -213,7 +235,8 @@ TEST_P(NewPenWidthTest, OnePlusOneForEachZeroDraw)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NewPenWidthTest,
-    testing::Values(TPenCase { 5, 5, 1 }, TPenCase { 0, 5, 2 }, TPenCase { 5, 0, 2 }, TPenCase { 0, 0, 3 }, TPenCase { 19, 1, 1 }));
+    testing::Values(TPenCase { 5, 5, 1 }, TPenCase { 0, 5, 2 }, TPenCase { 5, 0, 2 }, TPenCase { 0, 0, 3 }, TPenCase { 19, 1, 1 }),
+    PrintedCase);
 
 struct TBrightenCase {
     char const* Name;
@@ -224,6 +247,8 @@ struct TBrightenCase {
     std::vector<int> Ranges;
     std::int32_t Expected;
 };
+
+void PrintTo(TBrightenCase const& c, std::ostream* out) { *out << c.Name; }
 
 class BrightenStarTest : public testing::TestWithParam<TBrightenCase> { };
 
@@ -249,8 +274,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrightenStarTest,
         // 2.11^4 = 19.82 and 2.1^4 = 19.4481: the range rounds to nearest, not down.
         TBrightenCase { "RangeRounds", 2.11f, Rgb(0, 0, 0), true, {}, { 20, 20, 20 }, Rgb(0, 0, 0) },
         TBrightenCase { "HugeFactorSaturates", 1e6f, Rgb(0, 0, 0), true, { 300, 0, 255 }, { INT_MAX, INT_MAX, INT_MAX },
-            Rgb(255, 0, 255) }),
-    [](auto const& info) { return std::string(info.param.Name); });
+            Rgb(255, 0, 255) }), NameOfCase);
 
 struct TMarginCase {
     char const* Name;
@@ -260,6 +284,8 @@ struct TMarginCase {
     float TailY;
     bool Past;
 };
+
+void PrintTo(TMarginCase const& c, std::ostream* out) { *out << c.Name; }
 
 class MarginTest : public testing::TestWithParam<TMarginCase> { };
 
@@ -282,8 +308,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MarginTest,
         // -5.25 rounds to -5, but the test is on the sum before rounding.
         TMarginCase { "UnroundedLeft", 0, 0, -5.25f, 1.0f, true },
         TMarginCase { "CornerInside", 0, 0, -5.0f, -5.0f, false },
-        TMarginCase { "CentreOutsideTailBack", -50, 80, 46.0f, 0.0f, false }),
-    [](auto const& info) { return std::string(info.param.Name); });
+        TMarginCase { "CentreOutsideTailBack", -50, 80, 46.0f, 0.0f, false }), NameOfCase);
 
 namespace {
 
@@ -298,6 +323,8 @@ struct TStreakCase {
     TStarRec Star;
     TRect Covered; // the pixels the streak must cover, and nothing else
 };
+
+void PrintTo(TStreakCase const& c, std::ostream* out) { *out << c.Name; }
 
 class DrawStreakTest : public testing::TestWithParam<TStreakCase> { };
 
@@ -332,5 +359,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrawStreakTest,
         // 3 + 0.5 ties to 4, 3 + 8.5 ties to 12: pixels 4 to 11.
         TStreakCase { "OddTies", LiveStar(3, 5, 0.5f, 0.0f, 8.5f, 0.0f), { 4, 5, 12, 6 } },
         TStreakCase { "Vertical", LiveStar(8, 8, 0.0f, -6.4f, 0.0f, 1.6f), { 8, 2, 9, 10 } },
-        TStreakCase { "WidePen", WithPen(LiveStar(8, 8, -4.0f, 0.0f, 3.0f, 0.0f), 3), { 3, 7, 12, 10 } }),
-    [](auto const& info) { return std::string(info.param.Name); });
+        TStreakCase { "WidePen", WithPen(LiveStar(8, 8, -4.0f, 0.0f, 3.0f, 0.0f), 3), { 3, 7, 12, 10 } }), NameOfCase);

@@ -77,16 +77,16 @@ void THeadlessApplication::ClickAt(TControl& control, TPoint point, TShiftState 
     ProcessMessages();
 }
 
-void THeadlessApplication::DoubleClick(TControl& control, TShiftState shift)
+void THeadlessApplication::DoubleClick(TControl& control, TShiftState shift, TMouseButton button)
 {
     int window = WindowOf(control);
     TPoint origin = control.ClientOrigin();
     int x = origin.X + control.ClientWidth() / 2;
     int y = origin.Y + control.ClientHeight() / 2;
-    FSystem->MouseDown(window, x, y, shift, 1);
-    FSystem->MouseUp(window, x, y, shift);
-    FSystem->MouseDown(window, x, y, shift, 2);
-    FSystem->MouseUp(window, x, y, shift);
+    FSystem->MouseDown(window, x, y, shift, 1, button);
+    FSystem->MouseUp(window, x, y, shift, button);
+    FSystem->MouseDown(window, x, y, shift, 2, button);
+    FSystem->MouseUp(window, x, y, shift, button);
     ProcessMessages();
 }
 
@@ -143,9 +143,4 @@ TSurface THeadlessApplication::Screenshot(TForm& form)
     return window ? window->Frame() : TSurface {};
 }
 
-TColor ColorAt(TSurface const& surface, int x, int y)
-{
-    if (!surface.Bounds().Contains({ x, y }))
-        return 0xFFFFFFFF;
-    return RGBFromPixel(surface.PixelAt(x, y));
-}
+

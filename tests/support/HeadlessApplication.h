@@ -11,7 +11,7 @@
 //     app.DoubleClick(*banner, { ssShift, ssCtrl });
 //     app.PressKey(*form, 'X', { ssAlt });
 //     TSurface shot = app.Screenshot(*form);       // the form's frame as presented
-//     EXPECT_EQ(ColorAt(shot, 10, 10), clRed);
+//     EXPECT_EQ(ColorAt(shot, 10, 10), clRed);     // tests/support/PixelGrid.h
 //
 // Message boxes: each box is recorded (MessageBoxes()); OnMessageBox is called when one opens, inside
 // its modal loop, so the handler may AdvanceTime (other windows keep ticking), take a Screenshot of
@@ -57,7 +57,7 @@ public:
     // first if it is not. Each call delivers the events before returning.
     void Click(TControl& control, TShiftState shift = {});
     void ClickAt(TControl& control, TPoint point, TShiftState shift = {});
-    void DoubleClick(TControl& control, TShiftState shift = {});
+    void DoubleClick(TControl& control, TShiftState shift = {}, TMouseButton button = mbLeft);
     void MouseDown(TControl& control, TPoint point, TShiftState shift = {});
     void MouseMove(TControl& control, TPoint point, TShiftState shift = {});
     void MouseUp(TControl& control, TPoint point, TShiftState shift = {});
@@ -85,5 +85,3 @@ private:
     THeadlessWindowSystem* FSystem { nullptr };
 };
 
-// The colour (0x00BBGGRR) of one pixel of a presented frame; clNone-like 0xFFFFFFFF outside it.
-[[nodiscard]] TColor ColorAt(TSurface const& surface, int x, int y);

@@ -2,6 +2,23 @@
 
 #include <algorithm>
 
+namespace {
+// Calls `visit(x, y, colour)` for every pixel of `rect` clipped to the surface, row by row, until it
+// returns false; tells whether it never did.
+template<typename Visit>
+bool EveryPixel(TSurface const& surface, TRect const& rect, Visit const& visit)
+{
+    TRect const area = rect.Intersected(surface.Bounds());
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        for (int x = area.Left; x < area.Right; ++x) {
+            if (!visit(x, y, RGBFromPixel(surface.PixelAt(x, y))))
+                return false;
+        }
+    }
+    return true;
+}
+}
+
 void FillBitmap(TBitmap& bitmap, int width, int height, TColor fill)
 {
     bitmap.SetSize(width, height);
@@ -10,66 +27,80 @@ void FillBitmap(TBitmap& bitmap, int width, int height, TColor fill)
         std::fill(bitmap.Surface().Scanline(y), bitmap.Surface().Scanline(y) + width, pixel);
 }
 
+TColor ColorAt(TSurface const& surface, int x, int y)
+{
+    if (!surface.Bounds().Contains({ x, y }))
+        return 0xFFFFFFFF;
+    return RGBFromPixel(surface.PixelAt(x, y));
+}
+
+bool RectIsColor(TSurface const& surface, TRect const& rect, TColor color)
+{
+    return EveryPixel(surface, rect, [&](int, int, TColor pixel) { return pixel == color; });
+}
+
 bool RectIsColor(TBitmap const& bitmap, TRect const& rect, TColor color)
 {
-    TRect area = rect.Intersected(bitmap.Surface().Bounds());
-    for (int y = area.Top; y < area.Bottom; ++y) {
-        for (int x = area.Left; x < area.Right; ++x) {
-            if (bitmap.PixelColor(x, y) != color)
-                return false;
-        }
-    }
-    return true;
+    return RectIsColor(bitmap.Surface(), rect, color);
+}
+
+bool RectIsUniform(TSurface const& surface, TRect const& rect)
+{
+    return RectIsColor(surface, rect, ColorAt(surface, rect.Left, rect.Top));
+}
+
+bool OutsideIsColor(TSurface const& surface, TRect const& rect, TColor color)
+{
+    return EveryPixel(surface, surface.Bounds(),
+        [&](int x, int y, TColor pixel) { return rect.Contains({ x, y }) || pixel == color; });
 }
 
 bool OutsideIsColor(TBitmap const& bitmap, TRect const& rect, TColor color)
 {
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        for (int x = 0; x < bitmap.Width(); ++x) {
-            if (!rect.Contains({ x, y }) && bitmap.PixelColor(x, y) != color)
-                return false;
-        }
-    }
-    return true;
+    return OutsideIsColor(bitmap.Surface(), rect, color);
 }
 
-TRect ChangedBounds(TBitmap const& bitmap, TColor background)
+TRect ChangedBounds(TSurface const& surface, TColor background)
 {
     TRect bounds;
-    bool any = false;
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        for (int x = 0; x < bitmap.Width(); ++x) {
-            if (bitmap.PixelColor(x, y) == background)
-                continue;
-            if (!any)
-                bounds = { x, y, x + 1, y + 1 };
-            bounds = { std::min(bounds.Left, x), std::min(bounds.Top, y), std::max(bounds.Right, x + 1),
-                std::max(bounds.Bottom, y + 1) };
-            any = true;
-        }
-    }
+    EveryPixel(surface, surface.Bounds(), [&](int x, int y, TColor pixel) {
+        if (pixel != background)
+            bounds.Unite({ x, y, x + 1, y + 1 });
+        return true;
+    });
     return bounds;
 }
 
-int CountColor(TBitmap const& bitmap, TColor color)
+TRect ChangedBounds(TBitmap const& bitmap, TColor background) { return ChangedBounds(bitmap.Surface(), background); }
+
+int CountColor(TSurface const& surface, TRect const& rect, TColor color)
 {
     int count = 0;
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        for (int x = 0; x < bitmap.Width(); ++x)
-            count += bitmap.PixelColor(x, y) == color ? 1 : 0;
-    }
+    EveryPixel(surface, rect, [&](int, int, TColor pixel) {
+        count += pixel == color ? 1 : 0;
+        return true;
+    });
     return count;
 }
 
-std::string PixelPicture(TBitmap const& bitmap, std::map<TColor, char> const& legend)
+int CountColor(TSurface const& surface, TColor color) { return CountColor(surface, surface.Bounds(), color); }
+
+int CountColor(TBitmap const& bitmap, TColor color) { return CountColor(bitmap.Surface(), color); }
+
+std::string PixelPicture(TSurface const& surface, std::map<TColor, char> const& legend)
 {
     std::string picture = "\n";
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        for (int x = 0; x < bitmap.Width(); ++x) {
-            auto found = legend.find(bitmap.PixelColor(x, y));
+    for (int y = 0; y < surface.Height(); ++y) {
+        for (int x = 0; x < surface.Width(); ++x) {
+            auto found = legend.find(ColorAt(surface, x, y));
             picture += found == legend.end() ? '?' : found->second;
         }
         picture += '\n';
     }
     return picture;
+}
+
+std::string PixelPicture(TBitmap const& bitmap, std::map<TColor, char> const& legend)
+{
+    return PixelPicture(bitmap.Surface(), legend);
 }

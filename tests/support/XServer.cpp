@@ -291,8 +291,23 @@ TRect TXServer::FrameRect(TXWindowId window) const
     return { client.Left - left, client.Top - top, client.Right + right, client.Bottom + bottom };
 }
 
+TPoint TXServer::PointerPosition() const
+{
+    // "X=300\nY=500\nSCREEN=0\nWINDOW=1293\n"
+    std::string const report = RunTool("xdotool", { "getmouselocation", "--shell" });
+    auto const x = FieldAfter(report, "X=");
+    auto const y = FieldAfter(report, "Y=");
+    if (!x || !y)
+        throw std::runtime_error("xdotool gave no pointer position");
+    return { *x, *y };
+}
+
 void TXServer::MoveMouse(int screenX, int screenY) const
 {
+    // With a window under the pointer, xdotool's --sync waits for a motion that never comes when the
+    // pointer is already there, and gives up only after about 15 s.
+    if (PointerPosition() == TPoint { screenX, screenY })
+        return;
     RunTool("xdotool", { "mousemove", "--sync", std::to_string(screenX), std::to_string(screenY) });
 }
 

@@ -86,7 +86,9 @@ public:
 
     // Input, as a user would give it (xdotool). Buttons: 1 left, 2 middle, 3 right. `keys` use xdotool's
     // names joined by '+': "alt+x", "alt+F4", "shift+ctrl", "Return".
+    // MoveMouse returns once the pointer is at the point (at once if it is there already).
     void MoveMouse(int screenX, int screenY) const;
+    [[nodiscard]] TPoint PointerPosition() const;
     void Click(int button = 1, int count = 1) const;
     void ClickAt(int screenX, int screenY, int button = 1, int count = 1) const;
     void PressKeys(std::string const& keys) const;

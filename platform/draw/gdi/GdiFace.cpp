@@ -3,6 +3,8 @@
 #include "platform/draw/gdi/Win32Api.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cwchar>
 #include <vector>
 
@@ -21,10 +23,15 @@ std::wstring Utf16Of(char32_t codepoint)
 
 } // namespace
 
-TGdiFace::TGdiFace(std::wstring const& family, int height, bool bold, bool italic)
+TGdiFace::TGdiFace(std::wstring const& family, int height, bool bold, bool italic, TFaceFit fit)
 {
+    // The fit's character height: a fitted cell gives it for a positive (cell) height as well.
+    int const pixels = height == 0 ? DefaultCharacterHeight : std::abs(height);
+    bool const fittedCell = fit.Ascent > 0 && fit.Ascent + fit.Descent > 0;
+    double const characterHeight = height > 0 && fittedCell ? pixels / (fit.Ascent + fit.Descent) : pixels;
     LOGFONTW request {};
-    request.lfHeight = height == 0 ? -DefaultCharacterHeight : height;
+    request.lfHeight = height > 0 && !fittedCell ? static_cast<LONG>(std::lround(pixels * fit.Size))
+                                                 : -static_cast<LONG>(std::lround(characterHeight * fit.Size));
     request.lfWeight = bold ? FW_BOLD : FW_NORMAL;
     request.lfItalic = italic ? TRUE : FALSE;
     request.lfCharSet = DEFAULT_CHARSET;
@@ -38,13 +45,23 @@ TGdiFace::TGdiFace(std::wstring const& family, int height, bool bold, bool itali
     FDc = CreateCompatibleDC(nullptr);
     FFont = CreateFontIndirectW(&request);
     FOldFont = static_cast<HGDIOBJ__*>(SelectObject(FDc, FFont));
+    if (fit.Width != 1.0) {
+        // Narrowed or widened: the same height, the mapper's average width times the factor.
+        TEXTMETRICW natural {};
+        GetTextMetricsW(FDc, &natural);
+        request.lfWidth = static_cast<LONG>(std::lround(natural.tmAveCharWidth * fit.Width));
+        SelectObject(FDc, FOldFont);
+        DeleteObject(FFont);
+        FFont = CreateFontIndirectW(&request);
+        SelectObject(FDc, FFont);
+    }
     SetTextColor(FDc, RGB(255, 255, 255));
     SetBkMode(FDc, TRANSPARENT);
     SetTextAlign(FDc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
     wchar_t chosen[LF_FACESIZE] {};
     GetTextFaceW(FDc, LF_FACESIZE, chosen);
     FChosenFace = chosen;
-    ReadLineMetrics();
+    ReadLineMetrics(fit, characterHeight);
 }
 
 TGdiFace::~TGdiFace()
@@ -58,13 +75,18 @@ TGdiFace::~TGdiFace()
     DeleteDC(FDc);
 }
 
-void TGdiFace::ReadLineMetrics()
+void TGdiFace::ReadLineMetrics(TFaceFit const& fit, double characterHeight)
 {
     TEXTMETRICW text {};
     GetTextMetricsW(FDc, &text);
     TLineMetrics lines;
     lines.Ascent = text.tmAscent;
     lines.Descent = text.tmDescent;
+    if (fit.Ascent > 0) {
+        lines.Ascent = static_cast<int>(std::lround(fit.Ascent * characterHeight));
+        lines.Descent = static_cast<int>(std::lround(fit.Descent * characterHeight));
+    }
+    FSystemAscent = text.tmAscent;
     FCellHeight = text.tmHeight;
     // The strokes where GDI itself draws them: centred on the positions an outline face states;
     // a bitmap face states none, and gets a one-pixel line halfway down its descent and one through
@@ -143,7 +165,7 @@ TGlyph TGdiFace::Render(char32_t codepoint)
     if (right <= left)
         return glyph; // a blank: only its advance
     glyph.Left = left - marginX;
-    glyph.Top = marginY + Ascent() - top;
+    glyph.Top = marginY + FSystemAscent - top;
     glyph.Width = right - left;
     glyph.Rows = bottom - top;
     glyph.Bits.resize(static_cast<std::size_t>(glyph.Width) * glyph.Rows);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/draw/FaceFit.h"
 #include "platform/draw/TextFace.h"
 
 #include <string>
@@ -16,15 +17,16 @@ struct HGDIOBJ__;
 class TGdiFace : public TTextFace {
 public:
     // `height` as TFont and LOGFONT both have it: negative the character (em) height, positive the
-    // cell height; 0 is taken as -11, the platform's default character height.
-    TGdiFace(std::wstring const& family, int height, bool bold, bool italic);
+    // cell height; 0 is taken as -11, the platform's default character height. `fit` scales the
+    // glyphs and may set the cell's ascent and descent (see TFaceFit).
+    TGdiFace(std::wstring const& family, int height, bool bold, bool italic, TFaceFit fit = {});
     ~TGdiFace() override;
 
     // The face name the mapper chose (GetTextFaceW).
     [[nodiscard]] std::wstring const& ChosenFace() const { return FChosenFace; }
 
 private:
-    void ReadLineMetrics();
+    void ReadLineMetrics(TFaceFit const& fit, double characterHeight);
     void EnsureScratch(int width, int height);
     [[nodiscard]] TGlyph Render(char32_t codepoint) override;
 
@@ -37,5 +39,6 @@ private:
     int FScratchWidth { 0 };
     int FScratchHeight { 0 };
     int FCellHeight { 0 };
+    int FSystemAscent { 0 }; // the font's own, where its glyphs stand in the scratch bitmap
     std::wstring FChosenFace;
 };

@@ -43,22 +43,33 @@ bool TGdiTextEngine::SystemHasFamily(std::string const& family)
     return found;
 }
 
+TGdiTextEngine::TFamily const& TGdiTextEngine::FamilyOf(std::string const& family)
+{
+    auto found = FFamilyOf.find(family);
+    if (found != FFamilyOf.end())
+        return found->second;
+    TFamily chosen { WideFromUtf8(family), false };
+    if (!SystemHasFamily(family)) {
+        std::string const substitute(SubstituteFamily(family));
+        chosen = { WideFromUtf8(substitute), substitute != family && SystemHasFamily(substitute) };
+    }
+    return FFamilyOf.emplace(family, std::move(chosen)).first->second;
+}
+
 std::wstring TGdiTextEngine::FamilyFor(std::string const& family)
 {
-    auto found = FFamilies.find(family);
-    if (found != FFamilies.end())
-        return found->second;
-    std::wstring asked = SystemHasFamily(family) ? WideFromUtf8(family) : WideFromUtf8(std::string(SubstituteFamily(family)));
-    return FFamilies.emplace(family, std::move(asked)).first->second;
+    return FamilyOf(family).Name;
 }
 
 TTextFace* TGdiTextEngine::FindFace(TFont const& font)
 {
-    auto key = std::make_tuple(FamilyFor(font.Name()), font.Height(), font.Style().Contains(fsBold),
-        font.Style().Contains(fsItalic));
+    TFamily const& family = FamilyOf(font.Name());
+    TFaceFit const fit = family.Substitute ? SubstituteFit(font.Name()) : TFaceFit {};
+    auto key = std::make_tuple(family.Name, font.Height(), font.Style().Contains(fsBold),
+        font.Style().Contains(fsItalic), fit);
     auto found = FFaces.find(key);
     if (found != FFaces.end())
         return found->second.get();
-    auto face = std::make_unique<TGdiFace>(std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key));
+    auto face = std::make_unique<TGdiFace>(family.Name, font.Height(), std::get<2>(key), std::get<3>(key), fit);
     return FFaces.emplace(std::move(key), std::move(face)).first->second.get();
 }

@@ -16,7 +16,8 @@ public:
     [[nodiscard]] static TGdiTextEngine& Instance();
 
     // The family GDI is asked for: `family` when the system has a face of that name, else its
-    // substitute (which may be missing too: the mapper then picks its closest face).
+    // substitute (which may be missing too: the mapper then picks its closest face). A substitute
+    // that the system has is fitted as the table says.
     [[nodiscard]] std::wstring FamilyFor(std::string const& family);
     // True when the system has a face of family `family` (UTF-8).
     [[nodiscard]] static bool SystemHasFamily(std::string const& family);
@@ -25,6 +26,13 @@ private:
     TGdiTextEngine() = default;
     [[nodiscard]] TTextFace* FindFace(TFont const& font) override;
 
-    std::map<std::string, std::wstring> FFamilies;
-    std::map<std::tuple<std::wstring, int, bool, bool>, std::unique_ptr<TGdiFace>> FFaces;
+    // The family asked for, and whether that is a substitute (whose fit then applies).
+    struct TFamily {
+        std::wstring Name;
+        bool Substitute { false };
+    };
+    [[nodiscard]] TFamily const& FamilyOf(std::string const& family);
+
+    std::map<std::string, TFamily> FFamilyOf;
+    std::map<std::tuple<std::wstring, int, bool, bool, TFaceFit>, std::unique_ptr<TGdiFace>> FFaces;
 };

@@ -1,0 +1,15 @@
+#include "app/IntroClasses.h"
+
+#include "app/Form1.h"
+#include "banner/BannerClasses.h"
+#include "platform/forms/StandardClasses.h"
+#include "platform/layout/ClassRegistry.h"
+#include "starfield/LightSpeedClasses.h"
+
+void RegisterIntroClasses()
+{
+    RegisterStandardClasses();
+    RegisterBannerClasses();
+    RegisterLightSpeedClasses();
+    RegisterClass<TForm1>("TForm1");
+}

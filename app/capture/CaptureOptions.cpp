@@ -1,0 +1,145 @@
+#include "app/capture/CaptureOptions.h"
+
+#include "platform/core/Exception.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr char Usage[] = "usage: vork-capture [options] -o FILE\n"
+                         "Records the intro on a virtual clock, without a display: an animated GIF of the span,\n"
+                         "or with --at a PNG of one moment.\n"
+                         "  -o, --output FILE  the file to write (.gif, or .png with --at)\n"
+                         "  --seconds N        the span of the GIF in seconds (default 6)\n"
+                         "  --at TIME          a PNG of the window at TIME (1500ms, 1.5s)\n"
+                         "  --notice TIME      first the \"QZ\" notice box, open for TIME\n"
+                         "  --scale N          every pixel as an N x N block, 1 to 8 (default 1)\n"
+                         "  --seed N           the random generator's seed (default 1997)\n"
+                         "  --layout FILE      a stored layout of the intro's window instead of the built-in one\n"
+                         "  --help             this text\n";
+
+[[noreturn]] void Fail(std::string const& message) { throw Exception(message); }
+
+// A decimal number, maybe with a fraction, maybe negative; the whole text must be used.
+double ParseNumber(std::string_view option, std::string_view text)
+{
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() || !std::isfinite(value))
+        Fail(std::string(option) + ": not a number: '" + std::string(text) + "'");
+    return value;
+}
+
+std::uint64_t Milliseconds(std::string_view option, std::string_view text, double value, double unitMs)
+{
+    if (value < 0)
+        Fail(std::string(option) + ": negative time " + std::string(text));
+    double const ms = std::round(value * unitMs);
+    if (ms > static_cast<double>(MaxCaptureMs))
+        Fail(std::string(option) + ": " + std::string(text) + " is longer than 10 minutes");
+    return static_cast<std::uint64_t>(ms);
+}
+
+// TIME: a number and its unit, ms or s.
+std::uint64_t ParseTime(std::string_view option, std::string_view text)
+{
+    double unitMs = 0;
+    std::string_view number = text;
+    if (text.ends_with("ms")) {
+        unitMs = 1;
+        number.remove_suffix(2);
+    } else if (text.ends_with("s")) {
+        unitMs = 1000;
+        number.remove_suffix(1);
+    } else {
+        Fail(std::string(option) + ": a time needs its unit, as in 1500ms or 1.5s: '" + std::string(text) + "'");
+    }
+    return Milliseconds(option, text, ParseNumber(option, number), unitMs);
+}
+
+std::uint64_t ParseSeconds(std::string_view option, std::string_view text)
+{
+    return Milliseconds(option, text, ParseNumber(option, text), 1000);
+}
+
+template<typename T>
+T ParseWhole(std::string_view option, std::string_view text, T low, T high)
+{
+    long long value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        Fail(std::string(option) + ": not a whole number: '" + std::string(text) + "'");
+    if (value < static_cast<long long>(low) || value > static_cast<long long>(high))
+        Fail(std::string(option) + ": " + std::string(text) + " is outside " + std::to_string(low) + " to "
+            + std::to_string(high));
+    return static_cast<T>(value);
+}
+
+std::string LowerExtension(std::string const& path)
+{
+    auto slash = path.find_last_of('/');
+    auto dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return {};
+    std::string extension = path.substr(dot);
+    std::ranges::transform(
+        extension, extension.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+void CheckOutput(TCaptureOptions const& options)
+{
+    if (options.Output.empty())
+        Fail("no output file: give -o FILE");
+    std::string const wanted = options.AtMs ? ".png" : ".gif";
+    if (LowerExtension(options.Output) != wanted)
+        Fail(options.Output + ": "
+            + (options.AtMs ? "a still (--at) is written as a .png"
+                            : "an animation is written as a .gif; for a still give --at TIME and a .png"));
+}
+
+} // namespace
+
+TCaptureOptions ParseCaptureOptions(std::vector<std::string_view> const& arguments)
+{
+    TCaptureOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view const option = arguments[i];
+        auto value = [&]() -> std::string_view {
+            if (i + 1 >= arguments.size())
+                Fail(std::string(option) + ": needs a value");
+            return arguments[++i];
+        };
+        if (option == "-o" || option == "--output")
+            options.Output = std::string(value());
+        else if (option == "--seconds") {
+            options.SpanMs = ParseSeconds(option, value());
+            // A GIF delay counts hundredths of a second: a shorter span would be a frame of no time.
+            if (options.SpanMs < 10)
+                Fail("--seconds: the span must be at least 0.01 s");
+        } else if (option == "--at")
+            options.AtMs = ParseTime(option, value());
+        else if (option == "--notice")
+            options.NoticeMs = ParseTime(option, value());
+        else if (option == "--scale")
+            options.Scale = ParseWhole<int>(option, value(), 1, MaxCaptureScale);
+        else if (option == "--seed")
+            options.Seed = ParseWhole<std::uint32_t>(option, value(), 0, std::numeric_limits<std::uint32_t>::max());
+        else if (option == "--layout")
+            options.LayoutPath = std::string(value());
+        else if (option == "--help" || option == "-h")
+            options.Help = true;
+        else
+            Fail("unknown option '" + std::string(option) + "' (--help lists them)");
+    }
+    if (!options.Help)
+        CheckOutput(options);
+    return options;
+}
+
+std::string_view CaptureUsage() { return Usage; }

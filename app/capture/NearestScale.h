@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/draw/Surface.h"
+
+// `picture` with every pixel repeated as a `scale` x `scale` block (nearest neighbour, no blending);
+// a copy when `scale` is 1.
+[[nodiscard]] TSurface ScaledNearest(TSurface const& picture, int scale);

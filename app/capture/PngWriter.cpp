@@ -1,0 +1,73 @@
+#include "app/capture/PngWriter.h"
+
+#include "platform/core/Exception.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <string>
+#include <vector>
+
+namespace {
+
+// libpng's error callback must not return; it jumps back to Encode's setjmp. No C++ exception may
+// cross libpng's C frames, so the message is kept here and thrown after the jump.
+struct TPngError {
+    std::string Message;
+};
+
+void RecordPngError(png_structp png, png_const_charp message)
+{
+    static_cast<TPngError*>(png_get_error_ptr(png))->Message = message;
+    png_longjmp(png, 1);
+}
+
+void IgnorePngWarning(png_structp, png_const_charp) { }
+
+struct TPngWriteState {
+    png_structp Png { nullptr };
+    png_infop Info { nullptr };
+    ~TPngWriteState() { png_destroy_write_struct(&Png, &Info); }
+};
+
+// Holds no object with a destructor, so the jump back from an error skips nothing.
+bool Encode(png_structp png, png_infop info, std::FILE* stream, TSurface const& picture, png_byte* row)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_init_io(png, stream);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.Width()), static_cast<png_uint_32>(picture.Height()), 8,
+        PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < picture.Height(); ++y) {
+        TPixel const* source = picture.Scanline(y);
+        png_byte* out = row;
+        for (int x = 0; x < picture.Width(); ++x) {
+            *out++ = static_cast<png_byte>(source[x] >> 16);
+            *out++ = static_cast<png_byte>(source[x] >> 8);
+            *out++ = static_cast<png_byte>(source[x]);
+        }
+        png_write_row(png, row);
+    }
+    png_write_end(png, info);
+    return true;
+}
+
+} // namespace
+
+void WritePng(std::FILE* stream, TSurface const& picture)
+{
+    if (picture.IsEmpty())
+        throw Exception("PNG encoder: the picture is empty");
+    TPngError error;
+    TPngWriteState state;
+    state.Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, RecordPngError, IgnorePngWarning);
+    if (!state.Png)
+        throw Exception("PNG encoder: out of memory");
+    state.Info = png_create_info_struct(state.Png);
+    if (!state.Info)
+        throw Exception("PNG encoder: out of memory");
+    std::vector<png_byte> row(static_cast<std::size_t>(picture.Width()) * 3);
+    if (!Encode(state.Png, state.Info, stream, picture, row.data()))
+        throw Exception("PNG encoder: " + error.Message);
+}

@@ -1,0 +1,87 @@
+#include "app/capture/Recorder.h"
+
+#include "banner/BannerNotice.h"
+#include "platform/core/CommandLine.h"
+#include "platform/core/Random.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Form.h"
+#include "platform/system/headless/HeadlessWindowSystem.h"
+
+#include <limits>
+#include <string>
+
+TRecorder::TRecorder(TRecordingScript script)
+    : FScript(std::move(script))
+    , FSaved(::Application)
+    , FApplication(std::make_unique<TApplication>())
+{
+    auto system = std::make_unique<THeadlessWindowSystem>();
+    FSystem = system.get();
+    FApplication->SetWindowSystem(std::move(system));
+    ::Application = FApplication.get();
+}
+
+TRecorder::~TRecorder()
+{
+    FSystem->OnMessageBox = nullptr;
+    FApplication.reset();
+    ::Application = FSaved;
+}
+
+void TRecorder::Record(std::vector<std::uint64_t> const& timesMs, TSink const& sink)
+{
+    FTimes = &timesMs;
+    FSink = &sink;
+    FNextTime = 0;
+    if (FScript.NoticeMs)
+        ShowNotice();
+    TForm* form = FScript.MakeForm(*FApplication);
+    // The controls seeded the generator from the clock while they were made.
+    SetRandSeed(FScript.Seed);
+    form->Show();
+    SampleUntil(std::numeric_limits<std::uint64_t>::max(), *form);
+}
+
+void TRecorder::ShowNotice()
+{
+    // The banner unit's own start-up step, as `vork-intro QZ` runs it: the box opens before any window.
+    std::string const program = ParamStr(0);
+    char const* const arguments[] = { program.c_str(), "QZ" };
+    SetCommandLine(2, arguments);
+    FSystem->OnMessageBox = [this](TMessageBoxInfo const&) {
+        // Only the first box is the notice; any later one (an error box) is answered at once.
+        FSystem->OnMessageBox = nullptr;
+        if (TForm* box = FApplication->ModalForm())
+            SampleUntil(*FScript.NoticeMs, *box);
+        AdvanceTo(*FScript.NoticeMs);
+        // Returning with the box open answers it with Enter, its OK button.
+    };
+    BannerUnitStartup();
+    SetCommandLine(1, arguments);
+}
+
+void TRecorder::SampleUntil(std::uint64_t limit, TForm& shown)
+{
+    for (; FNextTime < FTimes->size() && (*FTimes)[FNextTime] < limit; ++FNextTime) {
+        std::uint64_t const time = (*FTimes)[FNextTime];
+        AdvanceTo(time);
+        THeadlessWindow const* window = FSystem->FindWindow(shown.WindowId());
+        (*FSink)(time, window ? window->Frame() : TSurface {});
+    }
+}
+
+void TRecorder::AdvanceTo(std::uint64_t timeMs)
+{
+    // A run target lets the window system move its clock while the loop waits; without one (after
+    // this call) the clock stands still, so nothing ticks between two samples but what they ask.
+    FSystem->SetRunTarget(std::max(timeMs, FSystem->NowMilliseconds()));
+    struct TStop {
+        THeadlessWindowSystem& System;
+        ~TStop() { System.SetRunTarget(std::nullopt); }
+    } stop { *FSystem };
+    do {
+        FApplication->HandleMessage();
+    } while (FSystem->NowMilliseconds() < timeMs || FSystem->HasEvents()
+        || FApplication->Timers().HasDue(FSystem->NowMilliseconds()));
+    FApplication->UpdateWindows();
+}

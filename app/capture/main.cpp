@@ -1,0 +1,3 @@
+#include "app/capture/Capture.h"
+
+int main(int argc, char** argv) { return RunCapture(argc, argv); }

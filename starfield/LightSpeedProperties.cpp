@@ -1,0 +1,55 @@
+// What a stored layout keeps of a starfield: the enumerations' stored names, the published
+// properties in their order, and the class's registration.
+#include "starfield/LightSpeed.h"
+#include "starfield/LightSpeedClasses.h"
+
+#include "platform/core/PropertyList.h"
+#include "platform/draw/ColorProperty.h"
+#include "platform/layout/ClassRegistry.h"
+
+std::span<char const* const> EnumNames(TLightSpeedOption)
+{
+    static constexpr char const* names[] = { "loColored", "loMultiplay" };
+    return names;
+}
+
+std::span<char const* const> EnumNames(TLightSpeedSpeed)
+{
+    static constexpr char const* names[] = { "lsSlower", "lsSlow", "lsNormal", "lsFast", "lsFaster", "lsLight" };
+    return names;
+}
+
+void TLightSpeed::DefineProperties(TPropertyList& list) const
+{
+    // The base lists its size right after Left and Top; this class declares it later, so the base's
+    // entries are taken over one by one with Width and Height held back for their own place.
+    TPropertyList base;
+    TGraphicControl::DefineProperties(base);
+    for (TPublishedProperty const& property : base.Items()) {
+        if (property.Name != "Width" && property.Name != "Height")
+            list.Add(property);
+    }
+    list.Value<TLightSpeed>("StarsCount", &TLightSpeed::StarsCount, &TLightSpeed::SetStarsCount, TDefault { Byte(100) });
+    list.Value<TLightSpeed>("Brightness", &TLightSpeed::Brightness, &TLightSpeed::SetBrightness, TDefault { Byte(96) });
+    list.Value<TLightSpeed>("Speed", &TLightSpeed::Speed, &TLightSpeed::SetSpeed, TDefault { lsNormal });
+    list.Value<TLightSpeed>("Options", &TLightSpeed::Options, &TLightSpeed::SetOptions);
+    list.Value<TLightSpeed>("Interval", &TLightSpeed::Interval, &TLightSpeed::SetInterval, TDefault { 50 });
+    list.Value<TLightSpeed>("Active", &TLightSpeed::Active, &TLightSpeed::SetActive, TDefault { false });
+    PublishParentShowHint(list);
+    PublishShowHint(list);
+    // Written only when it does not follow the parent, and then only when it is not the default black.
+    AddColorProperty<TLightSpeed>(list, "Color", &TLightSpeed::Color, &TLightSpeed::SetColor,
+        TStoredWhen<TLightSpeed> { [](TLightSpeed const& self) { return !self.ParentColor() && self.Color() != clBlack; } });
+    PublishParentColor(list);
+    list.Value<TLightSpeed>("Width", &TLightSpeed::Width, &TLightSpeed::SetWidth, TDefault { 200 });
+    list.Value<TLightSpeed>("Height", &TLightSpeed::Height, &TLightSpeed::SetHeight, TDefault { 160 });
+    PublishAlign(list);
+    PublishVisible(list);
+    list.Value<TLightSpeed>("CenterX", &TLightSpeed::CenterX, &TLightSpeed::SetCenterX);
+    list.Value<TLightSpeed>("CenterY", &TLightSpeed::CenterY, &TLightSpeed::SetCenterY);
+}
+
+void RegisterLightSpeedClasses()
+{
+    RegisterClass<TLightSpeed>("TLightSpeed");
+}
