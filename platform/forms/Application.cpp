@@ -252,6 +252,16 @@ std::optional<std::uint64_t> TApplication::ClockIfStarted() const
     return FWindowSystem->NowMilliseconds();
 }
 
+TForm* TApplication::AdoptForm(std::unique_ptr<TForm> form)
+{
+    if (form->Owner() != this)
+        throw Exception("a form adopted by the application must be owned by it");
+    TForm* adopted = form.release();
+    if (!FMainForm)
+        FMainForm = adopted;
+    return adopted;
+}
+
 void TApplication::AddForm(TBadge<TForm>, TForm* form)
 {
     FForms.push_back(form);

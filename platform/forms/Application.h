@@ -49,6 +49,10 @@ public:
             FMainForm = form;
         return form;
     }
+    // Takes a form made elsewhere with this application as its owner (one read from a stored layout at
+    // run time) as CreateForm takes the forms it creates: the first becomes MainForm. Throws Exception
+    // when the form's owner is another component, and then destroys it.
+    TForm* AdoptForm(std::unique_ptr<TForm> form);
     [[nodiscard]] TForm* MainForm() const { return FMainForm; }
 
     // Shows the main form and runs the message loop until Terminate (closing the main form terminates).

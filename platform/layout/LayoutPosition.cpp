@@ -1,6 +1,6 @@
 #include "platform/layout/LayoutPosition.h"
 
-#include "platform/core/Exception.h"
+#include "platform/layout/LayoutError.h"
 
 std::string LayoutErrorMessage(TLayoutPosition position, std::string const& what)
 {
@@ -9,5 +9,5 @@ std::string LayoutErrorMessage(TLayoutPosition position, std::string const& what
 
 void ThrowLayoutError(TLayoutPosition position, std::string const& what)
 {
-    throw Exception(LayoutErrorMessage(position, what));
+    throw ELayoutError(position, what);
 }

@@ -13,5 +13,5 @@ struct TLayoutPosition {
 // "line 12, column 9: what" — the form of every message the layout reader raises.
 [[nodiscard]] std::string LayoutErrorMessage(TLayoutPosition position, std::string const& what);
 
-// Throws Exception with LayoutErrorMessage(position, what).
+// Throws ELayoutError (an Exception whose message is LayoutErrorMessage(position, what)).
 [[noreturn]] void ThrowLayoutError(TLayoutPosition position, std::string const& what);

@@ -393,3 +393,11 @@ void ReadLayoutInto(std::string_view text, TComponent& root, TLayoutContext cons
         throw Exception("the class of the layout's root is not registered");
     ReadLayoutInto(text, root, *name, context);
 }
+
+TLayoutRootHeader ReadLayoutRootHeader(std::string_view text)
+{
+    TLayoutContext const noHandlers;
+    TLayoutReader reader(text, noHandlers);
+    THeader header = reader.ReadHeader();
+    return { std::move(header.Name), std::move(header.ClassName), header.ClassPosition };
+}

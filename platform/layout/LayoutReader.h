@@ -2,8 +2,10 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/PropertyList.h"
+#include "platform/layout/LayoutPosition.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 // Reading a stored layout (the format is described in platform/layout/README.md).
@@ -22,7 +24,7 @@
 // - When the whole text has been read, the after-load steps run: Loaded() on the root first, then on
 //   every created component in creation order (TComponent::Loaded clears the loading state).
 //
-// Errors: Exception with "line L, column C: what", for bad syntax, an unknown class or property,
+// Errors: ELayoutError (an Exception) with "line L, column C: what", for bad syntax, an unknown class or property,
 // a value of the wrong kind (or any exception a property write raises, its message kept after the
 // property name), a duplicate component name, text after the root's `end`, or objects nested more
 // than MaxLayoutDepth deep. A failed read leaves nothing behind: every component it created is
@@ -41,6 +43,18 @@ inline constexpr int MaxLayoutDepth = 64;
 // Reads a layout into an existing root (a form reading its own layout from its constructor). The
 // class named in the text must be `expectedClassName`.
 void ReadLayoutInto(std::string_view text, TComponent& root, std::string_view expectedClassName, TLayoutContext const& context = {});
+
+// What the root object's header of a layout names ("object Form1: TForm1"), and where its class
+// name stands.
+struct TLayoutRootHeader {
+    std::string Name;
+    std::string ClassName;
+    TLayoutPosition ClassPosition;
+};
+
+// Reads only the root object's header of `text`, creating nothing. Throws ELayoutError when the text
+// does not begin with one.
+[[nodiscard]] TLayoutRootHeader ReadLayoutRootHeader(std::string_view text);
 
 // As above, with the expected class name being the registered name of `root`'s class (an
 // unregistered root class is an error).

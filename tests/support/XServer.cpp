@@ -196,9 +196,10 @@ void TXServer::ExportDisplay()
 }
 
 TChildProcess& TXServer::Start(std::string const& program, std::vector<std::string> const& arguments,
-    std::map<std::string, std::string> const& extraEnvironment)
+    std::map<std::string, std::string> const& extraEnvironment, bool captureOutput)
 {
     TChildProcess::TOptions start;
+    start.CaptureOutput = captureOutput;
     start.Environment = extraEnvironment;
     start.Environment["DISPLAY"] = FDisplay;
     if (!start.Environment.contains("LSAN_OPTIONS")) {

@@ -64,9 +64,10 @@ public:
 
     // Starts `program` with `arguments` on this display; it is stopped with the server if still running.
     // Its LSAN_OPTIONS also name the harness's leak suppressions (libdbus's, which SDL leaves behind).
-    // The returned object refers to it; WaitForExit on it gives its exit status.
+    // The returned object refers to it; WaitForExit on it gives its exit status, and with
+    // `captureOutput` ReadOutput gives what it wrote to its standard output.
     TChildProcess& Start(std::string const& program, std::vector<std::string> const& arguments = {},
-        std::map<std::string, std::string> const& extraEnvironment = {});
+        std::map<std::string, std::string> const& extraEnvironment = {}, bool captureOutput = false);
 
     // The whole screen, or the inside of one window (its client area), as 0x00RRGGBB pixels.
     [[nodiscard]] TSurface Screenshot() const;

@@ -1,0 +1,46 @@
+// banner-gallery [LAYOUT]: every feature of TBanner and TLightSpeed in one window, read from the
+// layout file Gallery.layout (beside the program, or the file given) when the program starts.
+
+#include "Gallery.h"
+
+#include "banner/BannerClasses.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/StandardClasses.h"
+#include "platform/system/sdl/SdlWindowSystem.h"
+#include "platform/core/CommandLine.h"
+#include "starfield/LightSpeedClasses.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+namespace {
+
+std::filesystem::path DefaultLayout()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Gallery.layout";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 2) {
+        std::fprintf(stderr, "usage: banner-gallery [LAYOUT]\n");
+        return 2;
+    }
+    try {
+        SetCommandLine(argc, argv);
+        Application->SetWindowSystemFactory(&CreateSdlWindowSystem);
+        RegisterStandardClasses();
+        RegisterBannerClasses();
+        RegisterLightSpeedClasses();
+        Application->Initialize();
+        TGallery gallery(argc == 2 ? std::filesystem::path(argv[1]) : DefaultLayout());
+        Application->Run();
+    } catch (std::exception const& error) {
+        std::fprintf(stderr, "banner-gallery: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,72 @@
+#include "platform/forms/LayoutForm.h"
+
+#include "platform/forms/Application.h"
+#include "platform/core/Exception.h"
+#include "platform/layout/ClassRegistry.h"
+#include "platform/layout/LayoutError.h"
+#include "platform/layout/LayoutReader.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string WhereAndWhat(std::string const& sourceName, TLayoutPosition position, std::string const& what)
+{
+    return sourceName + ":" + std::to_string(position.Line) + ":" + std::to_string(position.Column) + ": " + what;
+}
+
+// The form standing for the layout's root: the registered form class of that name, or a plain TForm
+// when the program that designed the layout is not the one reading it.
+std::unique_ptr<TForm> CreateRoot(TLayoutRootHeader const& header, TComponent* owner)
+{
+    auto const* factory = TClassRegistry::Instance().FindFactory(header.ClassName);
+    if (!factory)
+        return std::make_unique<TForm>(owner);
+    std::unique_ptr<TComponent> root = (*factory)(owner);
+    if (auto* form = dynamic_cast<TForm*>(root.get())) {
+        root.release();
+        return std::unique_ptr<TForm>(form);
+    }
+    throw ELayoutError(header.ClassPosition, "the root class '" + header.ClassName + "' is not a form");
+}
+
+} // namespace
+
+std::unique_ptr<TForm> LoadFormFromText(std::string_view text, std::string const& sourceName,
+    TLayoutHandlers const& handlers, TComponent* owner)
+{
+    TLayoutContext context;
+    context.FindMethod = [&handlers](std::string const& name) { return handlers.Find(name); };
+    try {
+        TLayoutRootHeader const header = ReadLayoutRootHeader(text);
+        std::unique_ptr<TForm> form = CreateRoot(header, owner);
+        // On failure the reader has destroyed every control it made; the form goes with `form`.
+        ReadLayoutInto(text, *form, header.ClassName, context);
+        return form;
+    } catch (ELayoutError const& error) {
+        throw Exception(WhereAndWhat(sourceName, error.Position(), error.What()));
+    } catch (Exception const& error) {
+        // An after-load step failed: the whole text was read, so there is no place in it to name.
+        throw Exception(sourceName + ": " + error.Message());
+    }
+}
+
+std::unique_ptr<TForm> LoadFormFromFile(std::filesystem::path const& path, TLayoutHandlers const& handlers, TComponent* owner)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw Exception(path.string() + ": cannot be read: " + std::strerror(errno));
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (file.bad())
+        throw Exception(path.string() + ": cannot be read");
+    return LoadFormFromText(text.str(), path.string(), handlers, owner);
+}
+
+TForm* CreateFormFromFile(TApplication& application, std::filesystem::path const& path, TLayoutHandlers const& handlers)
+{
+    return application.AdoptForm(LoadFormFromFile(path, handlers, &application));
+}

@@ -1,0 +1,323 @@
+// The banner gallery as a person meets it: the real program in a private X server, reading its
+// layout file, looked at through screenshots and driven with real clicks.
+
+#include "tests/support/XServer.h"
+
+#include "platform/draw/Color.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Where the gallery's layout puts things, in client coordinates.
+struct TPlace {
+    char const* Name;
+    TRect Rect;
+};
+void PrintTo(TPlace const& place, std::ostream* out) { *out << place.Name; }
+
+constexpr TColor Cream = 0xF0FBFF; // clCream, the Lines banners' background
+constexpr TRect Starfield { 8, 256, 472, 472 };
+constexpr TRect BannerLeftToRight { 328, 24, 632, 52 };
+constexpr TRect BannerOnce { 328, 172, 544, 212 };
+constexpr TPoint BtnAgain { 592, 192 };
+constexpr TPoint BtnPixels { 82, 234 };
+constexpr TPoint BtnStars { 557, 271 };
+
+bool Uniform(TSurface const& shot, TRect const& rect)
+{
+    TPixel const first = shot.PixelAt(rect.Left, rect.Top);
+    for (int y = rect.Top; y < rect.Bottom; ++y)
+        for (int x = rect.Left; x < rect.Right; ++x)
+            if (shot.PixelAt(x, y) != first)
+                return false;
+    return true;
+}
+
+bool Same(TSurface const& a, TSurface const& b, TRect const& rect)
+{
+    for (int y = rect.Top; y < rect.Bottom; ++y)
+        for (int x = rect.Left; x < rect.Right; ++x)
+            if (a.PixelAt(x, y) != b.PixelAt(x, y))
+                return false;
+    return true;
+}
+
+// Pixels of the starfield that are not its black background, in `rect`.
+int LitPixels(TSurface const& shot, TRect const& rect)
+{
+    int count = 0;
+    for (int y = rect.Top; y < rect.Bottom; ++y)
+        for (int x = rect.Left; x < rect.Right; ++x)
+            count += RGBFromPixel(shot.PixelAt(x, y)) != clBlack;
+    return count;
+}
+
+// How far the picture in `rect` moved leftward or rightward between two shots: the smallest d for
+// which `after` is `before` shifted by d (positive: rightward).
+std::optional<int> HorizontalShift(TSurface const& before, TSurface const& after, TRect const& rect, int limit)
+{
+    for (int d = 1; d <= limit; ++d) {
+        bool same = true;
+        for (int y = rect.Top; same && y < rect.Bottom; ++y)
+            for (int x = rect.Left + d; x < rect.Right; ++x)
+                if (after.PixelAt(x, y) != before.PixelAt(x - d, y)) {
+                    same = false;
+                    break;
+                }
+        if (same)
+            return d;
+    }
+    return std::nullopt;
+}
+
+class BannerGallery : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!TXServer::XvfbInstalled())
+            GTEST_SKIP() << "Xvfb is not installed";
+        FServer.emplace(TXServerOptions { .WindowManager = true });
+        FServer->Start(VORK_GALLERY_PATH);
+        auto window = FServer->FindWindow("^Banner gallery$");
+        if (!window)
+            throw std::runtime_error("the gallery's window did not appear");
+        FWindow = *window;
+        std::this_thread::sleep_for(1000ms);
+    }
+    [[nodiscard]] TSurface Shot() const { return FServer->Screenshot(FWindow); }
+    void ClickAt(TPoint point) const
+    {
+        TRect const client = FServer->ClientRect(FWindow);
+        FServer->ClickAt(client.Left + point.X, client.Top + point.Y);
+        // Apart by more than the double-click time, so that each click counts as one.
+        std::this_thread::sleep_for(700ms);
+    }
+    // Waits up to `timeout` for `rect` to hold still, uniformly filled, over two looks 300 ms apart.
+    bool WaitUntilBlank(TRect const& rect, std::chrono::milliseconds timeout) const
+    {
+        auto const end = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < end) {
+            TSurface const before = Shot();
+            std::this_thread::sleep_for(300ms);
+            if (Uniform(before, rect) && Same(before, Shot(), rect))
+                return true;
+        }
+        return false;
+    }
+
+    std::optional<TXServer> FServer;
+    TXWindowId FWindow {};
+};
+
+class GalleryParts : public BannerGallery, public testing::WithParamInterface<TPlace> { };
+
+TEST_P(GalleryParts, Move)
+{
+    TRect const rect = GetParam().Rect;
+    bool moved = false;
+    for (int attempt = 0; attempt < 12 && !moved; ++attempt) {
+        TSurface const before = Shot();
+        std::this_thread::sleep_for(250ms);
+        TSurface const after = Shot();
+        moved = !Same(before, after, rect) && !(Uniform(before, rect) && Uniform(after, rect));
+    }
+    EXPECT_TRUE(moved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Everything, GalleryParts,
+    testing::Values(
+        TPlace { "RightToLeftGapped", { 8, 24, 312, 52 } },
+        TPlace { "LeftToRightSeamless", BannerLeftToRight },
+        TPlace { "TopToBottomGapped", { 8, 76, 156, 148 } },
+        TPlace { "BottomToTopSeamless", { 164, 76, 312, 148 } },
+        TPlace { "LinesLeftJustified", { 328, 76, 424, 148 } },
+        TPlace { "LinesCentred", { 432, 76, 528, 148 } },
+        TPlace { "LinesRightJustified", { 536, 76, 632, 148 } },
+        TPlace { "PictureDrawnInCode", { 8, 172, 312, 212 } },
+        TPlace { "OnlyOnce", BannerOnce },
+        TPlace { "Starfield", Starfield }),
+    [](auto const& info) { return std::string(info.param.Name); });
+
+// The lines of text a Lines banner shows in one look: runs of pixel rows that are not all the
+// banner's cream background, with the first and the last such column of each run. Runs cut by the
+// banner's top or bottom edge are left out, since part of their line is out of view.
+struct TLineExtent {
+    int First;
+    int Last;
+};
+std::vector<TLineExtent> TextLines(TSurface const& shot, TRect const& rect)
+{
+    std::vector<TLineExtent> lines;
+    std::optional<TLineExtent> line;
+    bool lineCut = false;
+    for (int y = rect.Top; y <= rect.Bottom; ++y) {
+        std::optional<TLineExtent> row;
+        for (int x = rect.Left; y < rect.Bottom && x < rect.Right; ++x) {
+            if (RGBFromPixel(shot.PixelAt(x, y)) == Cream)
+                continue;
+            if (!row)
+                row = TLineExtent { x - rect.Left, x - rect.Left };
+            row->Last = x - rect.Left;
+        }
+        if (row) {
+            if (!line) {
+                line = row;
+                lineCut = y == rect.Top;
+            }
+            line->First = std::min(line->First, row->First);
+            line->Last = std::max(line->Last, row->Last);
+            continue;
+        }
+        if (line && !lineCut && y < rect.Bottom)
+            lines.push_back(*line);
+        line.reset();
+    }
+    return lines;
+}
+
+int Spread(std::vector<TLineExtent> const& rows, int (*of)(TLineExtent const&))
+{
+    int low = 1 << 30, high = -(1 << 30);
+    for (auto const& row : rows) {
+        low = std::min(low, of(row));
+        high = std::max(high, of(row));
+    }
+    return rows.empty() ? 0 : high - low;
+}
+
+struct TAlignmentCase {
+    char const* Name;
+    TRect Rect;
+    int (*Aligned)(TLineExtent const&); // what lines of different widths share
+};
+void PrintTo(TAlignmentCase const& alignment, std::ostream* out) { *out << alignment.Name; }
+
+class LinesBanners : public BannerGallery, public testing::WithParamInterface<TAlignmentCase> { };
+
+// Lines "VoRk", "Tide Haulers" and "1997" differ in width by far more than glyphs differ in their
+// side bearings, so aligned edges (or centres) stand out while the other edges spread.
+TEST_P(LinesBanners, AlignTheirLines)
+{
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        auto const lines = TextLines(Shot(), GetParam().Rect); // whole lines in view
+        int const spreadOfFirst = Spread(lines, [](TLineExtent const& r) { return r.First; });
+        int const spreadOfLast = Spread(lines, [](TLineExtent const& r) { return r.Last; });
+        if (std::max(spreadOfFirst, spreadOfLast) < 12) {
+            std::this_thread::sleep_for(100ms); // one line alone in view: look again
+            continue;
+        }
+        EXPECT_LE(Spread(lines, GetParam().Aligned), 3) << "first columns spread " << spreadOfFirst << ", last " << spreadOfLast;
+        return;
+    }
+    FAIL() << "never saw two lines at once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, LinesBanners,
+    testing::Values(
+        TAlignmentCase { "LeftJustify", { 328, 76, 424, 148 }, [](TLineExtent const& r) { return r.First; } },
+        TAlignmentCase { "Center", { 432, 76, 528, 148 }, [](TLineExtent const& r) { return (r.First + r.Last) / 2; } },
+        TAlignmentCase { "RightJustify", { 536, 76, 632, 148 }, [](TLineExtent const& r) { return r.Last; } }),
+    [](auto const& info) { return std::string(info.param.Name); });
+
+TEST_F(BannerGallery, ThePictureDrawnInCodeShowsItsColouredBands)
+{
+    TSurface const shot = Shot();
+    int red = 0, yellow = 0, lime = 0, blue = 0;
+    for (int x = 8; x < 312; ++x) {
+        TColor const color = RGBFromPixel(shot.PixelAt(x, 180));
+        red += color == clRed;
+        yellow += color == clYellow;
+        lime += color == clLime;
+        blue += color == clBlue;
+    }
+    // Seamless copies of 96 pixels: every band shows, about 304 / 4 pixels each along one row.
+    for (int count : { red, yellow, lime, blue })
+        EXPECT_GT(count, 40);
+}
+
+TEST_F(BannerGallery, ScrollPixelsButtonSetsTheStepOfTheBanners)
+{
+    ClickAt(BtnPixels); // 2 -> 4
+    ClickAt(BtnPixels); // 4 -> 8
+    int seen = 0;
+    for (int attempt = 0; attempt < 20 && seen < 3; ++attempt) {
+        TSurface const before = Shot();
+        std::this_thread::sleep_for(60ms);
+        TSurface const after = Shot();
+        if (auto d = HorizontalShift(before, after, BannerLeftToRight, 200)) {
+            EXPECT_EQ(*d % 8, 0) << "the seamless band moved " << *d << " pixels";
+            ++seen;
+        }
+    }
+    EXPECT_EQ(seen, 3);
+}
+
+TEST_F(BannerGallery, TheSinglePassEndsAndAgainStartsItAgain)
+{
+    ClickAt(BtnPixels); // a faster pass: 2 -> 4 pixels a tick
+    ASSERT_TRUE(WaitUntilBlank(BannerOnce, 20s)) << "the single pass did not end";
+    EXPECT_TRUE(WaitUntilBlank(BannerOnce, 1s)) << "it stays stopped";
+    ClickAt(BtnAgain);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_FALSE(Uniform(Shot(), BannerOnce)) << "Again did not start a new pass";
+}
+
+// Every star is drawn around the centre in force, so the lit pixels gather about it, within the
+// control's bounds: their mean position tells where the centre is.
+TPoint MeanLitPosition(TSurface const& shot, TRect const& rect)
+{
+    long long sumX = 0, sumY = 0, count = 0;
+    for (int y = rect.Top; y < rect.Bottom; ++y)
+        for (int x = rect.Left; x < rect.Right; ++x)
+            if (RGBFromPixel(shot.PixelAt(x, y)) != clBlack) {
+                sumX += x - rect.Left;
+                sumY += y - rect.Top;
+                ++count;
+            }
+    if (count == 0)
+        return { -1, -1 };
+    return { static_cast<int>(sumX / count), static_cast<int>(sumY / count) };
+}
+
+TEST_F(BannerGallery, TheStarfieldsCentreFollowsAClick)
+{
+    // The layout centres the stars in the middle, x 232 of 464. The streaks far out are the longest,
+    // so the mean soon drifts back towards the middle: look a few steps after each click.
+    TPoint const before = MeanLitPosition(Shot(), Starfield);
+    EXPECT_NEAR(before.X, 232, 40);
+
+    TRect const client = FServer->ClientRect(FWindow);
+    FServer->ClickAt(client.Left + Starfield.Left + 40, client.Top + Starfield.Top + 30);
+    std::this_thread::sleep_for(300ms);
+    int const left = MeanLitPosition(Shot(), Starfield).X;
+    EXPECT_LT(left, before.X - 50) << "after a click near the left edge";
+
+    std::this_thread::sleep_for(700ms);
+    FServer->ClickAt(client.Left + Starfield.Left + 424, client.Top + Starfield.Top + 180);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_GT(MeanLitPosition(Shot(), Starfield).X, left + 100) << "after a click near the right edge";
+}
+
+TEST_F(BannerGallery, StarsCountZeroLetsTheStarfieldEmpty)
+{
+    int const before = LitPixels(Shot(), Starfield);
+    for (int click = 0; click < 3; ++click) // 100 -> 255 -> 25 -> 0
+        ClickAt(BtnStars);
+    std::this_thread::sleep_for(4000ms);
+    int const after = LitPixels(Shot(), Starfield);
+    EXPECT_GT(before, 200);
+    EXPECT_LT(after, before / 4);
+}
+
+} // namespace
