@@ -143,8 +143,10 @@ TWin32NativeWindow::~TWin32NativeWindow()
         DestroyWindow(FWindow);
     }
     if (FBufferDc) {
-        SelectObject(FBufferDc, FOldBitmap);
-        DeleteObject(FBuffer);
+        if (FBuffer) {
+            SelectObject(FBufferDc, FOldBitmap);
+            DeleteObject(FBuffer);
+        }
         DeleteDC(FBufferDc);
     }
 }
@@ -181,36 +183,30 @@ void TWin32NativeWindow::SetClientSize(int width, int height)
     SetWindowPos(FWindow, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TWin32NativeWindow::Present(TSurface const& frame)
+TSurface& TWin32NativeWindow::FrameBuffer()
 {
-    TRect const all = frame.Bounds();
-    ShowRects(frame, std::span<TRect const>(&all, 1));
+    TSize const size = ClientSize();
+    if (!FBufferDc || FFrame.Width() != size.Width || FFrame.Height() != size.Height)
+        MakeBuffer(size.Width, size.Height);
+    return FFrame;
 }
 
-void TWin32NativeWindow::PresentRect(TSurface const& frame, TRect const& changed)
+void TWin32NativeWindow::MakeBuffer(int width, int height)
 {
-    ShowRects(frame, std::span<TRect const>(&changed, 1));
-}
-
-void TWin32NativeWindow::PresentRects(TSurface const& frame, std::span<TRect const> changed)
-{
-    ShowRects(frame, changed);
-}
-
-void TWin32NativeWindow::EnsureBuffer(int width, int height)
-{
-    if (FBufferDc && FBufferSize == TSize { width, height })
-        return;
     if (!FBufferDc) {
         FBufferDc = CreateCompatibleDC(nullptr);
-    } else {
+    } else if (FBuffer) {
         SelectObject(FBufferDc, FOldBitmap);
         DeleteObject(FBuffer);
+        FBuffer = nullptr;
     }
+    FFrame = TSurface();
+    if (width <= 0 || height <= 0)
+        return; // minimised: nothing to paint into
     BITMAPINFO info {};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = std::max(width, 1);
-    info.bmiHeader.biHeight = -std::max(height, 1); // top-down, as a TSurface
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height; // top-down, as a TSurface
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
@@ -219,27 +215,22 @@ void TWin32NativeWindow::EnsureBuffer(int width, int height)
     if (!FBuffer)
         throw Exception("cannot make the window's pixel buffer (error " + std::to_string(GetLastError()) + ")");
     FOldBitmap = static_cast<HGDIOBJ__*>(SelectObject(FBufferDc, FBuffer));
-    FBufferPixels = static_cast<std::uint32_t*>(pixels);
-    FBufferSize = { std::max(width, 1), std::max(height, 1) };
-    std::memset(FBufferPixels, 0, static_cast<std::size_t>(FBufferSize.Width) * FBufferSize.Height * 4);
+    // A 32-bit BI_RGB pixel is 0x00RRGGBB in a little-endian word, as ours; rows are DWORD-aligned,
+    // so the stride is the width.
+    FFrame = TSurface::Over(static_cast<TPixel*>(pixels), width, height, width);
 }
 
-// All of presenting: the changed rectangles of the frame into the DIB section (a 32-bit BI_RGB pixel
-// is 0x00RRGGBB, as ours), then those rectangles of the section onto the window.
-void TWin32NativeWindow::ShowRects(TSurface const& frame, std::span<TRect const> changed)
+// All of presenting: those rectangles of the section onto the window.
+void TWin32NativeWindow::PresentRects(std::span<TRect const> changed)
 {
-    if (frame.IsEmpty())
+    if (FFrame.IsEmpty())
         return;
-    EnsureBuffer(frame.Width(), frame.Height());
+    GdiFlush(); // the program's writes into the section are done before GDI reads it
     HDC const window = GetDC(FWindow);
     for (TRect const& part : changed) {
-        TRect const area = part.Intersected(frame.Bounds());
-        if (area.IsEmpty())
-            continue;
-        for (int y = area.Top; y < area.Bottom; ++y)
-            std::memcpy(FBufferPixels + static_cast<std::size_t>(y) * FBufferSize.Width + area.Left,
-                frame.Scanline(y) + area.Left, static_cast<std::size_t>(area.Width()) * sizeof(TPixel));
-        BitBlt(window, area.Left, area.Top, area.Width(), area.Height(), FBufferDc, area.Left, area.Top, SRCCOPY);
+        TRect const area = part.Intersected(FFrame.Bounds());
+        if (!area.IsEmpty())
+            BitBlt(window, area.Left, area.Top, area.Width(), area.Height(), FBufferDc, area.Left, area.Top, SRCCOPY);
     }
     ReleaseDC(FWindow, window);
 }
@@ -249,14 +240,14 @@ void TWin32NativeWindow::Paint()
     PAINTSTRUCT paint;
     HDC const window = BeginPaint(FWindow, &paint);
     RECT const& area = paint.rcPaint;
-    if (FBufferDc)
+    if (FBuffer)
         BitBlt(window, area.left, area.top, area.right - area.left, area.bottom - area.top, FBufferDc, area.left, area.top,
             SRCCOPY);
     else
         FillRect(window, &area, GetSysColorBrush(COLOR_BTNFACE));
     EndPaint(FWindow, &paint);
     // The section holds the last frame; the form repaints what it shows all the same, as an uncovered
-    // window of the classic platform does.
+    // window of the classic platform does (and it may have painted nothing while concealed).
     FQueue->PushExposed(FId);
 }
 
@@ -334,9 +325,16 @@ bool TWin32NativeWindow::HandleMessage(unsigned message, std::uintptr_t wParam, 
         FQueue->Push({ .Kind = TWindowEventKind::CloseRequest, .WindowId = FId });
         return true;
     case WM_SIZE:
-        if (wParam != SIZE_MINIMIZED)
+        // Minimised, no one sees it: nothing need be painted until it is restored (WM_PAINT).
+        if (wParam == SIZE_MINIMIZED)
+            FQueue->Push({ .Kind = TWindowEventKind::Concealed, .WindowId = FId });
+        else
             FQueue->Push({ .Kind = TWindowEventKind::Resized, .WindowId = FId, .Width = LOWORD(lParam), .Height = HIWORD(lParam) });
         return true;
+    case WM_SHOWWINDOW:
+        if (!wParam)
+            FQueue->Push({ .Kind = TWindowEventKind::Concealed, .WindowId = FId });
+        return false;
     case WM_ERASEBKGND:
         result = 1; // the whole client area is ours to paint
         return true;

@@ -15,11 +15,13 @@ struct HGDIOBJ__;
 //
 // Implements: caption, the outer position with the exact client size (AdjustWindowRectEx), the
 // sizeable frame with system menu, minimise and maximise boxes, fixed dialogs owned by their owner
-// window (kept above it), show and hide, presentation from a DIB section (changed rectangles only;
-// WM_PAINT is answered from the same section, then the form is told to repaint), mouse input with
+// window (kept above it), show and hide, the frame buffer as a top-down 32-bit DIB section that the
+// program paints into, presented by BitBlt of the changed rectangles only (WM_PAINT is answered from
+// the same section), Concealed when minimised or hidden and Exposed when seen again, mouse input with
 // the system's double-click (CS_DBLCLKS) and capture while a button is held, keys with the shift
 // state, Alt+letter without the system's beep, Alt+F4 and the system menu through the system,
-// close requests. Does not: icons, menus, scroll bars, text input (WM_CHAR), high-DPI scaling.
+// close requests. Does not: icons, menus, scroll bars, text input (WM_CHAR), scaling for dense
+// screens (the window is in the program's pixels at any DPI).
 class TWin32NativeWindow : public TNativeWindow {
 public:
     // Creates the window hidden. Throws Exception with the system's error code when CreateWindowExW
@@ -34,9 +36,10 @@ public:
     void Hide() override;
     void SetCaption(std::string const& caption) override;
     [[nodiscard]] TSize ClientSize() const override;
-    void Present(TSurface const& frame) override;
-    void PresentRect(TSurface const& frame, TRect const& changed) override;
-    void PresentRects(TSurface const& frame, std::span<TRect const> changed) override;
+    // The DIB section at the client size, made anew when the client size has changed.
+    [[nodiscard]] TSurface& FrameBuffer() override;
+    // BitBlt of each rectangle from the section onto the window.
+    void PresentRects(std::span<TRect const> changed) override;
     void SetClientSize(int width, int height) override;
 
     [[nodiscard]] HWND__* Handle() const { return FWindow; }
@@ -44,8 +47,7 @@ public:
     bool HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam, std::intptr_t& result);
 
 private:
-    void EnsureBuffer(int width, int height);
-    void ShowRects(TSurface const& frame, std::span<TRect const> changed);
+    void MakeBuffer(int width, int height);
     void Paint();
     void PushMouse(TWindowEventKind kind, TMouseButton button, int clicks, std::uintptr_t wParam, std::intptr_t lParam);
     void PushKey(TWindowEventKind kind, int key);
@@ -57,12 +59,11 @@ private:
     unsigned long FExStyle { 0 };
     bool FDialog { false };
     int FButtonsDown { 0 };
-    // The window's pixels: a DIB section of the last presented frame's size, selected into FBufferDc.
+    // The window's pixels: a DIB section selected into FBufferDc, and the frame buffer over them.
     HDC__* FBufferDc { nullptr };
     HBITMAP__* FBuffer { nullptr };
     HGDIOBJ__* FOldBitmap { nullptr };
-    std::uint32_t* FBufferPixels { nullptr };
-    TSize FBufferSize;
+    TSurface FFrame;
 };
 
 // Registers the window class every TWin32NativeWindow uses (once per process). Throws Exception

@@ -13,7 +13,7 @@
 namespace {
 
 // Waitable-timer due times are in 100-nanosecond units; negative means "from now".
-constexpr LONGLONG TicksPerMillisecond = 10000;
+constexpr LONGLONG TicksPerMicrosecond = 10;
 
 } // namespace
 
@@ -57,14 +57,19 @@ std::unique_ptr<TNativeWindow> TWin32WindowSystem::CreateNativeWindow(TWindowPar
     return std::make_unique<TWin32NativeWindow>(FQueue, FNextWindowId++, owner.second, params);
 }
 
-std::uint64_t TWin32WindowSystem::NowMilliseconds() const
+std::uint64_t TWin32WindowSystem::NowMicroseconds() const
 {
     LARGE_INTEGER counter {};
     QueryPerformanceCounter(&counter);
     // Split so that the product cannot overflow in any uptime.
     auto const ticks = static_cast<std::uint64_t>(counter.QuadPart);
     auto const frequency = static_cast<std::uint64_t>(FCounterFrequency);
-    return ticks / frequency * 1000 + ticks % frequency * 1000 / frequency;
+    return ticks / frequency * 1000000 + ticks % frequency * 1000000 / frequency;
+}
+
+std::uint64_t TWin32WindowSystem::NowMilliseconds() const
+{
+    return NowMicroseconds() / 1000;
 }
 
 bool TWin32WindowSystem::DispatchWaitingMessages()
@@ -87,11 +92,13 @@ void TWin32WindowSystem::SleepUntil(std::optional<std::uint64_t> deadline)
 {
     DWORD handles = 0;
     if (deadline) {
-        std::uint64_t const now = NowMilliseconds();
-        if (*deadline <= now)
+        // To the microsecond: the wait ends as the clock reaches the deadline, not up to 1 ms late.
+        std::uint64_t const now = NowMicroseconds();
+        std::uint64_t const until = *deadline * 1000;
+        if (until <= now)
             return;
         LARGE_INTEGER due {};
-        due.QuadPart = -static_cast<LONGLONG>(*deadline - now) * TicksPerMillisecond;
+        due.QuadPart = -static_cast<LONGLONG>(until - now) * TicksPerMicrosecond;
         SetWaitableTimer(FTimer, &due, 0, nullptr, nullptr, FALSE);
         handles = 1;
     }

@@ -30,6 +30,7 @@ public:
     void Beep(unsigned type) override;
 
 private:
+    [[nodiscard]] std::uint64_t NowMicroseconds() const;
     bool DispatchWaitingMessages();
     void SleepUntil(std::optional<std::uint64_t> deadline);
 
