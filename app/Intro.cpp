@@ -4,18 +4,17 @@
 #include "banner/BannerNotice.h"
 #include "platform/core/CommandLine.h"
 #include "platform/forms/Application.h"
-#include "platform/system/sdl/SdlWindowSystem.h"
 
 #include <cstdio>
 #include <exception>
 
-int RunIntro(int argc, char const* const* argv)
+int RunIntro(int argc, char const* const* argv, TApplication::TWindowSystemFactory windowSystem)
 {
     try {
-        // The platform first: the command line, the window system (SDL2, started on first use: the
+        // The platform first: the command line, the window system (started on first use: the
         // banner's notice box may come before any window) and the classes the layout names.
         SetCommandLine(argc, argv);
-        Application->SetWindowSystemFactory(&CreateSdlWindowSystem);
+        Application->SetWindowSystemFactory(windowSystem);
         RegisterIntroClasses();
         // The banner unit's start-up step may show its notice box before any window exists.
         BannerUnitStartup();

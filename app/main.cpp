@@ -1,6 +1,7 @@
 #include "app/Intro.h"
+#include "platform/system/sdl/SdlWindowSystem.h"
 
 int main(int argc, char** argv)
 {
-    return RunIntro(argc, argv);
+    return RunIntro(argc, argv, &CreateSdlWindowSystem);
 }

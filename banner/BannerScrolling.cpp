@@ -69,10 +69,9 @@ void TBanner::PaintInFrame(Compose const& compose)
         FillWithColor(Canvas(), Width(), Height());
         return;
     }
-    // Lives for this paint only and is freed on every way out, a failing step included.
-    TBitmap frame;
-    frame.SetWidth(Width());
-    frame.SetHeight(Height());
+    // Lives for this paint only and is freed on every way out, a failing step included; its memory is
+    // the thread's scratch memory, so a paint allocates nothing.
+    TBitmap frame(Width(), Height(), TBitmap::TScratch {});
     FillWithColor(frame.Canvas(), Width(), Height());
     compose(frame.Canvas());
     Canvas().Draw(0, 0, frame);

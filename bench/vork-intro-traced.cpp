@@ -6,6 +6,7 @@
 
 #include "app/Intro.h"
 #include "platform/forms/TraceHook.h"
+#include "platform/system/sdl/SdlWindowSystem.h"
 #include "platform/timers/Timer.h"
 
 #include <charconv>
@@ -128,5 +129,5 @@ int main(int argc, char** argv)
     std::signal(SIGINT, OnStopSignal);
     std::atexit(FlushTrace);
     SetTraceHook(&WriteTrace);
-    return RunIntro(argc, argv);
+    return RunIntro(argc, argv, &CreateSdlWindowSystem);
 }

@@ -90,8 +90,11 @@ void PlaceCandidate(TStarRec& star, int spanX, int spanY)
 {
     do {
         // Two statements, so the X draw is always taken before the Y draw.
-        star.TailX = static_cast<float>(Random(spanX) - spanX / 2);
-        star.TailY = static_cast<float>(Random(spanY) - spanY / 2);
+        // Whole-pixel offsets from the centre: the half spans are integer halves, as the draws are.
+        int const offsetX = Random(spanX) - spanX / 2;
+        int const offsetY = Random(spanY) - spanY / 2;
+        star.TailX = static_cast<float>(offsetX);
+        star.TailY = static_cast<float>(offsetY);
         long double const x = Extended(star.TailX);
         long double const y = Extended(star.TailY);
         star.Factor = StoreFloat(std::sqrt(x * x + y * y));

@@ -113,7 +113,7 @@ void TButton::PaintWindow(TCanvas& canvas)
 
 void TButton::DefineProperties(TPropertyList& list) const
 {
-    TControl::DefineProperties(list);
+    TWinControl::DefineProperties(list);
     list.Value<TButton>("Cancel", &TButton::Cancel, &TButton::SetCancel, TDefault { false });
     list.Value<TButton>("Caption", &TButton::Caption, &TButton::SetCaption);
     list.Value<TButton>("Default", &TButton::Default, &TButton::SetDefault, TDefault { false });

@@ -74,13 +74,9 @@ void TControl::SetBounds(int left, int top, int width, int height)
     FTop = top;
     FWidth = width;
     FHeight = height;
-    if (FParent) {
-        // What the control left uncovered shows the parent again.
-        if (dynamic_cast<TWinControl*>(this))
-            FParent->MarkChanged(old);
-        else
-            FParent->InvalidateRect(old);
-    }
+    // What the control left uncovered shows the parent again.
+    if (FParent)
+        FParent->InvalidateRect(old);
     BoundsChanged();
     Invalidate();
     if (FParent && FAlign != alNone)
@@ -106,8 +102,9 @@ void TControl::SetVisible(bool visible)
     if (visible)
         Invalidate();
     if (FParent) {
+        // A window shown or hidden covers or uncovers what its parent paints there.
         if (dynamic_cast<TWinControl*>(this))
-            FParent->MarkChanged(BoundsRect());
+            FParent->InvalidateRect(BoundsRect());
         if (FAlign != alNone)
             FParent->AlignControls();
     }

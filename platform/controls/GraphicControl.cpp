@@ -16,33 +16,48 @@ TCanvas& TGraphicControl::Canvas()
     if (FPainting)
         return FCanvas;
     TWinControl* parent = Parent();
-    if (!parent) {
+    TSurface* surface = parent ? parent->PaintSurface() : nullptr;
+    if (!surface) {
+        // No parent, or no one can see the window: what is drawn goes nowhere.
         FCanvas.SetSurface(nullptr);
         return FCanvas;
     }
-    PrepareCanvas(BoundsRect());
-    // The caller draws next, outside any paint: the window must show it at its next presentation.
-    if (Showing())
+    PrepareCanvas(*surface, BoundsRect());
+    // The caller draws next, outside any paint: the window must show it at its next presentation,
+    // and the windows lying over the control must paint over it again.
+    if (Showing()) {
         parent->MarkChanged(BoundsRect());
+        parent->InvalidateCoveringWindows(BoundsRect());
+    }
     return FCanvas;
 }
 
-void TGraphicControl::PrepareCanvas(TRect const& surfaceClip)
+void TGraphicControl::PrepareCanvas(TSurface& surface, TRect const& clip)
 {
     TWinControl* parent = Parent();
     // Rebinding resets origin and clip only; pen, brush, font and pen position stay as the
     // control left them between calls.
-    if (FCanvas.Surface() != &parent->Surface())
-        FCanvas.SetSurface(&parent->Surface());
-    FCanvas.SetOrigin({ Left(), Top() });
-    SetCanvasClip(FCanvas, surfaceClip.Intersected(BoundsRect()).Intersected(parent->ClientRect()));
+    if (FCanvas.Surface() != &surface)
+        FCanvas.SetSurface(&surface);
+    TPoint const origin = parent->ClientOrigin();
+    FCanvas.SetOrigin({ origin.X + Left(), origin.Y + Top() });
+    // The parent's client area as it shows inside its own parents.
+    TRect inParent = clip.Intersected(BoundsRect()).Intersected(parent->ClientRect());
+    TRect visible = inParent.Translated(origin.X, origin.Y);
+    for (TControl const* window = parent; window->Parent(); window = window->Parent()) {
+        TPoint const outer = window->Parent()->ClientOrigin();
+        visible.Intersect(window->Parent()->ClientRect().Translated(outer.X, outer.Y));
+    }
+    SetCanvasClip(FCanvas, visible);
 }
 
-void TGraphicControl::PaintClipped(TRect const& surfaceClip)
+void TGraphicControl::PaintClipped(TRect const& clip)
 {
-    if (!Parent())
+    TWinControl* parent = Parent();
+    TSurface* surface = parent ? parent->PaintSurface() : nullptr;
+    if (!surface)
         return;
-    PrepareCanvas(surfaceClip);
+    PrepareCanvas(*surface, clip);
     FCanvas.SetFont(Font());
     FCanvas.Brush().SetColor(Color());
     TTemporaryChange painting(FPainting, true);
@@ -52,16 +67,16 @@ void TGraphicControl::PaintClipped(TRect const& surfaceClip)
 void TGraphicControl::Repaint()
 {
     TWinControl* parent = Parent();
-    if (!parent || !Visible())
+    if (!parent || !Visible() || !parent->PaintSurface())
         return;
     if (!ControlStyle().Contains(csOpaque)) {
         parent->PaintRegion(BoundsRect());
         return;
     }
-    TRect area = BoundsRect().Intersected(parent->ClientRect());
-    if (area.IsEmpty())
-        return;
-    PaintClipped(area);
-    parent->PaintControlsAfter(this, area);
-    parent->MarkChanged(area);
+    // Opaque: only its own rectangle, where no window lies over it, and what lies above it there.
+    for (TRect const& part : parent->VisibleRegion(BoundsRect())) {
+        PaintClipped(part);
+        parent->PaintControlsAfter(this, part);
+        parent->MarkChanged(part);
+    }
 }

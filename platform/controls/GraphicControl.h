@@ -4,38 +4,39 @@
 #include "platform/core/Badge.h"
 #include "platform/draw/Canvas.h"
 
-// A control without a window of its own: it paints on its parent's surface.
+// A control without a window of its own: it paints on its parent's surface (the top-level window's).
 // Its Canvas has its origin at the control's top-left corner and is clipped to the control's
-// rectangle and to the parent's client area; child windows of the parent (panels) are composited
-// over it, so it never shows over them. Among the window-less controls of one parent, later ones
+// rectangle and to the parent's client area (and its parents'); child windows of the parent (panels)
+// lie over it, so it never shows over them. Among the window-less controls of one parent, later ones
 // paint over earlier ones.
 class TGraphicControl : public TControl {
 public:
     explicit TGraphicControl(TComponent* owner);
     ~TGraphicControl() override;
 
-    // The canvas, bound to the parent's surface as it is now; draws nothing while there is no parent.
-    // Outside Paint, taking the canvas counts as drawing on it: the window presents the control's
-    // rectangle again at its next presentation (nothing is repainted). Inside Paint it is the
+    // The canvas, bound to the parent's surface as it is now; draws nothing while there is no parent
+    // or while no one can see the window. Outside Paint, taking the canvas counts as drawing on it:
+    // the window presents the control's rectangle again at its next presentation (nothing of the
+    // control is repainted; windows lying over it paint over it again). Inside Paint it is the
     // canvas prepared for the paint, clipped to the part being painted.
     [[nodiscard]] TCanvas& Canvas();
 
     // Opaque controls (csOpaque) paint straight onto the surface, then the window-less controls
     // above them are painted again over their rectangle; others have the parent repaint their
     // rectangle (background and every window-less control there, in order). Nothing happens while
-    // the control has no parent or is hidden.
+    // the control has no parent, is hidden, or no one can see its window.
     void Repaint() override;
 
-    // Called by the parent's paint, with the canvas prepared and clipped to `surfaceClip` (the part
-    // being painted, in the parent's surface coordinates).
-    void PaintControl(TBadge<TWinControl>, TRect const& surfaceClip) { PaintClipped(surfaceClip); }
+    // Called by the parent's paint, with the canvas prepared and clipped to `clip` (the part being
+    // painted, in the parent's client coordinates, not under a window).
+    void PaintControl(TBadge<TWinControl>, TRect const& clip) { PaintClipped(clip); }
 
 protected:
     virtual void Paint() { }
 
 private:
-    void PaintClipped(TRect const& surfaceClip);
-    void PrepareCanvas(TRect const& surfaceClip);
+    void PaintClipped(TRect const& clip);
+    void PrepareCanvas(TSurface& surface, TRect const& clip);
     TCanvas FCanvas;
     bool FPainting { false };
 };

@@ -142,7 +142,7 @@ void TPanel::PaintWindow(TCanvas& canvas)
 
 void TPanel::DefineProperties(TPropertyList& list) const
 {
-    TControl::DefineProperties(list);
+    TWinControl::DefineProperties(list);
     PublishAlign(list);
     list.Value<TPanel>("Alignment", &TPanel::Alignment, &TPanel::SetAlignment, TDefault { taCenter });
     list.Value<TPanel>("BevelInner", &TPanel::BevelInner, &TPanel::SetBevelInner, TDefault { bvNone });

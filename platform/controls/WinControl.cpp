@@ -12,9 +12,9 @@
 namespace {
 // Children leave last first as a window is destroyed: the one leaving is found at the back.
 template<typename T>
-void EraseFromBack(std::vector<T*>& list, T* item)
+void EraseFromBack(std::vector<T*>& list, TControl const* item)
 {
-    auto found = std::find(list.rbegin(), list.rend(), item);
+    auto found = std::find_if(list.rbegin(), list.rend(), [item](T const* listed) { return listed == item; });
     if (found != list.rend())
         list.erase(std::next(found).base());
 }
@@ -22,7 +22,6 @@ void EraseFromBack(std::vector<T*>& list, T* item)
 
 TWinControl::TWinControl(TComponent* owner)
     : TControl(owner)
-    , FCanvas(&FSurface)
 {
 }
 
@@ -39,8 +38,13 @@ TWinControl::~TWinControl()
 void TWinControl::InsertControl(TControl* control)
 {
     FControls.push_back(control);
-    if (auto* window = dynamic_cast<TWinControl*>(control))
+    if (auto* window = dynamic_cast<TWinControl*>(control)) {
+        FWindows.push_back(window);
         FTabList.push_back(window);
+        window->FSurface = TSurface(); // it paints on this window's top-level surface from now on
+    } else if (auto* graphic = dynamic_cast<TGraphicControl*>(control)) {
+        FGraphics.push_back(graphic);
+    }
     control->FParent = this;
 }
 
@@ -48,16 +52,97 @@ void TWinControl::RemoveControl(TControl* control)
 {
     if (TCustomForm* form = GetParentCustomForm(this))
         form->ControlRemoved({}, control);
-    if (control->Visible()) {
-        if (dynamic_cast<TWinControl*>(control))
-            MarkChanged(control->BoundsRect());
-        else
-            InvalidateRect(control->BoundsRect());
-    }
+    // What it covered shows this window again.
+    if (control->Visible())
+        InvalidateRect(control->BoundsRect());
+    // By address, not by dynamic_cast: a control that leaves from its own destructor is only a
+    // TControl by now.
     EraseFromBack(FControls, control);
-    if (auto* window = dynamic_cast<TWinControl*>(control))
-        EraseFromBack(FTabList, window);
+    EraseFromBack(FWindows, control);
+    EraseFromBack(FTabList, control);
+    EraseFromBack(FGraphics, control);
     control->FParent = nullptr;
+    // A window that lives on, detached, paints on memory of its own again.
+    if (auto* window = dynamic_cast<TWinControl*>(control))
+        window->ResizeSurface();
+}
+
+TWinControl& TWinControl::TopLevel()
+{
+    TWinControl* window = this;
+    while (window->Parent())
+        window = window->Parent();
+    return *window;
+}
+
+TWinControl const& TWinControl::TopLevel() const
+{
+    TWinControl const* window = this;
+    while (window->Parent())
+        window = window->Parent();
+    return *window;
+}
+
+TSurface& TWinControl::Surface()
+{
+    TWinControl& top = TopLevel();
+    return top.FFrameBuffer ? *top.FFrameBuffer : top.FSurface;
+}
+
+TSurface const& TWinControl::Surface() const
+{
+    TWinControl const& top = TopLevel();
+    return top.FFrameBuffer ? *top.FFrameBuffer : top.FSurface;
+}
+
+TSurface* TWinControl::PaintSurface()
+{
+    TWinControl& top = TopLevel();
+    if (top.FConcealed)
+        return nullptr;
+    return top.FFrameBuffer ? top.FFrameBuffer : &top.FSurface;
+}
+
+void TWinControl::SetFrameBuffer(TSurface* buffer)
+{
+    FFrameBuffer = buffer;
+    if (buffer)
+        FSurface = TSurface(); // the buffer holds the pixels now
+    else
+        ResizeSurface();
+}
+
+TDisjointRectSet TWinControl::VisibleRegion(TRect const& rect) const
+{
+    TRect clip = rect.Intersected(ClientRect());
+    // Up the parents: each one's client area bounds what shows.
+    TPoint offset;
+    for (TWinControl const* window = this; TWinControl const* parent = window->Parent(); window = parent) {
+        offset.X += window->Left();
+        offset.Y += window->Top();
+        clip.Intersect(parent->ClientRect().Translated(-offset.X, -offset.Y));
+    }
+    TDisjointRectSet visible = TDisjointRectSet::Of(clip);
+    if (visible.IsEmpty())
+        return visible;
+    for (TWinControl const* child : FWindows) {
+        if (child->Visible())
+            visible.Subtract(child->BoundsRect());
+    }
+    // The child windows of a parent that come after the one on the way up lie above it.
+    offset = {};
+    for (TWinControl const* window = this; TWinControl const* parent = window->Parent(); window = parent) {
+        offset.X += window->Left();
+        offset.Y += window->Top();
+        auto above = std::find(parent->FWindows.begin(), parent->FWindows.end(), window);
+        if (above == parent->FWindows.end())
+            continue;
+        for (++above; above < parent->FWindows.end(); ++above) {
+            if ((*above)->Visible())
+                visible.Subtract((*above)->BoundsRect().Translated(-offset.X, -offset.Y));
+        }
+    }
+    return visible;
 }
 
 void TWinControl::InvalidateRect(TRect const& rect)
@@ -84,25 +169,33 @@ void TWinControl::Update()
         FInvalid = {};
         PaintRegion(region);
     }
-    for (TControl* child : FControls) {
-        if (auto* window = dynamic_cast<TWinControl*>(child); window && window->Visible())
+    for (TWinControl* window : FWindows) {
+        if (window->Visible())
             window->Update();
     }
 }
 
 void TWinControl::PaintRegion(TRect const& rect)
 {
-    TRect region = rect.Intersected(ClientRect());
-    if (region.IsEmpty())
+    TSurface* surface = PaintSurface();
+    if (!surface)
         return;
-    MarkChanged(region);
-    FCanvas.SetSurface(&FSurface);
-    SetCanvasClip(FCanvas, region);
-    FCanvas.SetFont(Font());
-    FCanvas.Brush().SetColor(Color());
-    PaintWindow(FCanvas);
-    for (TControl* child : FControls)
-        PaintChild(child, region);
+    TDisjointRectSet const visible = VisibleRegion(rect);
+    if (visible.IsEmpty())
+        return;
+    TPoint const origin = ClientOrigin();
+    if (FCanvas.Surface() != surface)
+        FCanvas.SetSurface(surface);
+    FCanvas.SetOrigin(origin);
+    for (TRect const& part : visible) {
+        MarkChanged(part);
+        SetCanvasClip(FCanvas, part.Translated(origin.X, origin.Y));
+        FCanvas.SetFont(Font());
+        FCanvas.Brush().SetColor(Color());
+        PaintWindow(FCanvas);
+        for (TGraphicControl* child : FGraphics)
+            PaintChild(child, part);
+    }
 }
 
 void TWinControl::PaintControlsAfter(TControl const* first, TRect const& rect)
@@ -110,21 +203,20 @@ void TWinControl::PaintControlsAfter(TControl const* first, TRect const& rect)
     TRect region = rect.Intersected(ClientRect());
     if (region.IsEmpty())
         return;
-    auto position = std::find(FControls.begin(), FControls.end(), first);
-    if (position == FControls.end())
+    auto position = std::find(FGraphics.begin(), FGraphics.end(), first);
+    if (position == FGraphics.end())
         return;
-    for (++position; position != FControls.end(); ++position)
+    for (++position; position != FGraphics.end(); ++position)
         PaintChild(*position, region);
 }
 
-void TWinControl::PaintChild(TControl* child, TRect const& region)
+void TWinControl::PaintChild(TGraphicControl* child, TRect const& region)
 {
-    auto* graphic = dynamic_cast<TGraphicControl*>(child);
-    if (!graphic || !graphic->Visible())
+    if (!child->Visible())
         return;
-    TRect clip = graphic->BoundsRect().Intersected(region);
+    TRect clip = child->BoundsRect().Intersected(region);
     if (!clip.IsEmpty())
-        graphic->PaintControl({}, clip);
+        child->PaintControl({}, clip);
 }
 
 void TWinControl::PaintWindow(TCanvas& canvas)
@@ -141,62 +233,34 @@ void TWinControl::MarkChanged(TRect const& rect)
     if (TWinControl* parent = Parent())
         parent->MarkChanged(changed.Translated(Left(), Top()));
     else
-        AddChangedPart(changed);
+        FChanged.Add(changed);
 }
 
-void TWinControl::AddChangedPart(TRect part)
+void TWinControl::InvalidateCoveringWindows(TRect const& rect)
 {
-    FChanged.Unite(part);
-    // A part that overlaps others absorbs them; the grown part may then overlap more.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (auto it = FChangedParts.begin(); it != FChangedParts.end(); ++it) {
-            if (!it->Intersected(part).IsEmpty()) {
-                part.Unite(*it);
-                FChangedParts.erase(it);
-                merged = true;
-                break;
-            }
-        }
-    }
-    FChangedParts.push_back(part);
-    if (FChangedParts.size() > MaxChangedParts)
-        FChangedParts.assign(1, FChanged);
-}
-
-TRect TWinControl::TakeChangedRect()
-{
-    TRect changed = FChanged;
-    FChanged = {};
-    FChangedParts.clear();
-    return changed;
-}
-
-std::vector<TRect> TWinControl::TakeChangedRegion()
-{
-    std::vector<TRect> parts = std::move(FChangedParts);
-    FChangedParts.clear();
-    FChanged = {};
-    return parts;
-}
-
-void TWinControl::ComposeInto(TSurface& frame, TRect const& region, TPoint origin, TRect const& clip) const
-{
-    TRect own = Bounds(origin.X, origin.Y, FSurface.Width(), FSurface.Height());
-    TRect area = own.Intersected(clip).Intersected(region).Intersected(frame.Bounds());
-    if (area.IsEmpty())
-        return;
-    for (int y = area.Top; y < area.Bottom; ++y) {
-        TPixel const* source = FSurface.Scanline(y - origin.Y) + (area.Left - origin.X);
-        std::copy(source, source + area.Width(), frame.Scanline(y) + area.Left);
-    }
-    for (TControl* child : FControls) {
-        auto* window = dynamic_cast<TWinControl*>(child);
-        if (!window || !window->Visible())
+    auto invalidateUnder = [](TWinControl* window, TRect const& inItsParent) {
+        TRect const under = window->BoundsRect().Intersected(inItsParent);
+        if (window->Visible() && !under.IsEmpty())
+            window->InvalidateRect(under.Translated(-window->Left(), -window->Top()));
+    };
+    for (TWinControl* child : FWindows)
+        invalidateUnder(child, rect);
+    TRect inParent = rect;
+    for (TWinControl* window = this; TWinControl* parent = window->Parent(); window = parent) {
+        inParent.Translate(window->Left(), window->Top());
+        auto above = std::find(parent->FWindows.begin(), parent->FWindows.end(), window);
+        if (above == parent->FWindows.end())
             continue;
-        TPoint childOrigin { origin.X + window->Left(), origin.Y + window->Top() };
-        window->ComposeInto(frame, region, childOrigin, area);
+        for (++above; above < parent->FWindows.end(); ++above)
+            invalidateUnder(*above, inParent);
     }
+}
+
+TDisjointRectSet TWinControl::TakeChangedRegion()
+{
+    TDisjointRectSet changed = FChanged;
+    FChanged.Clear();
+    return changed;
 }
 
 int TWinControl::TabOrder() const
@@ -304,9 +368,11 @@ TControl* TWinControl::ControlAtPos(TPoint point)
 
 void TWinControl::SetBounds(int left, int top, int width, int height)
 {
+    TSize const before { ClientWidth(), ClientHeight() };
     TControl::SetBounds(left, top, width, height);
-    if (ClientWidth() != FSurface.Width() || ClientHeight() != FSurface.Height()) {
+    if (ClientWidth() != before.Width || ClientHeight() != before.Height) {
         ResizeSurface();
+        FInvalid.Intersect(ClientRect());
         Invalidate();
         AlignControls();
     }
@@ -314,9 +380,10 @@ void TWinControl::SetBounds(int left, int top, int width, int height)
 
 void TWinControl::ResizeSurface()
 {
+    // Only a top-level window without a frame buffer keeps pixels of its own.
+    if (Parent() || FFrameBuffer)
+        return;
     FSurface.Resize(std::max(ClientWidth(), 0), std::max(ClientHeight(), 0), PixelFromColor(Color()));
-    FCanvas.SetSurface(&FSurface);
-    FInvalid.Intersect(ClientRect());
 }
 
 void TWinControl::GetChildren(std::function<void(TComponent*)> const& visit) const

@@ -2,18 +2,26 @@
 
 #include "platform/controls/Control.h"
 #include "platform/draw/Canvas.h"
+#include "platform/draw/DisjointRectSet.h"
 #include "platform/draw/Surface.h"
 
 #include <vector>
 
-// A control with a window of its own in the classic sense (panel, button, form): it owns a surface
-// of its client size and its child controls, listed in creation order.
+class TGraphicControl;
+
+// A control with a window of its own in the classic sense (panel, button, form), with its child
+// controls listed in creation order.
 //
-// Painting a region of it: the region is erased with Color and the window's own frame is drawn
-// (PaintWindow), then the window-less children are painted in list order (later over earlier),
-// each clipped to its rectangle, the region and this client area. Child windows have surfaces of
-// their own and are laid over this one when the form presents itself, so a window-less control
-// never shows over a child window.
+// One surface per top-level window: a window without a parent paints on a surface of its client
+// size (its own memory, or the window system's frame buffer once a form has a native window), and
+// every window and window-less control inside it paints straight onto that surface at its place.
+//
+// Painting a region of a window: the part of it that no child window covers (nor a later child
+// window of a parent, which lies above it) is erased with Color and gets the window's own frame
+// (PaintWindow); then the window-less children are painted in list order (later over earlier), each
+// clipped to its rectangle and that same visible part. So a window-less control never shows over a
+// child window, and nothing is painted that a child window would paint over again.
+// While the top-level window is concealed (no one can see it) nothing is painted at all.
 class TWinControl : public TControl {
 public:
     explicit TWinControl(TComponent* owner);
@@ -22,8 +30,15 @@ public:
     [[nodiscard]] std::vector<TControl*> const& Controls() const { return FControls; }
     [[nodiscard]] int ControlCount() const { return static_cast<int>(FControls.size()); }
 
-    [[nodiscard]] TSurface& Surface() { return FSurface; }
-    [[nodiscard]] TSurface const& Surface() const { return FSurface; }
+    // The surface of the top-level window holding this one (see above), in whose coordinates this
+    // window's client area lies at ClientOrigin().
+    [[nodiscard]] TSurface& Surface();
+    [[nodiscard]] TSurface const& Surface() const;
+    // The surface to paint on now: nullptr while the top-level window is concealed.
+    [[nodiscard]] TSurface* PaintSurface();
+    // The part of `rect` (client coordinates) where this window's own pixels show: inside every
+    // parent's client area and not under a child window or a window above this one.
+    [[nodiscard]] TDisjointRectSet VisibleRegion(TRect const& rect) const;
 
     // Marks `rect` (client coordinates) for repainting at the next paint of the window.
     void InvalidateRect(TRect const& rect);
@@ -42,6 +57,9 @@ public:
     // Records that the pixels of `rect` (client coordinates) changed without a paint (direct canvas
     // drawing): the form shows them at its next presentation; nothing is repainted.
     void MarkChanged(TRect const& rect);
+    // After drawing on `rect` (client coordinates) outside a paint: the windows that lie over it (child
+    // windows, later windows of the parents) repaint their part of it at the next Update.
+    void InvalidateCoveringWindows(TRect const& rect);
 
     // The position in the parent's tab order (0 first); -1 without a parent. Setting moves the control
     // there (clamped to the list) and shifts the others.
@@ -79,15 +97,12 @@ public:
     // The control's properties and, for a child window, TabOrder.
     void DefineProperties(TPropertyList&) const override;
 
-    // Lays this window and its showing child windows into `frame`, limited to `region` (frame
-    // coordinates); `origin` is this window's client origin in the frame, `clip` what of it may show.
-    void ComposeInto(TSurface& frame, TRect const& region, TPoint origin, TRect const& clip) const;
-    // Takes (and clears) what changed since the last presentation, in this window's client coordinates.
-    [[nodiscard]] TRect TakeChangedRect();
-    // The same as a few disjoint rectangles that together cover every changed part (overlapping
-    // parts merged; past a handful, their union). Presenting only these sends fewer pixels than their
-    // union when far-apart controls change in one turn, as the intro's banners and starfield do.
-    [[nodiscard]] std::vector<TRect> TakeChangedRegion();
+    // Takes (and clears) what changed since the last presentation, in this window's client
+    // coordinates (a top-level window's; a child window passes its changes up): a few disjoint
+    // rectangles, overlapping parts merged, past a handful their union. Presenting only these sends
+    // fewer pixels than their union when far-apart controls change in one turn, as the intro's
+    // banners and starfield do.
+    [[nodiscard]] TDisjointRectSet TakeChangedRegion();
 
 protected:
     static void PublishTabOrder(TPropertyList&); // stored for child windows
@@ -103,21 +118,32 @@ protected:
     // The default TabStop of the class (stored when different).
     bool FTabStopDefault { false };
 
+    // For a top-level window: paint on `buffer` (a window system's frame buffer) instead of memory of
+    // its own; nullptr goes back to its own memory. The caller keeps `buffer` alive while it is set.
+    void SetFrameBuffer(TSurface* buffer);
+    // For a top-level window: whether no one can see it (nothing is painted meanwhile).
+    void SetConcealed(bool concealed) { FConcealed = concealed; }
+    [[nodiscard]] bool Concealed() const { return FConcealed; }
+
 private:
     static constexpr std::size_t MaxChangedParts = 8;
-    void AddChangedPart(TRect part);
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
     void ResizeSurface();
-    void PaintChild(TControl* child, TRect const& region);
+    void PaintChild(TGraphicControl* child, TRect const& region);
+    [[nodiscard]] TWinControl& TopLevel();
+    [[nodiscard]] TWinControl const& TopLevel() const;
 
     std::vector<TControl*> FControls;
+    std::vector<TWinControl*> FWindows;        // the child windows, in creation order (later above)
+    std::vector<TGraphicControl*> FGraphics;   // the window-less children, in creation order
     std::vector<TWinControl*> FTabList;
-    TSurface FSurface;
+    TSurface FSurface;                         // a top-level window's own memory
+    TSurface* FFrameBuffer { nullptr };        // a top-level window's window-system buffer, when set
     TCanvas FCanvas;
     TRect FInvalid;
-    TRect FChanged;
-    std::vector<TRect> FChangedParts; // disjoint; their union is FChanged
+    TDisjointRectSet FChanged { MaxChangedParts };
+    bool FConcealed { false };
     bool FTabStop { false };
     bool FAligning { false };
 

@@ -69,6 +69,12 @@ TBitmap::TBitmap()
 {
 }
 
+TBitmap::TBitmap(int width, int height, TScratch)
+    : FSurface(TSurface::Scratch(width, height))
+    , FCanvas(&FSurface)
+{
+}
+
 TBitmap::~TBitmap() = default;
 
 void TBitmap::SetWidth(int width) { SetSize(width, Height()); }

@@ -9,6 +9,11 @@
 class TBitmap : public TPersistent {
 public:
     TBitmap();
+    // An off-screen frame for one operation, `width` x `height`, its pixels undefined until drawn:
+    // its memory is the thread's scratch memory, reused by the next such frame (no allocation while
+    // the size stays). Growing it later makes the pixels its own.
+    struct TScratch { };
+    TBitmap(int width, int height, TScratch);
     ~TBitmap() override;
 
     [[nodiscard]] int Width() const { return FSurface.Width(); }

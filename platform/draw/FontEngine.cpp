@@ -23,20 +23,17 @@ TFontEngine& TFontEngine::Instance()
     return engine;
 }
 
-TSizedFace* TFontEngine::Face(TFont const& font)
+TTextEngine& TTextEngine::Instance()
 {
-    if (FHasLast && font.Height() == FLastHeight && font.Style() == FLastStyle && font.Name() == FLastName)
-        return FLastFace;
+    return TFontEngine::Instance();
+}
+
+TTextFace* TFontEngine::FindFace(TFont const& font)
+{
     TResolvedFont const& resolved
         = FResolver.Resolve(font.Name(), font.Style().Contains(fsBold), font.Style().Contains(fsItalic));
-    FHasLast = false; // the cache may let go of the last face while it looks up this one
-    TSizedFace* face = FGlyphs.Face(resolved, font.Height());
+    TTextFace* face = FGlyphs.Face(resolved, font.Height());
     if (!face)
         throw EOutOfResources(NoFontMessage(font.Name(), resolved));
-    FLastFace = face;
-    FLastName = font.Name();
-    FLastHeight = font.Height();
-    FLastStyle = font.Style();
-    FHasLast = true;
-    return FLastFace;
+    return face;
 }

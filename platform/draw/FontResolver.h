@@ -5,7 +5,7 @@
 #include <string_view>
 #include <tuple>
 
-typedef struct _FcConfig FcConfig;
+typedef struct _FcConfig FcConfig; // NOLINT(bugprone-reserved-identifier): fontconfig's own tag
 
 #include "platform/draw/FaceFit.h"
 

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int DefaultCharacterHeight = 11;
-constexpr std::size_t MaxGlyphBytes = std::size_t(16) << 20;
 
 int RoundPixels(long value26_6) { return static_cast<int>((value26_6 + 32) >> 6); }
 
@@ -69,44 +68,34 @@ void TSizedFace::RequestSize(int height)
 void TSizedFace::ReadLineMetrics()
 {
     FT_Size_Metrics const& metrics = FFace->size->metrics;
-    FAscent = RoundPixels(metrics.ascender);
-    FDescent = RoundPixels(-metrics.descender);
+    TLineMetrics lines;
+    lines.Ascent = RoundPixels(metrics.ascender);
+    lines.Descent = RoundPixels(-metrics.descender);
     if (FFit.Ascent > 0) {
-        FAscent = static_cast<int>(std::lround(FFit.Ascent * FCharacterHeight));
-        FDescent = static_cast<int>(std::lround(FFit.Descent * FCharacterHeight));
+        lines.Ascent = static_cast<int>(std::lround(FFit.Ascent * FCharacterHeight));
+        lines.Descent = static_cast<int>(std::lround(FFit.Descent * FCharacterHeight));
     }
     if (FSynthesizeBold)
         FBoldStrength = std::max<long>(64, (FT_MulFix(FFace->units_per_EM, metrics.y_scale) / 24 + 32) & ~63L);
-    if (!FT_IS_SCALABLE(FFace))
-        return;
-    // FreeType gives the underline's centre line; the stroke is centred on it.
-    FUnderlineThickness = std::max(1, ScaledPixels(FFace, FFace->underline_thickness));
-    FUnderlineTop = ScaledPixels(FFace, -FFace->underline_position) - FUnderlineThickness / 2;
-    auto const* os2 = static_cast<TT_OS2 const*>(FT_Get_Sfnt_Table(FFace, FT_SFNT_OS2));
-    if (os2 && os2->version != 0xFFFF && os2->yStrikeoutSize > 0) {
-        FStrikeOutThickness = std::max(1, ScaledPixels(FFace, os2->yStrikeoutSize));
-        FStrikeOutTop = -ScaledPixels(FFace, os2->yStrikeoutPosition);
-    } else {
-        // Faces without the table: a stroke of underline weight through the middle of the lower case.
-        FStrikeOutThickness = FUnderlineThickness;
-        FStrikeOutTop = -(FAscent * 3 / 10) - FStrikeOutThickness / 2;
-    }
+    if (FT_IS_SCALABLE(FFace))
+        ReadStrokes(lines);
+    SetLineMetrics(lines);
 }
 
-TGlyph const& TSizedFace::Glyph(char32_t codepoint)
+void TSizedFace::ReadStrokes(TLineMetrics& lines) const
 {
-    auto found = FGlyphs.find(codepoint);
-    if (found != FGlyphs.end())
-        return found->second;
-    TGlyph glyph = Render(codepoint);
-    // Texts of many characters at a large size would otherwise keep every glyph they ever drew;
-    // past the bound the face starts afresh (callers hold a glyph only until the next one).
-    if (FGlyphBytes + glyph.Bits.size() > MaxGlyphBytes) {
-        FGlyphs.clear();
-        FGlyphBytes = 0;
+    // FreeType gives the underline's centre line; the stroke is centred on it.
+    lines.UnderlineThickness = std::max(1, ScaledPixels(FFace, FFace->underline_thickness));
+    lines.UnderlineTop = ScaledPixels(FFace, -FFace->underline_position) - lines.UnderlineThickness / 2;
+    auto const* os2 = static_cast<TT_OS2 const*>(FT_Get_Sfnt_Table(FFace, FT_SFNT_OS2));
+    if (os2 && os2->version != 0xFFFF && os2->yStrikeoutSize > 0) {
+        lines.StrikeOutThickness = std::max(1, ScaledPixels(FFace, os2->yStrikeoutSize));
+        lines.StrikeOutTop = -ScaledPixels(FFace, os2->yStrikeoutPosition);
+    } else {
+        // Faces without the table: a stroke of underline weight through the middle of the lower case.
+        lines.StrikeOutThickness = lines.UnderlineThickness;
+        lines.StrikeOutTop = -(lines.Ascent * 3 / 10) - lines.StrikeOutThickness / 2;
     }
-    FGlyphBytes += glyph.Bits.size();
-    return FGlyphs.emplace(codepoint, std::move(glyph)).first->second;
 }
 
 TGlyph TSizedFace::Render(char32_t codepoint)

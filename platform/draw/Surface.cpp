@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -23,22 +24,133 @@ std::size_t PixelCount(int width, int height)
     return count;
 }
 
+// The thread's spare scratch block: a paint takes it and gives it back when its frame dies, so the
+// next paint of the same size finds it again. One block is enough: frames of one thread seldom nest.
+struct TSpareBlock {
+    std::unique_ptr<TPixel[]> Block;
+    std::size_t Capacity { 0 };
+};
+
+TSpareBlock& Spare()
+{
+    thread_local TSpareBlock spare;
+    return spare;
+}
+
 } // namespace
 
 TSurface::TSurface(int width, int height, TPixel fill)
     : FWidth(NonNegative(width))
     , FHeight(NonNegative(height))
+    , FStride(FWidth)
     , FPixels(PixelCount(FWidth, FHeight))
 {
+    FData = FPixels.data();
     if (fill != 0)
         FillPixels(FPixels.data(), FPixels.size(), fill);
+}
+
+TSurface::TSurface(TSurface const& other) { CopyFrom(other); }
+
+TSurface& TSurface::operator=(TSurface const& other)
+{
+    if (this != &other) {
+        ReleaseScratch();
+        CopyFrom(other);
+    }
+    return *this;
+}
+
+TSurface::TSurface(TSurface&& other) noexcept
+    : FWidth(std::exchange(other.FWidth, 0))
+    , FHeight(std::exchange(other.FHeight, 0))
+    , FStride(std::exchange(other.FStride, 0))
+    , FData(std::exchange(other.FData, nullptr))
+    , FPixels(std::move(other.FPixels)) // a moved vector keeps its buffer, so FData stays valid
+    , FScratch(std::move(other.FScratch))
+    , FScratchCapacity(std::exchange(other.FScratchCapacity, 0))
+{
+    other.FPixels.clear();
+}
+
+TSurface& TSurface::operator=(TSurface&& other) noexcept
+{
+    if (this != &other) {
+        ReleaseScratch();
+        FWidth = std::exchange(other.FWidth, 0);
+        FHeight = std::exchange(other.FHeight, 0);
+        FStride = std::exchange(other.FStride, 0);
+        FData = std::exchange(other.FData, nullptr);
+        FPixels = std::move(other.FPixels);
+        other.FPixels.clear();
+        FScratch = std::move(other.FScratch);
+        FScratchCapacity = std::exchange(other.FScratchCapacity, 0);
+    }
+    return *this;
+}
+
+TSurface::~TSurface() { ReleaseScratch(); }
+
+void TSurface::CopyFrom(TSurface const& other)
+{
+    FWidth = other.FWidth;
+    FHeight = other.FHeight;
+    FStride = FWidth;
+    FPixels.resize(static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight));
+    FPixels.shrink_to_fit();
+    FData = FPixels.data();
+    for (int y = 0; y < FHeight; ++y)
+        std::copy(other.Scanline(y), other.Scanline(y) + FWidth, Scanline(y));
+}
+
+void TSurface::ReleaseScratch()
+{
+    if (!FScratch)
+        return;
+    TSpareBlock& spare = Spare();
+    if (FScratchCapacity > spare.Capacity) {
+        spare.Block = std::move(FScratch);
+        spare.Capacity = FScratchCapacity;
+    }
+    FScratch.reset();
+    FScratchCapacity = 0;
+}
+
+TSurface TSurface::Over(TPixel* pixels, int width, int height, int stride)
+{
+    TSurface view;
+    view.FWidth = NonNegative(width);
+    view.FHeight = NonNegative(height);
+    view.FStride = stride;
+    view.FData = pixels;
+    return view;
+}
+
+TSurface TSurface::Scratch(int width, int height)
+{
+    TSurface scratch;
+    scratch.FWidth = NonNegative(width);
+    scratch.FHeight = NonNegative(height);
+    scratch.FStride = scratch.FWidth;
+    std::size_t const needed = static_cast<std::size_t>(scratch.FWidth) * static_cast<std::size_t>(scratch.FHeight);
+    TSpareBlock& spare = Spare();
+    if (spare.Block && spare.Capacity >= needed) {
+        scratch.FScratch = std::move(spare.Block);
+        scratch.FScratchCapacity = std::exchange(spare.Capacity, 0);
+    } else {
+        scratch.FScratch.reset(new TPixel[std::max<std::size_t>(needed, 1)]);
+        scratch.FScratchCapacity = std::max<std::size_t>(needed, 1);
+    }
+    scratch.FData = scratch.FScratch.get();
+    return scratch;
 }
 
 void TSurface::Resize(int width, int height, TPixel fill)
 {
     width = NonNegative(width);
     height = NonNegative(height);
-    if (width == FWidth && height == FHeight)
+    bool const owned = !FScratch && FData == FPixels.data();
+    if (width == FWidth && height == FHeight && owned)
         return;
     // Zeroing is a memset; any other fill then goes at memcpy speed (a vector's own fill would not).
     std::vector<TPixel> pixels(PixelCount(width, height));
@@ -50,7 +162,10 @@ void TSurface::Resize(int width, int height, TPixel fill)
         TPixel const* from = Scanline(y);
         std::copy(from, from + keptWidth, pixels.data() + static_cast<std::size_t>(y) * width);
     }
+    ReleaseScratch();
     FPixels = std::move(pixels);
+    FData = FPixels.data();
     FWidth = width;
     FHeight = height;
+    FStride = width;
 }

@@ -1,6 +1,6 @@
 #include "platform/draw/TextRenderer.h"
 
-#include "platform/draw/FontEngine.h"
+#include "platform/draw/TextEngine.h"
 
 #include <algorithm>
 #include <climits>
@@ -37,13 +37,13 @@ char32_t NextCharacter(std::string_view text, std::size_t& at)
 }
 
 template<typename Visit>
-void ForEachGlyph(TSizedFace& face, std::string_view text, Visit&& visit)
+void ForEachGlyph(TTextFace& face, std::string_view text, Visit&& visit)
 {
     for (std::size_t at = 0; at < text.size();)
         visit(face.Glyph(NextCharacter(text, at)));
 }
 
-int WidthOf(TSizedFace& face, std::string_view text)
+int WidthOf(TTextFace& face, std::string_view text)
 {
     long long width = 0;
     ForEachGlyph(face, text, [&](TGlyph const& glyph) { width += glyph.Advance; });
@@ -85,20 +85,20 @@ void BlitGlyph(TSurface& surface, TRect const& clip, TGlyph const& glyph, long l
 
 int MeasureTextWidth(TFont const& font, std::string_view text)
 {
-    TSizedFace* face = TFontEngine::Instance().Face(font);
+    TTextFace* face = TTextEngine::Instance().Face(font);
     return face ? WidthOf(*face, text) : 0;
 }
 
 int MeasureTextHeight(TFont const& font)
 {
-    TSizedFace* face = TFontEngine::Instance().Face(font);
+    TTextFace* face = TTextEngine::Instance().Face(font);
     return face ? face->Ascent() + face->Descent() : 0;
 }
 
 int RenderText(TSurface& surface, TRect const& clip, TPoint origin, TFont const& font, std::string_view text,
     TPixel ink, std::optional<TPixel> cell)
 {
-    TSizedFace* face = TFontEngine::Instance().Face(font);
+    TTextFace* face = TTextEngine::Instance().Face(font);
     if (!face)
         return 0;
     long long width = WidthOf(*face, text);

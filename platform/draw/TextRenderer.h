@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-// Text measuring and drawing on top of the process-wide font engine. Text is UTF-8; a byte that is
+// Text measuring and drawing on top of the process-wide text engine (TextEngine.h). Text is UTF-8; a byte that is
 // not part of a valid UTF-8 sequence is taken as the Latin-1 character of the same value.
 // Each call throws EOutOfResources when the font resolves to no face at all (no fonts installed).
 

@@ -107,11 +107,10 @@ void TApplication::DeliverDueTimers()
 
 void TApplication::UpdateWindows()
 {
-    // Copied: a paint that fails opens an error box, which adds a form to the list.
-    std::vector<TForm*> forms = FForms;
-    for (TForm* form : forms) {
-        if (std::find(FForms.begin(), FForms.end(), form) == FForms.end())
-            continue;
+    // By index, not copied (no allocation per turn): a paint that fails opens an error box, which
+    // adds a form to the list while it is open and takes it out again.
+    for (std::size_t index = 0; index < FForms.size(); ++index) {
+        TForm* form = FForms[index];
         try {
             form->UpdateWindow();
         } catch (std::exception const& error) {

@@ -100,6 +100,7 @@ TForm::~TForm()
     DestroyComponents();
     FActiveControl = nullptr;
     FCapture = nullptr;
+    SetFrameBuffer(nullptr);
     FWindow.reset();
     if (FApplication)
         FApplication->RemoveForm({}, this);
@@ -107,6 +108,7 @@ TForm::~TForm()
 
 void TForm::DetachFromApplication(TBadge<TApplication>)
 {
+    SetFrameBuffer(nullptr);
     FWindow.reset();
     FApplication = nullptr;
 }
@@ -165,9 +167,16 @@ void TForm::SetClientHeight(int height)
 
 void TForm::SetClientSize(int width, int height)
 {
+    TSize const before { ClientWidth(), ClientHeight() };
     SetBounds(Left(), Top(), std::max(width, 0) + FrameExtent().Width, std::max(height, 0) + FrameExtent().Height);
-    if (FWindow && !FResizingFromWindow)
+    if (!FWindow)
+        return;
+    if (!FResizingFromWindow)
         FWindow->SetClientSize(ClientWidth(), ClientHeight());
+    // The buffer may be new memory of the new size, holding nothing yet: all of it is painted again.
+    AttachFrameBuffer();
+    if (before.Width != ClientWidth() || before.Height != ClientHeight())
+        InvalidateAll();
 }
 
 TApplication& TForm::OwningApplication() const { return FApplication ? *FApplication : *Application; }
@@ -187,12 +196,14 @@ void TForm::CreateNativeWindow()
     if (TForm* main = application->MainForm(); main && main != this && main->WindowId())
         params.OwnerWindowId = main->WindowId();
     FWindow = application->WindowSystem().CreateNativeWindow(params);
+    AttachFrameBuffer();
 }
 
 void TForm::Show()
 {
     if (!FWindow)
         CreateNativeWindow();
+    SetConcealed(false);
     SetVisible(true);
     InvalidateAll();
     FWindow->Show();
@@ -332,7 +343,12 @@ void TForm::HandleWindowEvent(TBadge<TApplication>, TWindowEvent const& event)
         break;
     }
     case TWindowEventKind::Exposed:
+        SetConcealed(false);
         InvalidateAll();
+        break;
+    case TWindowEventKind::Concealed:
+        // Timers keep ticking; nothing is painted until the window is exposed again and repainted whole.
+        SetConcealed(true);
         break;
     case TWindowEventKind::Quit:
         break;
@@ -411,30 +427,27 @@ TControl* TForm::FindAccelerator(int key)
 
 void TForm::UpdateWindow()
 {
-    if (!WindowShown())
+    if (!WindowShown() || Concealed())
         return;
     Update();
-    // Only the parts that changed are composed and presented, each on its own: the union of far-apart
-    // parts (a banner at the top, one at the bottom) would send the window's whole middle every turn.
-    std::vector<TRect> changed;
-    for (TRect const& part : TakeChangedRegion()) {
-        TRect visible = part.Intersected(ClientRect());
-        if (!visible.IsEmpty())
-            changed.push_back(visible);
-    }
-    if (FFrame.Width() != ClientWidth() || FFrame.Height() != ClientHeight()) {
-        FFrame.Resize(ClientWidth(), ClientHeight());
-        changed.assign(1, ClientRect());
-    }
-    if (changed.empty())
+    // Only the parts that changed are presented, each on its own: the union of far-apart parts (a
+    // banner at the top, one at the bottom) would send the window's whole middle every turn.
+    TDisjointRectSet changed = TakeChangedRegion();
+    changed.Intersect(ClientRect());
+    if (changed.IsEmpty())
         return;
-    for (TRect const& part : changed)
-        ComposeInto(FFrame, part, { 0, 0 }, ClientRect());
-    if (changed.size() == 1)
-        FWindow->PresentRect(FFrame, changed.front());
-    else
-        FWindow->PresentRects(FFrame, changed);
+    FWindow->PresentRects(changed.Rects());
     TraceFramePresented(FWindow.get());
+}
+
+TSurface const& TForm::Frame() const
+{
+    return Surface();
+}
+
+void TForm::AttachFrameBuffer()
+{
+    SetFrameBuffer(FWindow ? &FWindow->FrameBuffer() : nullptr);
 }
 
 void TForm::DefineProperties(TPropertyList& list) const

@@ -25,7 +25,9 @@ std::span<char const* const> EnumNames(TPosition);
 // A top-level window. Left and Top place it on the screen; Width and Height are its outer size
 // (client area plus frame), ClientWidth and ClientHeight the area its surface covers. It registers
 // itself with the application that exists when it is created, gets a native window when first shown,
-// and presents its composed client area (its surface with the child windows laid over it).
+// and from then on its controls paint straight into the native window's frame buffer, of which it
+// presents the changed parts. While the window system says no one can see the window (minimised,
+// hidden, covered) nothing is painted or presented; when it is exposed again all of it is repainted.
 // Closing the main form terminates the application. New forms are hidden, clBtnFace, with their
 // own font (ParentFont False), a sizeable frame and the system menu, minimise and maximise boxes.
 class TForm : public TCustomForm {
@@ -87,10 +89,12 @@ public:
 
     // Called by the application for an event of this form's window.
     void HandleWindowEvent(TBadge<TApplication>, TWindowEvent const& event);
-    // Paints what is invalid and presents what changed (nothing while the form is hidden).
+    // Paints what is invalid and presents what changed (nothing while the form is hidden or concealed).
     void UpdateWindow();
-    // The composed client area as last presented.
-    [[nodiscard]] TSurface const& Frame() const { return FFrame; }
+    // The client area's pixels: the native window's frame buffer once there is one.
+    [[nodiscard]] TSurface const& Frame() const;
+    // Whether the window system said that no one can see the window (until it is exposed again).
+    [[nodiscard]] bool Concealed() const { return TWinControl::Concealed(); }
     // Marks the form and every child window for a complete repaint.
     void InvalidateAll();
 
@@ -115,6 +119,7 @@ private:
     [[nodiscard]] TControl* FindAccelerator(int key);
     [[nodiscard]] TSize FrameExtent() const;
     void CreateNativeWindow();
+    void AttachFrameBuffer();
     // The application the form was created by, else the process-wide one.
     [[nodiscard]] TApplication& OwningApplication() const;
 
@@ -128,7 +133,6 @@ private:
     int FTextHeight { 13 };
     TApplication* FApplication { nullptr };
     std::unique_ptr<TNativeWindow> FWindow;
-    TSurface FFrame;
     TWinControl* FActiveControl { nullptr };
     TControl* FCapture { nullptr };
     int FModalResult { 0 };

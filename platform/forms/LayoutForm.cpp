@@ -27,7 +27,7 @@ std::unique_ptr<TForm> CreateRoot(TLayoutRootHeader const& header, TComponent* o
         return std::make_unique<TForm>(owner);
     std::unique_ptr<TComponent> root = (*factory)(owner);
     if (auto* form = dynamic_cast<TForm*>(root.get())) {
-        root.release();
+        (void)root.release(); // the same object goes on in the form's pointer
         return std::unique_ptr<TForm>(form);
     }
     throw ELayoutError(header.ClassPosition, "the root class '" + header.ClassName + "' is not a form");

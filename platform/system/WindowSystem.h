@@ -21,7 +21,8 @@ enum class TWindowEventKind {
     KeyUp,
     CloseRequest, // the close box, Alt+F4 handled by the window manager, the system menu's Close
     Resized,      // the client area has a new size
-    Exposed,      // the window must be repainted completely (uncovered, restored)
+    Exposed,      // the window can be seen and must be repainted completely (uncovered, restored, shown)
+    Concealed,    // no one can see the window (minimised, hidden, wholly covered): nothing need be painted
     Quit,         // the session asks the program to end
 };
 
@@ -58,6 +59,26 @@ struct TMessageBoxInfo {
     int WindowId { 0 }; // the box's own window
 };
 
+// A top-level window of the window system. What a backend must do:
+//
+//  - FrameBuffer(): the client area's pixels, ClientSize() large, 0x00RRGGBB, in memory of the
+//    window system's own where it can (SDL: the window surface, which is the X server's shared image;
+//    Win32: a top-down 32-bit DIB section, negative biHeight, selected into a memory DC, whose
+//    little-endian BGRX pixels are exactly these words; headless: plain memory), wrapped with
+//    TSurface::Over (rows may be further apart than the width: the stride). The program paints
+//    straight into it and copies nothing itself. The surface object stays the same one for the
+//    window's life; its pixels, size and stride may change when the client size changes, and a
+//    backend re-points it only inside FrameBuffer(), which the program calls again after every size
+//    change (SetClientSize, a Resized event) before it paints.
+//  - PresentRects(changed): puts those rectangles (client coordinates, disjoint, inside the client
+//    area) of the frame buffer on the screen, together, and returns once they are handed over
+//    (SDL: SDL_UpdateWindowSurfaceRects; Win32: BitBlt of each from the DIB's DC into the window's).
+//    What is outside them may have changed in the buffer too but need not be shown yet.
+//  - Events: a window that no one can see (minimised, hidden, wholly covered, where the system
+//    tells) posts Concealed; one that can be seen again posts Exposed, after which the program
+//    repaints and presents the whole client area.
+//  - Scaling for dense screens, where a backend does it: everything on this seam stays in the
+//    program's own pixels (sizes, positions, input, the frame buffer); the backend alone multiplies.
 class TNativeWindow {
 public:
     virtual ~TNativeWindow() = default;
@@ -66,25 +87,12 @@ public:
     virtual void Hide() = 0;
     virtual void SetCaption(std::string const& caption) = 0;
     [[nodiscard]] virtual TSize ClientSize() const = 0;
-    // Shows `frame` (the composed client area, of the client size) on the screen.
-    virtual void Present(TSurface const& frame) = 0;
-    // Shows `frame` of which only `changed` (client coordinates) differs from the last presentation.
-    // The default presents the whole frame.
-    virtual void PresentRect(TSurface const& frame, TRect const& changed)
-    {
-        (void)changed;
-        Present(frame);
-    }
-    // The same for several disjoint changed rectangles, shown together. The default presents their union.
-    virtual void PresentRects(TSurface const& frame, std::span<TRect const> changed)
-    {
-        TRect all;
-        for (TRect const& part : changed)
-            all.Unite(part);
-        if (!all.IsEmpty())
-            PresentRect(frame, all);
-    }
-    // Resizes the client area when the program changes it (not for Resized events). Default: ignored.
+    // The frame buffer at the current client size (see above). Never fails; it may be 0 x 0.
+    [[nodiscard]] virtual TSurface& FrameBuffer() = 0;
+    // Shows `changed` of the frame buffer on the screen, all in one update.
+    virtual void PresentRects(std::span<TRect const> changed) = 0;
+    // Resizes the client area when the program changes it (not for Resized events); the frame buffer
+    // follows at the next FrameBuffer(). Default: ignored.
     virtual void SetClientSize(int width, int height)
     {
         (void)width;
@@ -102,7 +110,9 @@ public:
     [[nodiscard]] virtual std::uint64_t NowMilliseconds() const = 0;
 
     // The next event, waiting for one until `deadline` (a NowMilliseconds() value) when given, else
-    // without limit; nothing when the deadline came first. A headless system never waits.
+    // without limit; nothing when the deadline came first. A real system returns within a fraction
+    // of a millisecond of the moment the clock reaches the deadline (timers tick on time by it). A
+    // headless system never waits.
     virtual std::optional<TWindowEvent> WaitEvent(std::optional<std::uint64_t> deadline) = 0;
 
     // The desktop's sound for a message-box type; silent where there is none.

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
+#include <chrono>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -28,6 +32,15 @@ protected:
     {
         FServer.emplace(TXServerOptions { .WindowManager = windowManager });
         FIntro = &FServer->Start(VORK_INTRO_PATH, arguments);
+    }
+    // `resources`: the X resources the desktop would have loaded (xrdb), put on the root window first.
+    void LaunchOn(TXServerOptions const& options, std::map<std::string, std::string> const& environment,
+        std::string const& resources = {})
+    {
+        FServer.emplace(options);
+        if (!resources.empty())
+            FServer->RunTool("xprop", { "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", resources });
+        FIntro = &FServer->Start(VORK_INTRO_PATH, {}, environment);
     }
     TXWindowId WaitForMainWindow()
     {
@@ -182,6 +195,107 @@ TEST_F(IntroWindow, MaximisedKeepsThePanelsOnTheEdgesAndRepaintsEverything)
     EXPECT_EQ(ColorAt(shot, 0, 100), clWhite);
     EXPECT_EQ(ColorAt(shot, 104, 150), clGray);
     EXPECT_GT(CountColor(shot, { 336, 65, 400, 191 }, clBlack), 200) << "9";
+}
+
+// Minimised, the window shows nothing (the server keeps no copy of it); restored, it must show all
+// of itself again, with the banners where the time that passed meanwhile has taken them.
+TEST_F(IntroWindow, MinimisedAndRestoredIsRepaintedWithTheAnimationAtItsPlaceInTime)
+{
+    SKIP_WITHOUT_XVFB();
+    Launch();
+    TXWindowId const window = WaitForMainWindow();
+    auto const shownAt = std::chrono::steady_clock::now();
+    TSurface const shown = FServer->Screenshot(window);
+
+    FServer->RunTool("xdotool", { "windowminimize", std::to_string(window) });
+    ASSERT_TRUE(FServer->WaitForWindowGone(MainWindowName));
+    std::this_thread::sleep_for(1500ms);
+    FServer->RunTool("xdotool", { "windowactivate", std::to_string(window) });
+    ASSERT_TRUE(FServer->FindWindow(MainWindowName));
+    std::this_thread::sleep_for(400ms);
+    auto const restoredAt = std::chrono::steady_clock::now();
+    TSurface const restored = FServer->Screenshot(window);
+    ASSERT_EQ(restored.Bounds(), shown.Bounds());
+
+    // Everything that does not move is exactly as it was: panels, bevels, letters, the credit, Exit.
+    TRect const animated[] = { Bounds(112, 80, 200, 160), Bounds(8, 256, 417, 25), Bounds(16, 8, 401, 49) };
+    int differing = 0;
+    for (int y = 0; y < shown.Height(); ++y) {
+        for (int x = 0; x < shown.Width(); ++x) {
+            bool const moves = std::any_of(std::begin(animated), std::end(animated), [&](TRect const& r) { return r.Contains({ x, y }); });
+            differing += !moves && shown.PixelAt(x, y) != restored.PixelAt(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0) << "pixels outside the animated areas that were not repainted as they were";
+    EXPECT_GT(CountColor(restored, Bounds(112, 80, 200, 160), clBlack), 200 * 160 * 8 / 10)
+        << "the starfield is black again, its stars reappearing as they move";
+
+    // The sentence went on scrolling while no one saw it: 6 pixels per 100 ms tick of the time between
+    // the two pictures (give or take the moments the pictures took).
+    double const seconds = std::chrono::duration<double>(restoredAt - shownAt).count();
+    auto const moved = Shift(shown, restored, Bounds(8, 256, 417, 25), false, 416);
+    ASSERT_TRUE(moved) << "the sentence is not the same picture moved on";
+    EXPECT_NEAR(*moved, 60.0 * seconds, 24.0) << "after " << seconds << " s";
+}
+
+struct TDenseScreen {
+    char const* Name;
+    std::map<std::string, std::string> Environment;
+    std::string Resources;
+};
+
+void PrintTo(TDenseScreen const& screen, std::ostream* out) { *out << screen.Name; }
+
+class IntroAtScaleTwo : public IntroWindow, public testing::WithParamInterface<TDenseScreen> { };
+
+// On a dense screen the window is twice as large, at twice the designed position, every pixel a
+// 2 x 2 block, and the controls answer where they are seen.
+TEST_P(IntroAtScaleTwo, EveryPixelIsATwoByTwoBlockAndExitAnswersAtItsScaledPlace)
+{
+    SKIP_WITHOUT_XVFB();
+    LaunchOn({ .WindowManager = false, .ScreenWidth = 1600, .ScreenHeight = 1200 }, GetParam().Environment,
+        GetParam().Resources);
+    TXWindowId const window = WaitForMainWindow();
+    EXPECT_EQ(FServer->ClientRect(window), Bounds(426, 260, 864, 690));
+    TSurface const shot = FServer->Screenshot(window);
+    ASSERT_EQ(shot.Bounds(), Rect(0, 0, 864, 690));
+    int broken = 0;
+    for (int y = 0; y < shot.Height(); y += 2) {
+        for (int x = 0; x < shot.Width(); x += 2) {
+            TPixel const pixel = shot.PixelAt(x, y);
+            broken += shot.PixelAt(x + 1, y) != pixel || shot.PixelAt(x, y + 1) != pixel || shot.PixelAt(x + 1, y + 1) != pixel;
+        }
+    }
+    EXPECT_EQ(broken, 0) << "2 x 2 blocks whose pixels differ";
+    EXPECT_EQ(ColorAt(shot, 2 * 104, 2 * 150), clGray) << "Bevel1's left line, doubled";
+    EXPECT_GT(CountColor(shot, { 2 * 336, 2 * 65, 2 * 400, 2 * 191 }, clBlack), 4 * 200) << "9";
+
+    TPoint const exit = Screen(window, 2 * (344 + 37), 2 * (287 + 8 + 20));
+    FServer->ClickAt(exit.X, exit.Y);
+    auto const status = ExitStatusWithin(2s);
+    ASSERT_TRUE(status) << "still running after Exit was clicked";
+    EXPECT_EQ(*status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, IntroAtScaleTwo,
+    testing::Values(TDenseScreen { "VorkScaleTwo", { { "VORK_SCALE", "2" } }, "" },
+        // The desktop's 192 dots per inch.
+        TDenseScreen { "XftDpi192", {}, "Xft.dpi:\t192\n" },
+        // VORK_SCALE wins over the desktop's 288 (which would be 3).
+        TDenseScreen { "VorkScaleWinsOverXftDpi", { { "VORK_SCALE", "2" } }, "Xft.dpi:\t288\n" }),
+    [](auto const& info) { return std::string(info.param.Name); });
+
+// When the X server goes away under it, the program ends at once with status 1; it does not hang
+// or spin in its clean-up talking to the dead connection.
+TEST_F(IntroWindow, EndsWithStatusOneWhenTheServerGoesAway)
+{
+    SKIP_WITHOUT_XVFB();
+    Launch({}, false);
+    WaitForMainWindow();
+    ASSERT_EQ(kill(FServer->ServerPid(), SIGKILL), 0);
+    auto const status = ExitStatusWithin(3s);
+    ASSERT_TRUE(status) << "still running 3 s after its server went away";
+    EXPECT_EQ(*status, 1);
 }
 
 struct TWayOut {

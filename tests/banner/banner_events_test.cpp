@@ -47,7 +47,7 @@ void WritePicture(TBanner& banner, int width, int height)
 }
 
 // Restores `restore` as a stored layout would (loading state set), then runs the after-load step.
-TStep LoadWith(TStep restore)
+TStep LoadWith(TStep const& restore)
 {
     return [restore](TBanner& banner) {
         banner.SetComponentStateFlag(csLoading, true);

@@ -154,7 +154,7 @@ std::unique_ptr<TBanner> Read(std::string const& text, TLayoutContext const& con
     auto component = ReadLayout(text, nullptr, context);
     auto* banner = dynamic_cast<TBanner*>(component.get());
     EXPECT_NE(banner, nullptr);
-    component.release();
+    (void)component.release(); // the same object goes on in the banner's pointer
     return std::unique_ptr<TBanner>(banner);
 }
 

@@ -112,7 +112,7 @@ TEST_P(RectangleTest, OutlineInsideInteriorInBrush)
     canvas.Pen().SetWidth(width);
     canvas.Brush().SetColor(Inside);
     canvas.Rectangle(shape);
-    ExpectPixels(bitmap, [&](int x, int y) { return ExpectedRectanglePixel(shape, width, x, y, Inside); });
+    ExpectPixels(bitmap, [&, shape = shape, width = width](int x, int y) { return ExpectedRectanglePixel(shape, width, x, y, Inside); });
 }
 
 TEST_P(RectangleTest, ClearBrushLeavesTheInterior)
@@ -127,7 +127,7 @@ TEST_P(RectangleTest, ClearBrushLeavesTheInterior)
     canvas.Pen().SetWidth(width);
     canvas.Brush().SetStyle(bsClear);
     canvas.Rectangle(shape);
-    ExpectPixels(bitmap, [&](int x, int y) { return ExpectedRectanglePixel(shape, width, x, y, clBlue); });
+    ExpectPixels(bitmap, [&, shape = shape, width = width](int x, int y) { return ExpectedRectanglePixel(shape, width, x, y, clBlue); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RectangleTest,

@@ -1,10 +1,13 @@
 #include "platform/controls/Panel.h"
 #include "platform/forms/Form.h"
+#include "platform/timers/Timer.h"
 #include "tests/support/HeadlessApplication.h"
 #include "tests/support/PixelGrid.h"
 #include "tests/support/SolidBlock.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 constexpr TColor Sentinel = clFuchsia;
@@ -197,3 +200,85 @@ TEST_F(GraphicControl, WithoutAParentItDrawsNothingAndRepaintsNothing)
     EXPECT_EQ(control.Canvas().Surface(), nullptr);
     control.Canvas().FillRect(Rect(0, 0, 10, 10)); // harmless
 }
+
+namespace {
+
+// A form that no one can see: its timers go on, but nothing is painted into its frame buffer and
+// nothing is presented, until it is exposed again and repainted whole.
+struct ConcealedForm : GraphicControl {
+    TSolidBlock* Animated { nullptr };
+    TSolidBlock* Still { nullptr };
+    std::unique_ptr<TTimer> Timer;
+    int Ticks { 0 };
+    THeadlessWindow* Window { nullptr };
+
+    ConcealedForm()
+    {
+        Still = Block(Form, Bounds(0, 0, 40, 40), clRed);
+        Animated = Block(Form, Bounds(50, 10, 20, 20), clBlue, true);
+        App.Show(Form);
+        Window = App.System().FindWindow(Form.WindowId());
+        Timer = std::make_unique<TTimer>(nullptr);
+        Timer->SetInterval(50);
+        Timer->OnTimer = TNotifyEvent([this](TObject*) {
+            ++Ticks;
+            Animated->Repaint();                               // the immediate repaint of a tick
+            Animated->Canvas().SetPixel(0, 0, clYellow);       // and drawing straight on the canvas
+        });
+        App.AdvanceTime(100);
+    }
+};
+
+TEST_F(ConcealedForm, TicksGoOnButNothingIsPaintedOrPresented)
+{
+    int const paints = Animated->PaintCount() + Still->PaintCount();
+    int const presents = Window->PresentCount();
+    FillSurface(Form, Sentinel);
+    App.System().Post({ .Kind = TWindowEventKind::Concealed, .WindowId = Form.WindowId() });
+    int const ticks = Ticks;
+    App.AdvanceTime(500);
+    EXPECT_EQ(Ticks - ticks, 10);
+    EXPECT_EQ(Animated->PaintCount() + Still->PaintCount(), paints);
+    EXPECT_EQ(Window->PresentCount(), presents);
+    EXPECT_EQ(SurfaceColor(Form, 50, 10), Sentinel) << "the canvas drew nothing into the buffer";
+}
+
+TEST_F(ConcealedForm, ExposedAgainEverythingIsRepaintedAndPresented)
+{
+    App.System().Post({ .Kind = TWindowEventKind::Concealed, .WindowId = Form.WindowId() });
+    App.AdvanceTime(200);
+    FillSurface(Form, Sentinel); // what the screen lost meanwhile
+    App.System().Expose(Form.WindowId());
+    App.ProcessMessages();
+    EXPECT_EQ(Window->LastChangedRect(), Form.ClientRect());
+    EXPECT_EQ(SurfaceColor(Form, 5, 5), clRed);
+    EXPECT_EQ(SurfaceColor(Form, 60, 20), clBlue);
+    EXPECT_EQ(SurfaceColor(Form, 90, 70), Face());
+    int const presents = Window->PresentCount();
+    App.AdvanceTime(50);
+    EXPECT_EQ(Window->PresentCount(), presents + 1) << "and the animation is presented again";
+    EXPECT_EQ(SurfaceColor(Form, 50, 10), clYellow);
+}
+
+} // namespace
+
+namespace {
+
+// A control destroyed on its own (not with its window) leaves its parent's lists: the next paint
+// of the parent does not reach it.
+TEST_F(GraphicControl, DestroyedItIsNoLongerPainted)
+{
+    auto* block = Block(Form, Bounds(10, 10, 20, 20), clBlue);
+    auto* panel = new TPanel(&Form);
+    panel->SetParent(&Form);
+    panel->SetBounds(50, 10, 30, 30);
+    App.Show(Form);
+    delete block;
+    delete panel;
+    Form.Invalidate();
+    TSurface const shot = App.Screenshot(Form);
+    EXPECT_EQ(ColorAt(shot, 15, 15), Face());
+    EXPECT_EQ(ColorAt(shot, 60, 20), Face());
+}
+
+} // namespace

@@ -32,7 +32,7 @@ TEST(HeadlessWindowSystem, TheClockMovesOnlyTowardsARunTarget)
     EXPECT_EQ(system.NowMilliseconds(), 300u);
 }
 
-TEST(HeadlessWindowSystem, WindowsKeepTheirLastFrameAndForgetTheSystemWhenDestroyed)
+TEST(HeadlessWindowSystem, WindowsKeepWhatWasPaintedInTheirFrameBufferAndForgetTheSystemWhenDestroyed)
 {
     THeadlessWindowSystem system;
     TWindowParams params;
@@ -43,10 +43,17 @@ TEST(HeadlessWindowSystem, WindowsKeepTheirLastFrameAndForgetTheSystemWhenDestro
     auto* window = system.FindWindow(native->Id());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(native->ClientSize(), (TSize { 4, 3 }));
-    TSurface frame(4, 3, 0x123456);
-    native->Present(frame);
+    TSurface& buffer = native->FrameBuffer();
+    ASSERT_EQ(buffer.Bounds(), Rect(0, 0, 4, 3));
+    buffer.SetPixelAt(3, 2, 0x123456);
+    TRect const changed[] = { Rect(3, 2, 4, 3), Rect(0, 0, 1, 1) };
+    native->PresentRects(changed);
     EXPECT_EQ(window->PresentCount(), 1);
+    EXPECT_EQ(window->LastChangedRect(), Rect(0, 0, 4, 3));
     EXPECT_EQ(window->Frame().PixelAt(3, 2), 0x123456u);
+    system.Resize(native->Id(), 6, 2);
+    EXPECT_EQ(&native->FrameBuffer(), &buffer) << "one buffer object for the window's life";
+    EXPECT_EQ(buffer.Bounds(), Rect(0, 0, 6, 2));
     int id = native->Id();
     native.reset();
     EXPECT_EQ(system.FindWindow(id), nullptr);

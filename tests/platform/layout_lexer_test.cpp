@@ -143,6 +143,7 @@ TEST(LayoutLexer, CountsLinesForEveryKindOfLineBreak)
 {
     auto tokens = Tokens("a\nb\r\nc\rd  e\n\n\t f");
     std::vector<TLayoutPosition> positions;
+    positions.reserve(tokens.size());
     for (auto const& token : tokens)
         positions.push_back(token.Position);
     EXPECT_EQ(positions, (std::vector<TLayoutPosition> { { 1, 1 }, { 2, 1 }, { 3, 1 }, { 4, 1 }, { 4, 4 }, { 6, 3 } }));
@@ -164,6 +165,7 @@ TEST(LayoutLexer, SplitsSymbolsNamesAndBinary)
 {
     auto tokens = Tokens("Font.Style=[fsBold,x_1]+( ){ 0a\n 1B }");
     std::vector<std::string> texts;
+    texts.reserve(tokens.size());
     for (auto const& token : tokens)
         texts.push_back(token.Kind == Kind::Binary ? "<" + std::to_string(token.Bytes.size()) + " bytes>" : token.Text);
     EXPECT_EQ(texts, (std::vector<std::string> { "Font", ".", "Style", "=", "[", "fsBold", ",", "x_1", "]", "+", "(", ")", "<2 bytes>" }));

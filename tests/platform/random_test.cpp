@@ -26,6 +26,7 @@ TEST(Random, TheSameSeedGivesTheSameSequence)
 {
     SetRandSeed(99);
     std::vector<int> first;
+    first.reserve(20);
     for (int i = 0; i < 20; ++i)
         first.push_back(Random(1000));
     SetRandSeed(99);

@@ -68,6 +68,7 @@ std::deque<TWindowEvent> TranslateAll(std::vector<SDL_Event> const& events)
 std::vector<TWindowEventKind> Kinds(std::deque<TWindowEvent> const& events)
 {
     std::vector<TWindowEventKind> kinds;
+    kinds.reserve(events.size());
     for (auto const& event : events)
         kinds.push_back(event.Kind);
     return kinds;
@@ -86,7 +87,7 @@ TEST(SdlEventTranslator, PressesComeInPairsAndTheSecondIsTheDoubleClick)
     ASSERT_EQ(out.size(), 8u);
     int const expectedClicks[] = { 1, 2, 1, 2 };
     for (int press = 0; press < 4; ++press) {
-        TWindowEvent const& down = out[press * 2];
+        TWindowEvent const& down = out[static_cast<std::size_t>(press) * 2];
         EXPECT_EQ(down.Kind, K::MouseDown);
         EXPECT_EQ(down.Clicks, expectedClicks[press]) << "press " << press + 1;
         EXPECT_EQ(down.Shift.Contains(ssDouble), expectedClicks[press] == 2) << "press " << press + 1;

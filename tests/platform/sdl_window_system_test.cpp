@@ -144,6 +144,17 @@ void ExpectFrameAt(TSurface const& screen, TSurface const& frame, TRect const& c
     }
 }
 
+// Paints `frame` into the window's frame buffer, as the program's controls do, and presents all of it.
+void PaintAndPresent(TNativeWindow& window, TSurface const& frame)
+{
+    TSurface& buffer = window.FrameBuffer();
+    ASSERT_EQ(buffer.Bounds(), frame.Bounds());
+    for (int y = 0; y < frame.Height(); ++y)
+        std::copy(frame.Scanline(y), frame.Scanline(y) + frame.Width(), buffer.Scanline(y));
+    TRect const whole = frame.Bounds();
+    window.PresentRects({ &whole, 1 });
+}
+
 TEST(SdlWindowSystem, WithoutDisplayCreationSaysSoInOneLine)
 {
     char const* previous = std::getenv("DISPLAY");
@@ -193,7 +204,7 @@ TEST_F(SdlWindowSystemOnX, FrameAppearsExactlyAtTheDesignedPosition)
     TNativeWindow& window = OpenWindow(100, 80, 40, 30);
     EXPECT_EQ(window.ClientSize(), (TSize { 40, 30 }));
     TSurface const frame = RingedFrame(40, 30);
-    window.Present(frame);
+    PaintAndPresent(window, frame);
 
     TRect const client = FServer->ClientRect(XWindow());
     EXPECT_EQ(client, Bounds(100, 80, 40, 30)) << "without a window manager the client area is where it was asked for";
@@ -206,7 +217,7 @@ TEST_F(SdlWindowSystemOnX, UnderAWindowManagerTheFrameIsAtThePositionAndTheClien
     StartServer(true);
     TNativeWindow& window = OpenWindow(213, 130, 432, 345);
     TSurface const frame = RingedFrame(432, 345);
-    window.Present(frame);
+    PaintAndPresent(window, frame);
 
     TXWindowId const x = XWindow();
     TRect const client = FServer->ClientRect(x);
@@ -233,7 +244,7 @@ TEST_F(SdlWindowSystemOnX, ResizedBringsTheNewClientSizeAndTheLargerFrameShows)
     EXPECT_EQ(window.ClientSize(), (TSize { 90, 70 }));
 
     TSurface const frame = RingedFrame(90, 70);
-    window.Present(frame);
+    PaintAndPresent(window, frame);
     ExpectFrameAt(FServer->Screenshot(), frame, FServer->ClientRect(x));
 }
 

@@ -13,8 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -100,9 +103,18 @@ protected:
     TLightSpeed* Field { nullptr }; // owned by Window
 };
 
+// Records are compared word by word, bits and all: a step that stores the same value stores the
+// same bits, and -0.0 or a NaN must not compare equal to something else.
+using TStarWords = std::array<std::uint32_t, sizeof(TStarRec) / sizeof(std::uint32_t)>;
+
+bool SameBits(TStarRec const& a, TStarRec const& b)
+{
+    return std::bit_cast<TStarWords>(a) == std::bit_cast<TStarWords>(b);
+}
+
 bool SameTable(TStarTable const& a, TStarTable const& b)
 {
-    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+    return std::equal(a.begin(), a.end(), b.begin(), SameBits);
 }
 
 } // namespace
@@ -427,7 +439,7 @@ TEST_F(StarfieldTest, RaisedStarsCountFillsTheNewSlotsAtTheNextStep)
     Step();
     for (int slot = 11; slot <= TLightSpeed::SlotCount; ++slot) {
         // A star created this step may already have retired; either way it was created: its record changed.
-        EXPECT_NE(std::memcmp(&before[static_cast<std::size_t>(slot - 1)], &Field->Star(slot), sizeof(TStarRec)), 0)
+        EXPECT_FALSE(SameBits(before[static_cast<std::size_t>(slot - 1)], Field->Star(slot)))
             << "slot " << slot;
     }
 }
@@ -591,7 +603,7 @@ TEST_F(StarfieldTest, LiveStarsFlyOnWhenTheControlShrinksBelowTheSpawnSize)
         if (old.IsFree()) {
             EXPECT_TRUE(Field->Star(slot).IsFree()) << "slot " << slot;
         } else {
-            EXPECT_NE(std::memcmp(&old, &Field->Star(slot), sizeof(TStarRec)), 0) << "slot " << slot << " did not move";
+            EXPECT_FALSE(SameBits(old, Field->Star(slot))) << "slot " << slot << " did not move";
         }
     }
 }

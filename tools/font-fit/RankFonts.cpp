@@ -141,8 +141,8 @@ TVerdict FitBigLetters(TFaces& faces, TCandidate const& font)
     TFaceFit probe { 1.0, 1.0, CellAscent, CellDescent };
     TInk const vProbe = faces.Measure(font, -96, probe, U"V");
     TInk const nineProbe = faces.Measure(font, -128, probe, U"9");
-    double const baselineV = std::lround(CellAscent * 96);
-    double const baseline9 = std::lround(CellAscent * 128);
+    auto const baselineV = static_cast<double>(std::lround(CellAscent * 96));
+    auto const baseline9 = static_cast<double>(std::lround(CellAscent * 128));
     double const capV = baselineV - vProbe.Top;
     double const cap9 = baseline9 - nineProbe.Top;
     // Tops at 3 rows under the cell's top (the title panel covers the first 8 rows of both labels).
@@ -197,7 +197,7 @@ TVerdict FitCredit(TFaces& faces, TCandidate const& font)
     // Ink from 18 rows under the cell's top: find the ascent that puts the tallest ink there.
     TFaceFit fit { 1.0, 1.0, 1.0, cell - 1.0 };
     TInk probe = faces.Measure(font, -35, fit, credit);
-    double const above = std::lround(35.0) - probe.Top; // ink rows above the baseline
+    double const above = 35.0 - probe.Top; // ink rows above the baseline
     fit.Ascent = std::round((18 + above) / 35.0 * 1000) / 1000;
     fit.Descent = std::round((cell - fit.Ascent) * 1000) / 1000;
     fit.Width = std::round(175.0 / faces.Measure(font, -35, fit, credit).Width * 100) / 100;

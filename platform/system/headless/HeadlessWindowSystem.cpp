@@ -125,26 +125,18 @@ THeadlessWindow::~THeadlessWindow()
         FSystem->WindowDestroyed(FId);
 }
 
-void THeadlessWindow::Present(TSurface const& frame)
+TSurface& THeadlessWindow::FrameBuffer()
 {
-    FFrame = frame;
-    FLastChanged = frame.Bounds();
-    ++FPresentCount;
+    if (FFrame.Width() != FClientSize.Width || FFrame.Height() != FClientSize.Height)
+        FFrame.Resize(FClientSize.Width, FClientSize.Height);
+    return FFrame;
 }
 
-void THeadlessWindow::PresentRect(TSurface const& frame, TRect const& changed)
+void THeadlessWindow::PresentRects(std::span<TRect const> changed)
 {
-    // Only what changed is copied, as a screen would be updated; a new size takes the whole frame.
-    if (FFrame.Width() != frame.Width() || FFrame.Height() != frame.Height()) {
-        Present(frame);
-        FLastChanged = changed;
-        return;
-    }
-    TRect area = changed.Intersected(frame.Bounds());
-    for (int y = area.Top; y < area.Bottom; ++y) {
-        TPixel const* source = frame.Scanline(y) + area.Left;
-        std::copy(source, source + area.Width(), FFrame.Scanline(y) + area.Left);
-    }
-    FLastChanged = changed;
+    TRect all;
+    for (TRect const& part : changed)
+        all.Unite(part);
+    FLastChanged = all;
     ++FPresentCount;
 }

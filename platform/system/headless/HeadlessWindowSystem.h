@@ -1,7 +1,8 @@
 #pragma once
 
 // A window system in memory, for tests and for running without a display.
-// Implements: native windows that keep their last presented frame, a virtual clock that only moves
+// Implements: native windows whose frame buffer is plain memory (what it holds when presented is
+// what a screen would show), a virtual clock that only moves
 // when asked, a queue of injected events (mouse, keys, close requests, resizes, exposures), the
 // beeps and message boxes that were asked for. Does not implement: screens, window positions
 // beyond what was asked, real time.
@@ -82,14 +83,17 @@ public:
     void Hide() override { FShown = false; }
     void SetCaption(std::string const& caption) override { FParams.Caption = caption; }
     [[nodiscard]] TSize ClientSize() const override { return FClientSize; }
-    void Present(TSurface const& frame) override;
-    void PresentRect(TSurface const& frame, TRect const& changed) override;
+    // Plain memory of the client size, grown or shrunk (keeping what fits) when the size changed.
+    [[nodiscard]] TSurface& FrameBuffer() override;
+    // Counts the presentation and remembers the rectangles' union; the pixels are already in place.
+    void PresentRects(std::span<TRect const> changed) override;
     void SetClientSize(int width, int height) override { FClientSize = { width, height }; }
 
     [[nodiscard]] bool Shown() const { return FShown; }
     [[nodiscard]] TWindowParams const& Params() const { return FParams; }
     [[nodiscard]] std::string const& Caption() const { return FParams.Caption; }
-    // The last presented frame (empty before the first presentation) and how many there were.
+    // The frame buffer (what was last presented, and what was painted since) and how many
+    // presentations there were.
     [[nodiscard]] TSurface const& Frame() const { return FFrame; }
     [[nodiscard]] int PresentCount() const { return FPresentCount; }
     [[nodiscard]] TRect LastChangedRect() const { return FLastChanged; }

@@ -28,11 +28,15 @@ int ClicksOfPress(std::uint8_t sdlClicks)
     return sdlClicks >= 2 && sdlClicks % 2 == 0 ? 2 : 1;
 }
 
+// Whether the latest visibility change of the window still waiting is an Exposed: another would only
+// repaint it twice. After a Concealed it is needed, or the window would stay unpainted.
 bool ExposedWaiting(std::deque<TWindowEvent> const& events, int windowId)
 {
-    return std::any_of(events.begin(), events.end(), [windowId](TWindowEvent const& event) {
-        return event.Kind == TWindowEventKind::Exposed && event.WindowId == windowId;
+    auto latest = std::find_if(events.rbegin(), events.rend(), [windowId](TWindowEvent const& event) {
+        return event.WindowId == windowId
+            && (event.Kind == TWindowEventKind::Exposed || event.Kind == TWindowEventKind::Concealed);
     });
+    return latest != events.rend() && latest->Kind == TWindowEventKind::Exposed;
 }
 
 TWindowEvent WindowEvent(TWindowEventKind kind, std::uint32_t windowId)
@@ -74,6 +78,13 @@ void TSdlEventTranslator::Translate(SDL_Event const& event, std::deque<TWindowEv
     }
 }
 
+int TSdlEventTranslator::Unscaled(int windowPixels) const
+{
+    // Rounded down, also left of and above the window (a captured drag).
+    int const quotient = windowPixels / FScale;
+    return windowPixels % FScale < 0 ? quotient - 1 : quotient;
+}
+
 TShiftState TSdlEventTranslator::CurrentShift() const
 {
     return ShiftStateFromSdl(FKeyMod, FButtons);
@@ -90,8 +101,8 @@ void TSdlEventTranslator::TranslateMouseButton(SDL_MouseButtonEvent const& butto
         FButtons &= ~SDL_BUTTON(button.button);
 
     TWindowEvent translated = WindowEvent(down ? TWindowEventKind::MouseDown : TWindowEventKind::MouseUp, button.windowID);
-    translated.X = button.x;
-    translated.Y = button.y;
+    translated.X = Unscaled(button.x);
+    translated.Y = Unscaled(button.y);
     translated.Button = *which;
     translated.Clicks = down ? ClicksOfPress(button.clicks) : 1;
     translated.Shift = CurrentShift();
@@ -104,8 +115,8 @@ void TSdlEventTranslator::TranslateMouseMotion(SDL_MouseMotionEvent const& motio
 {
     FButtons = motion.state;
     TWindowEvent translated = WindowEvent(TWindowEventKind::MouseMove, motion.windowID);
-    translated.X = motion.x;
-    translated.Y = motion.y;
+    translated.X = Unscaled(motion.x);
+    translated.Y = Unscaled(motion.y);
     translated.Shift = CurrentShift();
     events.push_back(translated);
 }
@@ -144,11 +155,15 @@ void TSdlEventTranslator::TranslateWindowEvent(SDL_WindowEvent const& window, st
         if (!ExposedWaiting(events, static_cast<int>(window.windowID)))
             events.push_back(WindowEvent(TWindowEventKind::Exposed, window.windowID));
         break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        events.push_back(WindowEvent(TWindowEventKind::Concealed, window.windowID));
+        break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
         // SDL_WINDOWEVENT_RESIZED says the same for outside resizes only; this one comes for every change.
         TWindowEvent resized = WindowEvent(TWindowEventKind::Resized, window.windowID);
-        resized.Width = window.data1;
-        resized.Height = window.data2;
+        resized.Width = Unscaled(window.data1);
+        resized.Height = Unscaled(window.data2);
         events.push_back(resized);
         break;
     }

@@ -19,10 +19,14 @@ public:
     // - keys with a virtual-key code, KeyDown repeated while a key is held; Alt+F4 that reaches the
     //   window (no window manager took it) is followed by a CloseRequest for that window;
     // - the close box -> CloseRequest; shown, uncovered, restored -> Exposed (not queued twice while an
-    //   Exposed for that window is still waiting in `events`); a new client size -> Resized;
+    //   Exposed for that window is the latest of its Exposed and Concealed still waiting in `events`);
+    //   hidden, minimised -> Concealed; a new client size -> Resized;
     // - SDL_QUIT -> Quit, except right after a window's CloseRequest, which already said it.
     // Everything else appends nothing.
     void Translate(SDL_Event const& event, std::deque<TWindowEvent>& events);
+    // Window pixels per pixel of the program (1 by default): mouse positions and client sizes are
+    // divided by it, rounding down.
+    void SetScale(int scale) { FScale = scale < 1 ? 1 : scale; }
 
 private:
     void TranslateMouseButton(SDL_MouseButtonEvent const& button, bool down, std::deque<TWindowEvent>& events);
@@ -30,8 +34,10 @@ private:
     void TranslateKey(SDL_KeyboardEvent const& key, bool down, std::deque<TWindowEvent>& events);
     void TranslateWindowEvent(SDL_WindowEvent const& window, std::deque<TWindowEvent>& events);
     [[nodiscard]] TShiftState CurrentShift() const;
+    [[nodiscard]] int Unscaled(int windowPixels) const;
 
     std::uint16_t FKeyMod { 0 };
     std::uint32_t FButtons { 0 };
     bool FLastWasCloseRequest { false };
+    int FScale { 1 };
 };

@@ -1,11 +1,13 @@
 #include "platform/system/sdl/SdlNativeWindow.h"
 
 #include "platform/core/Exception.h"
+#include "platform/draw/DisjointRectSet.h"
 
 #include <SDL.h>
 
 #include <algorithm>
-#include <vector>
+#include <array>
+#include <cstring>
 
 namespace {
 
@@ -17,15 +19,23 @@ std::uint32_t WindowFlags(TWindowParams const& params)
     return flags;
 }
 
+// Our pixels are 0x00RRGGBB words; X ignores the top byte of a 24-bit visual's 32-bit pixel.
+bool SamePixels(SDL_PixelFormat const* format)
+{
+    return format->BytesPerPixel == 4 && format->Rmask == 0x00FF0000 && format->Gmask == 0x0000FF00
+        && format->Bmask == 0x000000FF;
+}
+
 } // namespace
 
-TSdlNativeWindow::TSdlNativeWindow(TWindowParams const& params)
+TSdlNativeWindow::TSdlNativeWindow(TWindowParams const& params, int scale)
     : FDialog(params.Dialog)
+    , FScale(std::max(scale, 1))
 {
-    int const width = std::max(1, params.ClientWidth);
-    int const height = std::max(1, params.ClientHeight);
-    int const left = params.Centered ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : params.Left;
-    int const top = params.Centered ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : params.Top;
+    int const width = std::max(1, params.ClientWidth) * FScale;
+    int const height = std::max(1, params.ClientHeight) * FScale;
+    int const left = params.Centered ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : params.Left * FScale;
+    int const top = params.Centered ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : params.Top * FScale;
     FWindow = SDL_CreateWindow(params.Caption.c_str(), left, top, width, height, WindowFlags(params));
     if (!FWindow)
         throw Exception(std::string("cannot create a window: ") + SDL_GetError());
@@ -70,42 +80,97 @@ TSize TSdlNativeWindow::ClientSize() const
 {
     TSize size;
     SDL_GetWindowSize(FWindow, &size.Width, &size.Height);
-    return size;
+    return { size.Width / FScale, size.Height / FScale };
 }
 
-void TSdlNativeWindow::Present(TSurface const& frame)
+bool TSdlNativeWindow::PaintsStraightInto(SDL_Surface const* screen) const
 {
-    PresentRect(frame, frame.Bounds());
+    return FScale == 1 && SamePixels(screen->format) && screen->pitch % 4 == 0 && !SDL_MUSTLOCK(screen);
 }
 
-void TSdlNativeWindow::PresentRect(TSurface const& frame, TRect const& changed)
+TSurface& TSdlNativeWindow::FrameBuffer()
 {
-    PresentRects(frame, std::span<TRect const>(&changed, 1));
+    // SDL makes a new surface after a size change, when asked for it; until then the old one stays.
+    SDL_Surface* screen = SDL_GetWindowSurface(FWindow);
+    if (!screen) {
+        FScreen = nullptr;
+        FBuffer = TSurface();
+        return FBuffer;
+    }
+    if (PaintsStraightInto(screen)) {
+        if (screen != FScreen || FBuffer.Scanline(0) != screen->pixels || FBuffer.Width() != screen->w
+            || FBuffer.Height() != screen->h)
+            FBuffer = TSurface::Over(static_cast<TPixel*>(screen->pixels), screen->w, screen->h, screen->pitch / 4);
+        FScreen = screen;
+        return FBuffer;
+    }
+    int const width = screen->w / FScale;
+    int const height = screen->h / FScale;
+    if (FScreen || FBuffer.Width() != width || FBuffer.Height() != height) {
+        FBuffer = TSurface(width, height);
+        FScreen = nullptr;
+    }
+    return FBuffer;
 }
 
-void TSdlNativeWindow::PresentRects(TSurface const& frame, std::span<TRect const> changed)
+void TSdlNativeWindow::CopyOnto(SDL_Surface* screen, TRect const& area) const
+{
+    auto* const pixels = static_cast<unsigned char*>(screen->pixels);
+    if (FScale == 1) {
+        SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_XRGB8888, FBuffer.Scanline(area.Top) + area.Left,
+            FBuffer.Stride() * static_cast<int>(sizeof(TPixel)), screen->format->format,
+            pixels + area.Top * screen->pitch + area.Left * screen->format->BytesPerPixel, screen->pitch);
+        return;
+    }
+    if (!SamePixels(screen->format))
+        return; // blocks are drawn on 32-bit screens only, which is what X servers give today
+    // Nearest neighbour: each row is widened once, then repeated for the block's other rows.
+    std::size_t const rowBytes = static_cast<std::size_t>(area.Width()) * FScale * sizeof(TPixel);
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        TPixel const* source = FBuffer.Scanline(y) + area.Left;
+        auto* first = reinterpret_cast<TPixel*>(pixels + static_cast<std::ptrdiff_t>(y) * FScale * screen->pitch)
+            + area.Left * FScale;
+        TPixel* target = first;
+        for (int x = 0; x < area.Width(); ++x, target += FScale)
+            std::fill(target, target + FScale, source[x]);
+        for (int repeat = 1; repeat < FScale; ++repeat)
+            std::memcpy(pixels + (static_cast<std::ptrdiff_t>(y) * FScale + repeat) * screen->pitch
+                    + static_cast<std::ptrdiff_t>(area.Left) * FScale * sizeof(TPixel),
+                first, rowBytes);
+    }
+}
+
+void TSdlNativeWindow::PresentRects(std::span<TRect const> changed)
 {
     SDL_Surface* screen = SDL_GetWindowSurface(FWindow);
-    if (!screen || frame.IsEmpty())
+    if (!screen)
         return;
-    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0)
+    bool const straight = FScreen == screen; // FrameBuffer made the buffer a view of this surface
+    // A frame buffer of another size (the window changed, the program has not yet asked again) is
+    // presented as far as it fits.
+    TRect const fits = FBuffer.Bounds().Intersected({ 0, 0, screen->w / FScale, screen->h / FScale });
+    bool const locked = !straight && SDL_MUSTLOCK(screen);
+    if (locked && SDL_LockSurface(screen) != 0)
         return;
-    std::vector<SDL_Rect> rects;
-    rects.reserve(changed.size());
-    int const bytesPerPixel = screen->format->BytesPerPixel;
+    std::array<SDL_Rect, TDisjointRectSet::Capacity> rects;
+    int count = 0;
+    auto flush = [&] {
+        if (count > 0)
+            SDL_UpdateWindowSurfaceRects(FWindow, rects.data(), count);
+        count = 0;
+    };
     for (TRect const& part : changed) {
-        // A frame composed for the old size can still arrive just after a resize: copy what fits.
-        TRect const area = part.Intersected(frame.Bounds()).Intersected({ 0, 0, screen->w, screen->h });
+        TRect const area = part.Intersected(fits);
         if (area.IsEmpty())
             continue;
-        // Our pixels are 0x00RRGGBB words, SDL's XRGB8888; SDL converts if the screen differs.
-        auto* target = static_cast<unsigned char*>(screen->pixels) + area.Top * screen->pitch + area.Left * bytesPerPixel;
-        SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_XRGB8888, frame.Scanline(area.Top) + area.Left,
-            frame.Width() * static_cast<int>(sizeof(TPixel)), screen->format->format, target, screen->pitch);
-        rects.push_back({ area.Left, area.Top, area.Width(), area.Height() });
+        if (!straight)
+            CopyOnto(screen, area);
+        if (count == static_cast<int>(rects.size()))
+            flush();
+        rects[static_cast<std::size_t>(count++)]
+            = { area.Left * FScale, area.Top * FScale, area.Width() * FScale, area.Height() * FScale };
     }
-    if (SDL_MUSTLOCK(screen))
+    if (locked)
         SDL_UnlockSurface(screen);
-    if (!rects.empty())
-        SDL_UpdateWindowSurfaceRects(FWindow, rects.data(), static_cast<int>(rects.size()));
+    flush();
 }

@@ -5,19 +5,27 @@
 #include <cstdint>
 
 struct SDL_Window;
+struct SDL_Surface;
 
 // A top-level window of the SDL window system, drawn through SDL's window surface (the X server's
-// shared-memory image where there is one): no GPU, no renderer, one copy of the frame per Present.
+// shared-memory image where there is one): no GPU, no renderer.
+//
+// At scale 1, with a 32-bit screen, the frame buffer is SDL's window surface itself: the program
+// paints into the X server's image and presenting copies nothing here. At a scale of N (a dense
+// screen), or on a screen of another pixel format, the frame buffer is memory of the program's size
+// and presenting copies each changed pixel once onto the window surface, as an N x N block.
 //
 // Implements: caption, position, exact client size, sizeable frame with minimise and maximise, fixed
-// dialogs (kept above their owner), show and hide, present. Does not: icons, menus, scroll bars.
+// dialogs (kept above their owner), show and hide, the frame buffer and presenting. Does not: icons,
+// menus, scroll bars, resizing from the program.
 class TSdlNativeWindow : public TNativeWindow {
 public:
-    // Creates the window hidden, with its client area `params.ClientWidth` x `params.ClientHeight` and
-    // its frame at `params.Left`, `params.Top` as the window manager places frames (no window manager:
-    // the client area is there). A dialog is not resizable and is kept above `params.OwnerWindowId`
-    // when that names a window. Throws Exception with SDL's reason when the window cannot be made.
-    explicit TSdlNativeWindow(TWindowParams const& params);
+    // Creates the window hidden, with its client area `params.ClientWidth` x `params.ClientHeight`
+    // times `scale` and its frame at `params.Left`, `params.Top` times `scale` as the window manager
+    // places frames (no window manager: the client area is there). A dialog is not resizable and is
+    // kept above `params.OwnerWindowId` when that names a window. Throws Exception with SDL's reason
+    // when the window cannot be made.
+    TSdlNativeWindow(TWindowParams const& params, int scale);
     ~TSdlNativeWindow() override;
     TSdlNativeWindow(TSdlNativeWindow const&) = delete;
     TSdlNativeWindow& operator=(TSdlNativeWindow const&) = delete;
@@ -27,18 +35,24 @@ public:
     void Show() override;
     void Hide() override;
     void SetCaption(std::string const& caption) override;
+    // In the program's pixels (the window's divided by the scale, rounded down).
     [[nodiscard]] TSize ClientSize() const override;
-    // Copies the part of `frame` that fits the client area onto the screen; what the frame does not
-    // cover keeps its old pixels. Does nothing while SDL has no surface for the window (minimised).
-    void Present(TSurface const& frame) override;
-    // The same for `changed` only (client coordinates): only those pixels are copied and sent to the
-    // X server, which is most of what presenting costs.
-    void PresentRect(TSurface const& frame, TRect const& changed) override;
-    // Several rectangles at once: one update of the window for all of them.
-    void PresentRects(TSurface const& frame, std::span<TRect const> changed) override;
+    // SDL's window surface, or memory of the program's size (see above); 0 x 0 while SDL has none.
+    [[nodiscard]] TSurface& FrameBuffer() override;
+    // One SDL_UpdateWindowSurfaceRects for all of `changed` (scaled, after copying them onto the
+    // window surface when the frame buffer is not that surface).
+    void PresentRects(std::span<TRect const> changed) override;
+
+    [[nodiscard]] SDL_Window* Handle() const { return FWindow; }
 
 private:
+    [[nodiscard]] bool PaintsStraightInto(SDL_Surface const* screen) const;
+    void CopyOnto(SDL_Surface* screen, TRect const& area) const;
+
     SDL_Window* FWindow { nullptr };
     std::uint32_t FId { 0 };
     bool FDialog { false };
+    int FScale { 1 };
+    TSurface FBuffer;
+    SDL_Surface* FScreen { nullptr }; // the surface FBuffer is a view of, when it is one
 };

@@ -7,6 +7,12 @@
 #include "platform/system/sdl/X11ErrorPolicy.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xresource.h>
+
+#include <poll.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -48,6 +54,46 @@ std::string DisplayName()
 {
     char const* display = std::getenv("DISPLAY");
     return display ? display : "";
+}
+
+std::uint64_t MonotonicNanoseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000U + static_cast<std::uint64_t>(now.tv_nsec);
+}
+
+// Xft.dpi from the resources the desktop put on the display (xrdb), or 0.
+int ResourceDpi()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return 0;
+    int dpi = 0;
+    if (char const* resources = XResourceManagerString(display)) {
+        XrmInitialize();
+        if (XrmDatabase database = XrmGetStringDatabase(resources)) {
+            char* type = nullptr;
+            XrmValue value {};
+            if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr)
+                dpi = std::atoi(value.addr);
+            XrmDestroyDatabase(database);
+        }
+    }
+    XCloseDisplay(display);
+    return dpi;
+}
+
+// VORK_SCALE=N wins; otherwise a screen of 192 dots per inch or more is drawn at dpi / 96.
+int ScreenScale()
+{
+    if (char const* forced = std::getenv("VORK_SCALE")) {
+        int const scale = std::atoi(forced);
+        if (scale >= 1)
+            return std::min(scale, 8);
+    }
+    int const dpi = ResourceDpi();
+    return dpi >= 192 ? std::min(dpi / 96, 8) : 1;
 }
 
 // The driver SDL will try: the user's SDL_VIDEODRIVER, or our default.
@@ -125,6 +171,8 @@ TSdlWindowSystem::TSdlWindowSystem()
     if (x11 && display.empty())
         throw Exception("cannot open the display: DISPLAY is not set");
     SetQuietHints();
+    FScale = ScreenScale();
+    FTranslator.SetScale(FScale);
     // Before SDL's video starts: SDL keeps the handler it finds and puts it back when its video
     // stops, and it closes its second connection (the one it wakes a waiting loop through) only
     // after that, when an error about a window gone meanwhile can still arrive.
@@ -145,6 +193,7 @@ TSdlWindowSystem::TSdlWindowSystem()
         throw EOutOfResources(TooFewDescriptors());
     }
     SystemAlive = true;
+    FStartNanoseconds = MonotonicNanoseconds();
     if (char const* current = SDL_GetCurrentVideoDriver(); ShowsNothing(current))
         std::fprintf(stderr, "%s: video driver '%s' has no screen: nothing will be shown\n", program_invocation_short_name, current);
 }
@@ -159,25 +208,58 @@ TSdlWindowSystem::~TSdlWindowSystem()
 
 std::unique_ptr<TNativeWindow> TSdlWindowSystem::CreateNativeWindow(TWindowParams const& params)
 {
-    return std::make_unique<TSdlNativeWindow>(params);
+    auto window = std::make_unique<TSdlNativeWindow>(params, FScale);
+    if (FConnection < 0) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(window->Handle(), &info) && info.subsystem == SDL_SYSWM_X11)
+            FConnection = ConnectionNumber(info.info.x11.display);
+    }
+    return window;
+}
+
+std::uint64_t TSdlWindowSystem::NowNanoseconds() const
+{
+    return MonotonicNanoseconds() - FStartNanoseconds;
 }
 
 std::uint64_t TSdlWindowSystem::NowMilliseconds() const
 {
-    return SDL_GetTicks64();
+    return NowNanoseconds() / 1'000'000U;
 }
 
-int TSdlWindowSystem::WaitMilliseconds(std::optional<std::uint64_t> deadline) const
+std::optional<std::uint64_t> TSdlWindowSystem::WakeAt(std::optional<std::uint64_t> deadline) const
 {
     std::optional<std::uint64_t> until = deadline;
     if (FTone.DevicePending())
         until = std::min(until.value_or(UINT64_MAX), FTone.CloseAt());
     if (!until)
-        return -1;
-    std::uint64_t const now = NowMilliseconds();
-    if (*until <= now)
-        return 0;
-    return static_cast<int>(std::min<std::uint64_t>(*until - now, INT_MAX));
+        return std::nullopt;
+    // Millisecond n of the clock begins at n million nanoseconds: waking then is waking on time.
+    return *until >= UINT64_MAX / 1'000'000U ? UINT64_MAX : *until * 1'000'000U;
+}
+
+bool TSdlWindowSystem::SleepUntil(std::uint64_t wakeNanoseconds)
+{
+    std::uint64_t const now = NowNanoseconds();
+    if (wakeNanoseconds <= now)
+        return true;
+    std::uint64_t const wait = wakeNanoseconds - now;
+    if (FConnection < 0) {
+        // No X connection known yet (no window): SDL's own wait, in whole milliseconds.
+        SDL_Event event;
+        int const milliseconds = static_cast<int>(std::min<std::uint64_t>((wait + 999'999U) / 1'000'000U, INT_MAX));
+        if (SDL_WaitEventTimeout(&event, milliseconds) == 1)
+            FTranslator.Translate(event, FPending);
+        return true;
+    }
+    // SDL has just read everything the connection held (SDL_PumpEvents): sleep in it until it has
+    // more, or until the nanosecond that is due.
+    pollfd connection { FConnection, POLLIN, 0 };
+    timespec timeout {};
+    timeout.tv_sec = static_cast<time_t>(std::min<std::uint64_t>(wait / 1'000'000'000U, INT_MAX));
+    timeout.tv_nsec = static_cast<long>(wait % 1'000'000'000U);
+    return ppoll(&connection, 1, &timeout, nullptr) != 0;
 }
 
 // SDL names no window on a key event while no window of ours has the keyboard focus in its eyes
@@ -196,6 +278,9 @@ void TSdlWindowSystem::FillInKeyboardWindow(TWindowEvent& event) const
 
 std::optional<TWindowEvent> TSdlWindowSystem::WaitEvent(std::optional<std::uint64_t> deadline)
 {
+    // After a sleep that ended without the connection having anything to read there is nothing new
+    // for SDL to read either: looking again would be a few system calls on every timer tick.
+    bool look = true;
     for (;;) {
         if (!FPending.empty()) {
             TWindowEvent event = FPending.front();
@@ -203,18 +288,24 @@ std::optional<TWindowEvent> TSdlWindowSystem::WaitEvent(std::optional<std::uint6
             FillInKeyboardWindow(event);
             return event;
         }
-        int const timeout = WaitMilliseconds(deadline);
         SDL_Event event;
-        bool const got = timeout == 0 ? SDL_PollEvent(&event) == 1
-            : timeout < 0             ? SDL_WaitEvent(&event) == 1
-                                      : SDL_WaitEventTimeout(&event, timeout) == 1;
-        FTone.Idle(NowMilliseconds());
-        if (got) {
-            FTranslator.Translate(event, FPending);
-            continue;
+        if (look) {
+            SDL_PumpEvents();
+            bool const got = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+            if (got) {
+                FTranslator.Translate(event, FPending);
+                continue;
+            }
         }
+        FTone.Idle(NowMilliseconds());
         if (deadline && NowMilliseconds() >= *deadline)
             return std::nullopt;
+        look = true;
+        if (std::optional<std::uint64_t> const wake = WakeAt(deadline)) {
+            look = SleepUntil(*wake);
+        } else if (SDL_WaitEvent(&event) == 1) {
+            FTranslator.Translate(event, FPending);
+        }
     }
 }
 

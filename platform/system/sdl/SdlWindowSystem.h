@@ -12,8 +12,11 @@
 //
 // Implements: native windows (TSdlNativeWindow), mouse and keys with the shift state, close requests
 // (the close box, the window manager's Close and Alt+F4, also without a window manager), exposure and
-// resizing, an idle wait that sleeps in the X connection until an event or the deadline, the
-// information tone. Does not: the desktop's own sound themes, clipboard, drag and drop, text input.
+// resizing, visibility (hidden and minimised windows are concealed), an idle wait that sleeps in the
+// X connection until an event or the deadline to the nanosecond (ppoll), the information tone, and
+// scaling for dense screens: VORK_SCALE=N, or Xft.dpi of 192 or more in the X resources (scale
+// dpi / 96), opens every window N times larger and presents each pixel as an N x N block, with
+// mouse positions divided back. Does not: the desktop's own sound themes, clipboard, drag and drop, text input.
 //
 // SDL is set up to leave the process alone: no signal handlers, the screensaver untouched, no
 // compositor bypass, no quit of its own when the last window closes.
@@ -33,19 +36,31 @@ public:
     TSdlWindowSystem& operator=(TSdlWindowSystem const&) = delete;
 
     std::unique_ptr<TNativeWindow> CreateNativeWindow(TWindowParams const& params) override;
+    // CLOCK_MONOTONIC since the system started.
     [[nodiscard]] std::uint64_t NowMilliseconds() const override;
-    // Deadline in the past: looks once. No deadline: sleeps until an event.
+    // Deadline in the past: looks once. No deadline: sleeps until an event. Otherwise returns within
+    // the scheduler's wake-up latency of the deadline's first nanosecond.
     std::optional<TWindowEvent> WaitEvent(std::optional<std::uint64_t> deadline) override;
     // Any type plays the same soft information tone; silent without a sound device.
     void Beep(unsigned type) override;
 
+    // Window pixels per pixel of the program.
+    [[nodiscard]] int Scale() const { return FScale; }
+
 private:
-    [[nodiscard]] int WaitMilliseconds(std::optional<std::uint64_t> deadline) const;
+    [[nodiscard]] std::uint64_t NowNanoseconds() const;
+    // When the wait for `deadline` (or the tone's end) is over, in NowNanoseconds(); nothing: no limit.
+    [[nodiscard]] std::optional<std::uint64_t> WakeAt(std::optional<std::uint64_t> deadline) const;
+    // False when the sleep ran to its end with nothing arriving on the connection.
+    bool SleepUntil(std::uint64_t wakeNanoseconds);
     void FillInKeyboardWindow(TWindowEvent& event) const;
 
     TSdlEventTranslator FTranslator;
     std::deque<TWindowEvent> FPending;
     TSdlTone FTone;
+    int FScale { 1 };
+    int FConnection { -1 }; // the X connection's descriptor, once a window has shown which it is
+    std::uint64_t FStartNanoseconds { 0 };
 };
 
 // The SDL window system for the display in DISPLAY; throws Exception as TSdlWindowSystem does.

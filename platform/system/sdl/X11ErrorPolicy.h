@@ -5,4 +5,5 @@
 // reaches the server (the main window closing while the window manager activates it, say); such a
 // BadWindow or BadDrawable is a race with no harm in it. Installed, the policy lets those pass
 // silently and hands every other error to the handler that was there before.
+// A connection that breaks is X11ConnectionLoss.h's business.
 void InstallX11ErrorPolicy();

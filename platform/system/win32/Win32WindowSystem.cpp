@@ -1,0 +1,134 @@
+#include "platform/system/win32/Win32WindowSystem.h"
+
+#include "platform/core/Exception.h"
+#include "platform/system/win32/Win32NativeWindow.h"
+
+#include "platform/draw/gdi/Win32Api.h"
+#include <mmsystem.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace {
+
+// Waitable-timer due times are in 100-nanosecond units; negative means "from now".
+constexpr LONGLONG TicksPerMicrosecond = 10;
+
+} // namespace
+
+TWin32WindowSystem::TWin32WindowSystem()
+    : FQueue(std::make_shared<TWin32EventQueue>())
+{
+    RegisterWin32WindowClass();
+    LARGE_INTEGER frequency {};
+    QueryPerformanceFrequency(&frequency);
+    FCounterFrequency = std::max<long long>(frequency.QuadPart, 1);
+    FTimer = CreateWaitableTimerW(nullptr, TRUE, nullptr);
+    if (!FTimer)
+        throw Exception("cannot make a waitable timer (error " + std::to_string(GetLastError()) + ")");
+    // The system's timer period otherwise rounds every wait up to its next 15.6 ms tick.
+    timeBeginPeriod(1);
+}
+
+TWin32WindowSystem::~TWin32WindowSystem()
+{
+    timeEndPeriod(1);
+    CloseHandle(FTimer);
+}
+
+std::unique_ptr<TNativeWindow> TWin32WindowSystem::CreateNativeWindow(TWindowParams const& params)
+{
+    // Windows name their owner by id; a box is owned by the window it belongs to, and stays above it.
+    std::pair<int, HWND> owner { params.OwnerWindowId, nullptr };
+    if (params.OwnerWindowId != 0)
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND window, LPARAM found) -> BOOL {
+                auto* search = reinterpret_cast<std::pair<int, HWND>*>(found);
+                auto const* native = reinterpret_cast<TWin32NativeWindow const*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+                if (native && native->Handle() == window && native->Id() == search->first) {
+                    search->second = window;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&owner));
+    return std::make_unique<TWin32NativeWindow>(FQueue, FNextWindowId++, owner.second, params);
+}
+
+std::uint64_t TWin32WindowSystem::NowMicroseconds() const
+{
+    LARGE_INTEGER counter {};
+    QueryPerformanceCounter(&counter);
+    // Split so that the product cannot overflow in any uptime.
+    auto const ticks = static_cast<std::uint64_t>(counter.QuadPart);
+    auto const frequency = static_cast<std::uint64_t>(FCounterFrequency);
+    return ticks / frequency * 1000000 + ticks % frequency * 1000000 / frequency;
+}
+
+std::uint64_t TWin32WindowSystem::NowMilliseconds() const
+{
+    return NowMicroseconds() / 1000;
+}
+
+bool TWin32WindowSystem::DispatchWaitingMessages()
+{
+    bool any = false;
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        any = true;
+        if (message.message == WM_QUIT) {
+            FQueue->Push({ .Kind = TWindowEventKind::Quit });
+            continue;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return any;
+}
+
+void TWin32WindowSystem::SleepUntil(std::optional<std::uint64_t> deadline)
+{
+    DWORD handles = 0;
+    if (deadline) {
+        // To the microsecond: the wait ends as the clock reaches the deadline, not up to 1 ms late.
+        std::uint64_t const now = NowMicroseconds();
+        std::uint64_t const until = *deadline * 1000;
+        if (until <= now)
+            return;
+        LARGE_INTEGER due {};
+        due.QuadPart = -static_cast<LONGLONG>(until - now) * TicksPerMicrosecond;
+        SetWaitableTimer(FTimer, &due, 0, nullptr, nullptr, FALSE);
+        handles = 1;
+    }
+    // MWMO_INPUTAVAILABLE: also wakes for messages that were already waiting, not only new ones.
+    HANDLE const timer = FTimer;
+    MsgWaitForMultipleObjectsEx(handles, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+}
+
+std::optional<TWindowEvent> TWin32WindowSystem::WaitEvent(std::optional<std::uint64_t> deadline)
+{
+    for (;;) {
+        if (!FQueue->Events.empty()) {
+            TWindowEvent const event = FQueue->Events.front();
+            FQueue->Events.pop_front();
+            return event;
+        }
+        if (DispatchWaitingMessages())
+            continue;
+        if (deadline && NowMilliseconds() >= *deadline)
+            return std::nullopt;
+        SleepUntil(deadline);
+    }
+}
+
+void TWin32WindowSystem::Beep(unsigned type)
+{
+    MessageBeep(type);
+}
+
+std::unique_ptr<TWindowSystem> CreateWin32WindowSystem()
+{
+    return std::make_unique<TWin32WindowSystem>();
+}

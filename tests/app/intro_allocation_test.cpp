@@ -1,0 +1,53 @@
+// The running intro allocates nothing: over many turns of its loop (timer ticks, the banners'
+// immediate repaints, the starfield's steps, presenting) not one operator new of this program runs.
+#include "app/Form1.h"
+#include "app/Intro.h"
+#include "platform/core/Random.h"
+#include "tests/support/HeadlessApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> Allocations { 0 };
+}
+
+void* operator new(std::size_t size)
+{
+    ++Allocations;
+    if (void* block = std::malloc(size == 0 ? 1 : size))
+        return block;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
+
+TEST(IntroAllocation, TurnsOfTheLoopAllocateNothing)
+{
+    THeadlessApplication headless;
+    RegisterIntroClasses();
+    TForm1* form = headless.Application().CreateForm<TForm1>();
+    SetRandSeed(20250101);
+    headless.Show(*form);
+    // Long enough for the starfield to fill its slots, both banners to be mid-pass and every glyph
+    // and scratch frame to exist.
+    headless.AdvanceTime(3000);
+    THeadlessWindow const* window = headless.System().FindWindow(form->WindowId());
+    ASSERT_NE(window, nullptr);
+    int const presents = window->PresentCount();
+    long const before = Allocations.load();
+    headless.AdvanceTime(10000); // 100 ticks of each banner, 200 steps of the starfield
+    EXPECT_EQ(Allocations.load() - before, 0);
+    EXPECT_EQ(window->PresentCount() - presents, 200) << "one presentation per turn with changes";
+}

@@ -1,0 +1,330 @@
+// The Windows program as a person meets it: vork-intro.exe under wine, in a private X server with a
+// window manager, looked at through screenshots and driven with real input.
+
+#include "tests/support/XServer.h"
+
+#include "platform/draw/Color.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr char const* MainWindowName = "^VoRk Tide Haulers$";
+constexpr char const* NoticeBoxName = "TBanner component";
+
+// Client rectangles of the main window's animated controls.
+constexpr TRect Sentence { 8, 256, 425, 281 };
+constexpr TRect Name { 16, 8, 417, 57 };
+constexpr TRect Starfield { 112, 80, 312, 240 };
+
+TColor At(TSurface const& shot, int x, int y) { return RGBFromPixel(shot.PixelAt(x, y)); }
+
+bool Uniform(TSurface const& shot, TRect const& rect)
+{
+    TPixel const first = shot.PixelAt(rect.Left, rect.Top);
+    for (int y = rect.Top; y < rect.Bottom; ++y)
+        for (int x = rect.Left; x < rect.Right; ++x)
+            if (shot.PixelAt(x, y) != first)
+                return false;
+    return true;
+}
+
+// How far the picture in `rect` moved between two screenshots: the smallest shift d in 1..limit along
+// the axis for which every pixel of `after` equals the pixel of `before` d pixels further on.
+std::optional<int> Shift(TSurface const& before, TSurface const& after, TRect const& rect, bool vertical, int limit)
+{
+    for (int d = 1; d <= limit; ++d) {
+        bool same = true;
+        int compared = 0;
+        for (int y = rect.Top; same && y < rect.Bottom; ++y) {
+            for (int x = rect.Left; x < rect.Right; ++x) {
+                int const sx = vertical ? x : x + d;
+                int const sy = vertical ? y + d : y;
+                if (sx >= rect.Right || sy >= rect.Bottom)
+                    continue;
+                ++compared;
+                if (after.PixelAt(x, y) != before.PixelAt(sx, sy)) {
+                    same = false;
+                    break;
+                }
+            }
+        }
+        if (same && compared > 0)
+            return d;
+    }
+    return std::nullopt;
+}
+
+// What a starfield frame holds: black, streak pixels, and how many of those have a colour (not grey).
+struct TStarfieldPixels {
+    int Black { 0 };
+    int Streak { 0 };
+    int Coloured { 0 };
+};
+
+TStarfieldPixels CountStarfield(TSurface const& shot, TRect const& rect)
+{
+    TStarfieldPixels count;
+    for (int y = rect.Top; y < rect.Bottom; ++y)
+        for (int x = rect.Left; x < rect.Right; ++x) {
+            TPixel const pixel = shot.PixelAt(x, y);
+            int const r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+            if (pixel == 0) {
+                ++count.Black;
+                continue;
+            }
+            ++count.Streak;
+            count.Coloured += r != g || g != b;
+        }
+    return count;
+}
+
+// Pixels of `rect` that differ between two screenshots.
+int ChangedPixels(TSurface const& before, TSurface const& after, TRect const& rect)
+{
+    int changed = 0;
+    for (int y = rect.Top; y < rect.Bottom; ++y)
+        for (int x = rect.Left; x < rect.Right; ++x)
+            if (before.PixelAt(x, y) != after.PixelAt(x, y))
+                ++changed;
+    return changed;
+}
+
+// A running vork-intro.exe (under tools/wine-run, in the Windows build's wine prefix) and its server.
+class WineIntro : public testing::Test {
+protected:
+    void Launch(std::vector<std::string> const& arguments = {})
+    {
+        if (!std::ifstream(VORK_WINDOWS_INTRO_PATH))
+            GTEST_SKIP() << "no Windows build at " << VORK_WINDOWS_INTRO_PATH << " (tools/build-windows makes it)";
+        FServer.emplace(TXServerOptions { .WindowManager = true });
+        std::vector<std::string> command { VORK_WINDOWS_INTRO_PATH };
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        FIntro = &FServer->Start(VORK_WINE_RUN_PATH, command);
+    }
+    TXWindowId WaitForMainWindow()
+    {
+        // Wine's first window of a session takes a few seconds.
+        auto window = FServer->FindWindow(MainWindowName, 30000ms);
+        if (!window)
+            throw std::runtime_error("the main window did not appear");
+        std::this_thread::sleep_for(1000ms);
+        return *window;
+    }
+    TPoint Screen(TXWindowId window, int x, int y) const
+    {
+        TRect const client = FServer->ClientRect(window);
+        return { client.Left + x, client.Top + y };
+    }
+
+    std::optional<TXServer> FServer;
+    TChildProcess* FIntro { nullptr };
+};
+
+} // namespace
+
+TEST_F(WineIntro, TheOuterWindowIsAtTheDesignedPlaceWithTheExactClientSize)
+{
+    SKIP_WITHOUT_XVFB();
+    Launch();
+    if (IsSkipped())
+        return;
+    TXWindowId const window = WaitForMainWindow();
+    TRect const client = FServer->ClientRect(window);
+    EXPECT_EQ(client.Width(), 432);
+    EXPECT_EQ(client.Height(), 345);
+    // The window's outer rectangle is at 213,130; wine's frame is a 4-pixel sizing border and a
+    // 19-pixel caption, so the client area begins 4 and 23 pixels further.
+    EXPECT_EQ(client.Left, 213 + 4);
+    EXPECT_EQ(client.Top, 130 + 23);
+}
+
+TEST_F(WineIntro, BothBannersMoveByTheirSteps)
+{
+    SKIP_WITHOUT_XVFB();
+    Launch();
+    if (IsSkipped())
+        return;
+    TXWindowId const window = WaitForMainWindow();
+    std::this_thread::sleep_for(1500ms);
+    bool sentenceSeen = false;
+    bool nameSeen = false;
+    for (int attempt = 0; attempt < 12 && !(sentenceSeen && nameSeen); ++attempt) {
+        TSurface const before = FServer->Screenshot(window);
+        std::this_thread::sleep_for(250ms);
+        TSurface const after = FServer->Screenshot(window);
+        if (!sentenceSeen && !Uniform(before, Sentence)) {
+            if (auto d = Shift(before, after, Sentence, false, 120)) {
+                EXPECT_EQ(*d % 6, 0) << "the sentence moved " << *d << " pixels";
+                sentenceSeen = true;
+            }
+        }
+        if (!nameSeen && !Uniform(before, Name) && !Uniform(after, Name)) {
+            if (auto d = Shift(before, after, Name, true, 40)) {
+                EXPECT_EQ(*d % 4, 0) << "the name moved " << *d << " pixels";
+                nameSeen = true;
+            }
+        }
+    }
+    EXPECT_TRUE(sentenceSeen) << "the sentence did not move leftward";
+    EXPECT_TRUE(nameSeen) << "the name did not move upward";
+}
+
+TEST_F(WineIntro, TheStarfieldIsBlackWithColouredMovingStreaks)
+{
+    SKIP_WITHOUT_XVFB();
+    Launch();
+    if (IsSkipped())
+        return;
+    TXWindowId const window = WaitForMainWindow();
+    TSurface const before = FServer->Screenshot(window);
+    std::this_thread::sleep_for(200ms);
+    TSurface const after = FServer->Screenshot(window);
+    TStarfieldPixels const count = CountStarfield(after, Starfield);
+    int const area = Starfield.Width() * Starfield.Height();
+    EXPECT_GT(count.Black, area * 8 / 10) << "the frame is mostly black";
+    EXPECT_GT(count.Streak, 30) << "streaks";
+    EXPECT_GT(count.Coloured, 10) << "coloured streaks";
+    EXPECT_GT(ChangedPixels(before, after, Starfield), 30) << "the streaks move";
+    // The frame around it is the lowered bevel's, untouched by the stars.
+    EXPECT_EQ(At(after, 104, 150), clGray);
+    EXPECT_EQ(At(after, 320, 150), clWhite);
+}
+
+struct TWayOut {
+    char const* Name;
+    void (*Do)(TXServer&, TXWindowId, TPoint exitButton);
+};
+
+void PrintTo(TWayOut const& way, std::ostream* out) { *out << way.Name; }
+
+class WineIntroEnds : public WineIntro, public testing::WithParamInterface<TWayOut> { };
+
+TEST_P(WineIntroEnds, WithStatusZeroWithinASecond)
+{
+    SKIP_WITHOUT_XVFB();
+    Launch();
+    if (IsSkipped())
+        return;
+    TXWindowId const window = WaitForMainWindow();
+    GetParam().Do(*FServer, window, Screen(window, 344 + 37, 287 + 8 + 20));
+    auto const status = FIntro->WaitForExit(1s);
+    ASSERT_TRUE(status) << "still running a second after: " << GetParam().Name;
+    EXPECT_EQ(*status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WineIntroEnds,
+    testing::Values(
+        TWayOut { "ExitButton", [](TXServer& server, TXWindowId, TPoint button) { server.ClickAt(button.X, button.Y); } },
+        TWayOut { "AltX",
+            [](TXServer& server, TXWindowId window, TPoint) {
+                server.FocusWindow(window);
+                server.PressKeys("alt+x");
+            } },
+        TWayOut { "WindowManagerClose", [](TXServer& server, TXWindowId window, TPoint) { server.RequestClose(window); } },
+        TWayOut { "AltF4",
+            [](TXServer& server, TXWindowId window, TPoint) {
+                server.FocusWindow(window);
+                server.PressKeys("alt+F4");
+            } }),
+    [](auto const& info) { return std::string(info.param.Name); });
+
+TEST_F(WineIntro, QZShowsTheNoticeBeforeTheMainWindow)
+{
+    SKIP_WITHOUT_XVFB();
+    Launch({ "QZ" });
+    if (IsSkipped())
+        return;
+    auto const box = FServer->FindWindow(NoticeBoxName, 30000ms);
+    ASSERT_TRUE(box) << "no notice box";
+    EXPECT_FALSE(FServer->FindWindow(MainWindowName, 1000ms)) << "the main window came before the box was closed";
+    FServer->FocusWindow(*box);
+    FServer->PressKeys("Return");
+    EXPECT_TRUE(FServer->WaitForWindowGone(NoticeBoxName));
+    EXPECT_TRUE(FServer->FindWindow(MainWindowName)) << "no main window after the box";
+}
+
+TEST_F(WineIntro, ShiftCtrlDoubleClickOnTheSentenceShowsTheNoticeWhileTheStarsFlyOn)
+{
+    SKIP_WITHOUT_XVFB();
+    Launch();
+    if (IsSkipped())
+        return;
+    TXWindowId const window = WaitForMainWindow();
+    TPoint const sentence = Screen(window, 200, 268);
+
+    FServer->ClickAt(sentence.X, sentence.Y, 1, 2);
+    EXPECT_FALSE(FServer->FindWindow(NoticeBoxName, 1500ms)) << "a plain double-click showed the box";
+
+    FServer->MoveMouse(sentence.X, sentence.Y);
+    FServer->HoldKeys("shift+ctrl");
+    FServer->Click(1, 2);
+    FServer->ReleaseKeys("shift+ctrl");
+    auto const box = FServer->FindWindow(NoticeBoxName, 5000ms);
+    ASSERT_TRUE(box) << "Shift+Ctrl double-click showed no box";
+
+    // The box covers the starfield; moved aside (as a person would drag it), it shows the streaks
+    // went on moving behind it.
+    FServer->RunTool("xdotool", { "windowmove", "--sync", std::to_string(*box), "0", "560" });
+    std::this_thread::sleep_for(500ms);
+    TSurface const before = FServer->Screenshot(window);
+    std::this_thread::sleep_for(300ms);
+    TSurface const after = FServer->Screenshot(window);
+    EXPECT_GT(ChangedPixels(before, after, Starfield), 30) << "the starfield stopped behind the box";
+    EXPECT_TRUE(FServer->FindWindow(NoticeBoxName, 1000ms)) << "the box is still open";
+}
+
+TEST_F(WineIntro, MaximisedAndRestoredItIsRepaintedWhole)
+{
+    SKIP_WITHOUT_XVFB();
+    Launch();
+    if (IsSkipped())
+        return;
+    TXWindowId const window = WaitForMainWindow();
+    FServer->RunTool("wmctrl", { "-i", "-r", std::to_string(window), "-b", "add,maximized_vert,maximized_horz" });
+    std::this_thread::sleep_for(1000ms);
+    TSurface const maximised = FServer->Screenshot(window);
+    int const w = maximised.Width();
+    int const h = maximised.Height();
+    ASSERT_GT(w, 432);
+    ASSERT_GT(h, 345);
+    EXPECT_EQ(At(maximised, w - 1, 30), clGray) << "the title panel's right edge";
+    EXPECT_EQ(At(maximised, w / 2, h - 58), clWhite) << "the bottom panel's top edge";
+    EXPECT_EQ(At(maximised, w - 5, h / 2), clSilver) << "the area the window gained";
+
+    FServer->RunTool("wmctrl", { "-i", "-r", std::to_string(window), "-b", "remove,maximized_vert,maximized_horz" });
+    std::this_thread::sleep_for(1000ms);
+    TSurface const restored = FServer->Screenshot(window);
+    ASSERT_EQ(restored.Width(), 432);
+    ASSERT_EQ(restored.Height(), 345);
+    EXPECT_EQ(At(restored, 431, 30), clGray);
+    EXPECT_EQ(At(restored, 250, 287), clWhite);
+    EXPECT_GT(CountStarfield(restored, Starfield).Black, Starfield.Width() * Starfield.Height() * 8 / 10);
+}
+
+TEST_F(WineIntro, MinimisedAndShownAgainTheStarsFlyOn)
+{
+    SKIP_WITHOUT_XVFB();
+    Launch();
+    if (IsSkipped())
+        return;
+    TXWindowId const window = WaitForMainWindow();
+    FServer->RunTool("xdotool", { "windowminimize", "--sync", std::to_string(window) });
+    std::this_thread::sleep_for(500ms);
+    FServer->RunTool("wmctrl", { "-i", "-a", std::to_string(window) });
+    std::this_thread::sleep_for(1000ms);
+    TSurface const before = FServer->Screenshot(window);
+    std::this_thread::sleep_for(200ms);
+    TSurface const after = FServer->Screenshot(window);
+    EXPECT_EQ(At(after, 104, 150), clGray) << "the starfield's bevel";
+    EXPECT_GT(ChangedPixels(before, after, Starfield), 30) << "the streaks move";
+    EXPECT_FALSE(FIntro->WaitForExit(0ms)) << "it ended";
+}
