@@ -32,8 +32,8 @@ void TBanner::DefineProperties(TPropertyList& list) const
     list.Value<TBanner>("NoGap", &TBanner::NoGap, &TBanner::SetNoGap, TDefault { false });
     list.Value<TBanner>("OnlyOnce", &TBanner::OnlyOnce, &TBanner::SetOnlyOnce, TDefault { false });
     list.Value<TBanner>("ScrollDirection", &TBanner::ScrollDirection, &TBanner::SetScrollDirection, TDefault { sdRightToLeft });
-    list.Value<TBanner>("ScrollInterval", &TBanner::ScrollInterval, &TBanner::SetScrollInterval, TDefault { Word(200) });
-    list.Value<TBanner>("ScrollPixels", &TBanner::ScrollPixels, &TBanner::SetScrollPixels, TDefault { Word(4) });
+    list.Value<TBanner>("ScrollInterval", &TBanner::ScrollInterval, &TBanner::SetScrollInterval, TRange::Of<Word>(), TDefault { Word(200) });
+    list.Value<TBanner>("ScrollPixels", &TBanner::ScrollPixels, &TBanner::SetScrollPixels, TRange::Of<Word>(), TDefault { Word(4) });
     list.Value<TBanner>("ScrollText", &TBanner::ScrollText, &TBanner::SetScrollText, TDefault { std::string() });
     list.Event<TBanner>("OnScroll", &TBanner::OnScroll);
     list.Event<TBanner>("OnEnable", &TBanner::OnEnable);

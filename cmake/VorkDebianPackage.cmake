@@ -43,7 +43,7 @@ sentence scrolls across the window, as the intro ran on the desktops of 1997.")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libvork-controls-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libsdl2-dev, libx11-dev, libfreetype-dev, libfontconfig-dev, pkgconf | pkg-config")
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libsdl2-dev, libx11-dev, libasound2-dev, libfreetype-dev, libfontconfig-dev, pkgconf | pkg-config")
 set(CPACK_COMPONENT_DEV_DESCRIPTION "scrolling banner and starfield controls (development files)
 TBanner scrolls a text, a list of lines or a picture through its rectangle in
 four directions, with a gap between passes or as an endless band; TLightSpeed

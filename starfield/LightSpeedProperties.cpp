@@ -29,11 +29,13 @@ void TLightSpeed::DefineProperties(TPropertyList& list) const
         if (property.Name != "Width" && property.Name != "Height")
             list.Add(property);
     }
-    list.Value<TLightSpeed>("StarsCount", &TLightSpeed::StarsCount, &TLightSpeed::SetStarsCount, TDefault { Byte(100) });
-    list.Value<TLightSpeed>("Brightness", &TLightSpeed::Brightness, &TLightSpeed::SetBrightness, TDefault { Byte(96) });
+    list.Value<TLightSpeed>("StarsCount", &TLightSpeed::StarsCount, &TLightSpeed::SetStarsCount, TRange::Of<Byte>(), TDefault { Byte(100) });
+    list.Value<TLightSpeed>("Brightness", &TLightSpeed::Brightness, &TLightSpeed::SetBrightness, TRange::Of<Byte>(), TDefault { Byte(96) });
     list.Value<TLightSpeed>("Speed", &TLightSpeed::Speed, &TLightSpeed::SetSpeed, TDefault { lsNormal });
     list.Value<TLightSpeed>("Options", &TLightSpeed::Options, &TLightSpeed::SetOptions);
-    list.Value<TLightSpeed>("Interval", &TLightSpeed::Interval, &TLightSpeed::SetInterval, TDefault { 50 });
+    // Milliseconds, never negative: the timer's own interval is unsigned.
+    list.Value<TLightSpeed>("Interval", &TLightSpeed::Interval, &TLightSpeed::SetInterval, TRange { 0, TRange::Of<int>().Max },
+        TDefault { 50 });
     list.Value<TLightSpeed>("Active", &TLightSpeed::Active, &TLightSpeed::SetActive, TDefault { false });
     PublishParentShowHint(list);
     PublishShowHint(list);
@@ -41,12 +43,13 @@ void TLightSpeed::DefineProperties(TPropertyList& list) const
     AddColorProperty<TLightSpeed>(list, "Color", &TLightSpeed::Color, &TLightSpeed::SetColor,
         TStoredWhen<TLightSpeed> { [](TLightSpeed const& self) { return !self.ParentColor() && self.Color() != clBlack; } });
     PublishParentColor(list);
-    list.Value<TLightSpeed>("Width", &TLightSpeed::Width, &TLightSpeed::SetWidth, TDefault { 200 });
-    list.Value<TLightSpeed>("Height", &TLightSpeed::Height, &TLightSpeed::SetHeight, TDefault { 160 });
+    list.Value<TLightSpeed>("Width", &TLightSpeed::Width, &TLightSpeed::SetWidth, SizeRange, TDefault { 200 });
+    list.Value<TLightSpeed>("Height", &TLightSpeed::Height, &TLightSpeed::SetHeight, SizeRange, TDefault { 160 });
     PublishAlign(list);
     PublishVisible(list);
-    list.Value<TLightSpeed>("CenterX", &TLightSpeed::CenterX, &TLightSpeed::SetCenterX);
-    list.Value<TLightSpeed>("CenterY", &TLightSpeed::CenterY, &TLightSpeed::SetCenterY);
+    // The centre is a point in the control's coordinates, inside or outside it.
+    list.Value<TLightSpeed>("CenterX", &TLightSpeed::CenterX, &TLightSpeed::SetCenterX, CoordinateRange);
+    list.Value<TLightSpeed>("CenterY", &TLightSpeed::CenterY, &TLightSpeed::SetCenterY, CoordinateRange);
 }
 
 void RegisterLightSpeedClasses()

@@ -114,11 +114,12 @@ void TButton::PaintWindow(TCanvas& canvas)
 void TButton::DefineProperties(TPropertyList& list) const
 {
     TWinControl::DefineProperties(list);
+    list.Value<TButton>("Cancel", &TButton::Cancel, &TButton::SetCancel, TDefault { false });
     list.Value<TButton>("Caption", &TButton::Caption, &TButton::SetCaption);
     list.Value<TButton>("Default", &TButton::Default, &TButton::SetDefault, TDefault { false });
     PublishEnabled(list);
     PublishFont(list);
-    list.Value<TButton>("ModalResult", &TButton::ModalResult, &TButton::SetModalResult, TDefault { 0 });
+    list.Value<TButton>("ModalResult", &TButton::ModalResult, &TButton::SetModalResult, TRange::Of<int>(), TDefault { 0 });
     PublishParentFont(list);
     PublishParentShowHint(list);
     PublishShowHint(list);

@@ -8,7 +8,8 @@
 // while the left button is held down on it with the pointer inside; a click (left button released
 // inside), Space or Enter while it has the focus, or its accelerator fires OnClick and sets the
 // form's ModalResult when ModalResult is not 0. It takes the focus when pressed; a focused button
-// shows a dotted focus rectangle; a focused or Default button has an extra black frame.
+// shows a dotted focus rectangle; a focused or Default button has an extra black frame. Escape in
+// its form presses a visible, enabled Cancel button, whichever control has the focus.
 // New buttons are 75 x 25, clBtnFace, a tab stop.
 class TButton : public TWinControl {
 public:
@@ -16,6 +17,8 @@ public:
 
     [[nodiscard]] std::string const& Caption() const { return FCaption; }
     void SetCaption(std::string caption);
+    [[nodiscard]] bool Cancel() const { return FCancel; }
+    void SetCancel(bool isCancel) { FCancel = isCancel; }
     [[nodiscard]] bool Default() const { return FDefault; }
     void SetDefault(bool isDefault);
     [[nodiscard]] int ModalResult() const { return FModalResult; }
@@ -31,7 +34,7 @@ public:
     void MouseMove(TShiftState shift, int x, int y) override;
     void KeyDown(int key, TShiftState shift) override;
 
-    // Control properties, then Caption, Default, Enabled, Font, ModalResult, ParentFont,
+    // Control properties, then Cancel, Caption, Default, Enabled, Font, ModalResult, ParentFont,
     // ParentShowHint, ShowHint, TabOrder, TabStop, Visible, OnClick.
     void DefineProperties(TPropertyList&) const override;
 
@@ -42,6 +45,7 @@ private:
     void SetPressed(bool pressed);
 
     std::string FCaption;
+    bool FCancel { false };
     bool FDefault { false };
     int FModalResult { 0 };
     bool FPressed { false };

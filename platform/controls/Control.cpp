@@ -294,15 +294,16 @@ void TControl::DefineProperties(TPropertyList& list) const
 
 void TControl::PublishBounds(TPropertyList& list)
 {
-    list.Value<TControl>("Left", &TControl::Left, &TControl::SetLeft);
-    list.Value<TControl>("Top", &TControl::Top, &TControl::SetTop);
-    list.Value<TControl>("Width", &TControl::Width, &TControl::SetWidth);
-    list.Value<TControl>("Height", &TControl::Height, &TControl::SetHeight);
+    list.Value<TControl>("Left", &TControl::Left, &TControl::SetLeft, CoordinateRange);
+    list.Value<TControl>("Top", &TControl::Top, &TControl::SetTop, CoordinateRange);
+    list.Value<TControl>("Width", &TControl::Width, &TControl::SetWidth, SizeRange);
+    list.Value<TControl>("Height", &TControl::Height, &TControl::SetHeight, SizeRange);
 }
 
 void TControl::PublishTag(TPropertyList& list)
 {
-    list.Value<TControl>("Tag", &TControl::Tag, &TControl::SetTag, TDefault { 0 });
+    // The user's own number: any.
+    list.Value<TControl>("Tag", &TControl::Tag, &TControl::SetTag, TRange::Of<int>(), TDefault { 0 });
 }
 
 void TControl::PublishAlign(TPropertyList& list)

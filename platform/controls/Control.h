@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Input.h"
 #include "platform/core/NotifyEvent.h"
+#include "platform/core/PropertyList.h"
 #include "platform/core/Set.h"
 #include "platform/draw/Color.h"
 #include "platform/draw/Font.h"
@@ -35,6 +36,12 @@ using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, i
 // A new control has the styles csCaptureMouse, csClickEvents and csDoubleClicks.
 class TControl : public TComponent {
 public:
+    // The values a stored layout may give a position and a size: the classic desktop's 16-bit
+    // coordinates. Sums of a position, a size and the offsets of a few parents stay far from
+    // overflowing an int, and no control asks for a picture larger than the screen could show.
+    static constexpr TRange CoordinateRange { -32768, 32767 };
+    static constexpr TRange SizeRange { 0, 32767 };
+
     explicit TControl(TComponent* owner);
     ~TControl() override; // detaches from the parent
 

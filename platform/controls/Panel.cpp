@@ -147,8 +147,9 @@ void TPanel::DefineProperties(TPropertyList& list) const
     list.Value<TPanel>("Alignment", &TPanel::Alignment, &TPanel::SetAlignment, TDefault { taCenter });
     list.Value<TPanel>("BevelInner", &TPanel::BevelInner, &TPanel::SetBevelInner, TDefault { bvNone });
     list.Value<TPanel>("BevelOuter", &TPanel::BevelOuter, &TPanel::SetBevelOuter, TDefault { bvRaised });
-    list.Value<TPanel>("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth, TDefault { 1 });
-    list.Value<TPanel>("BorderWidth", &TPanel::BorderWidth, &TPanel::SetBorderWidth, TDefault { 0 });
+    // No frame is wider than a control can be; the setters raise 0 to the least width they allow.
+    list.Value<TPanel>("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth, SizeRange, TDefault { 1 });
+    list.Value<TPanel>("BorderWidth", &TPanel::BorderWidth, &TPanel::SetBorderWidth, SizeRange, TDefault { 0 });
     list.Value<TPanel>("BorderStyle", &TPanel::BorderStyle, &TPanel::SetBorderStyle, TDefault { bsNone });
     list.Value<TPanel>("Caption", &TPanel::Caption, &TPanel::SetCaption, TDefault { std::string {} });
     PublishColor(list);

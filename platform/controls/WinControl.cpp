@@ -6,6 +6,19 @@
 #include "platform/core/TemporaryChange.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace {
+// Children leave last first as a window is destroyed: the one leaving is found at the back.
+template<typename T>
+void EraseFromBack(std::vector<T*>& list, TControl const* item)
+{
+    auto found = std::find_if(list.rbegin(), list.rend(), [item](T const* listed) { return listed == item; });
+    if (found != list.rend())
+        list.erase(std::next(found).base());
+}
+}
 
 TWinControl::TWinControl(TComponent* owner)
     : TControl(owner)
@@ -42,13 +55,12 @@ void TWinControl::RemoveControl(TControl* control)
     // What it covered shows this window again.
     if (control->Visible())
         InvalidateRect(control->BoundsRect());
-    std::erase(FControls, control);
     // By address, not by dynamic_cast: a control that leaves from its own destructor is only a
     // TControl by now.
-    auto const same = [control](TControl const* listed) { return listed == control; };
-    std::erase_if(FWindows, same);
-    std::erase_if(FTabList, same);
-    std::erase_if(FGraphics, same);
+    EraseFromBack(FControls, control);
+    EraseFromBack(FWindows, control);
+    EraseFromBack(FTabList, control);
+    EraseFromBack(FGraphics, control);
     control->FParent = nullptr;
     // A window that lives on, detached, paints on memory of its own again.
     if (auto* window = dynamic_cast<TWinControl*>(control))
@@ -387,7 +399,8 @@ void TWinControl::DefineProperties(TPropertyList& list) const
 
 void TWinControl::PublishTabOrder(TPropertyList& list)
 {
-    list.Value<TWinControl>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder,
+    // Any: the setter clamps it to the places in the parent's tab list.
+    list.Value<TWinControl>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, TRange::Of<int>(),
         TStoredWhen<TWinControl> { [](TWinControl const& c) { return c.Parent() != nullptr; } });
 }
 

@@ -1,6 +1,7 @@
 #include "platform/core/Component.h"
 
 #include <algorithm>
+#include <iterator>
 
 TComponent::TComponent(TComponent* owner)
     : FOwner(owner)
@@ -27,15 +28,55 @@ void TComponent::DestroyComponents()
 
 void TComponent::SetName(std::string name)
 {
+    if (name == FName)
+        return;
+    if (FOwner)
+        FOwner->NameReleased(this);
     FName = std::move(name);
+    if (FOwner)
+        FOwner->NameTaken(this);
 }
 
 TComponent* TComponent::FindComponent(std::string const& name) const
 {
     if (name.empty())
         return nullptr;
-    auto found = std::find_if(FComponents.begin(), FComponents.end(), [&](TComponent* c) { return c->Name() == name; });
-    return found == FComponents.end() ? nullptr : *found;
+    auto found = FComponentsByName.find(name);
+    return found == FComponentsByName.end() ? nullptr : found->second;
+}
+
+// The map keeps, for each name, the first owned component that was given it; one given a name that
+// is taken already (nothing but a program's own SetName does that) waits behind it, counted, and is
+// found once the first lets go. Only then is the list searched.
+void TComponent::NameTaken(TComponent* component)
+{
+    if (component->FName.empty())
+        return;
+    if (!FComponentsByName.try_emplace(component->FName, component).second)
+        ++FShadowedNames;
+}
+
+void TComponent::NameReleased(TComponent* component)
+{
+    if (component->FName.empty())
+        return;
+    auto found = FComponentsByName.find(component->FName);
+    if (found == FComponentsByName.end())
+        return;
+    if (found->second != component) {
+        --FShadowedNames;
+        return;
+    }
+    FComponentsByName.erase(found);
+    if (FShadowedNames == 0)
+        return;
+    for (TComponent* other : FComponents) {
+        if (other != component && other->FName == component->FName) {
+            FComponentsByName.emplace(other->FName, other);
+            --FShadowedNames;
+            return;
+        }
+    }
 }
 
 void TComponent::SetComponentStateFlag(TComponentStateFlag flag, bool on)
@@ -57,12 +98,15 @@ void TComponent::GetChildren(std::function<void(TComponent*)> const&) const { }
 void TComponent::InsertComponent(TComponent* component)
 {
     FComponents.push_back(component);
+    NameTaken(component);
 }
 
 void TComponent::RemoveComponent(TComponent* component)
 {
-    auto found = std::find(FComponents.begin(), FComponents.end(), component);
-    if (found != FComponents.end())
-        FComponents.erase(found);
+    NameReleased(component);
+    // From the back: components go last first, so the one leaving is usually the last.
+    auto found = std::find(FComponents.rbegin(), FComponents.rend(), component);
+    if (found != FComponents.rend())
+        FComponents.erase(std::next(found).base());
     component->FOwner = nullptr;
 }

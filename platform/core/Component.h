@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 enum class TComponentStateFlag {
@@ -32,6 +33,8 @@ public:
 
     [[nodiscard]] std::vector<TComponent*> const& Components() const { return FComponents; }
     [[nodiscard]] int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+    // The owned component of that name (the first one given it, when several share it), or nullptr;
+    // one hash lookup, so reading a layout of many named siblings stays linear.
     [[nodiscard]] TComponent* FindComponent(std::string const& name) const;
 
     [[nodiscard]] TComponentState ComponentState() const { return FComponentState; }
@@ -59,9 +62,13 @@ protected:
 private:
     void InsertComponent(TComponent*);
     void RemoveComponent(TComponent*);
+    void NameTaken(TComponent* component);
+    void NameReleased(TComponent* component);
 
     TComponent* FOwner { nullptr };
     std::string FName;
     std::vector<TComponent*> FComponents;
+    std::unordered_map<std::string, TComponent*> FComponentsByName;
+    int FShadowedNames { 0 };
     TComponentState FComponentState;
 };

@@ -1,6 +1,13 @@
 #include "platform/core/PropertyList.h"
 
 #include <algorithm>
+#include <string>
+
+void TRange::Check(std::int64_t value) const
+{
+    if (!Contains(value))
+        throw Exception(std::to_string(value) + " is out of range (" + std::to_string(Min) + " to " + std::to_string(Max) + ")");
+}
 
 void TPropertyList::Add(TPublishedProperty property)
 {

@@ -8,6 +8,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,6 +24,29 @@ struct TLayoutContext {
     std::function<TNotifyEvent(std::string const& methodName)> FindMethod;
 };
 
+// The values a stored integer property accepts, both ends included. Every integer property declares
+// one where it is published, from what the value means (a coordinate, a count, a byte); reading a
+// layout refuses any other value ("Left: 2147483647 is out of range (-32768 to 32767)"), so no stored
+// value reaches arithmetic that it would overflow.
+struct TRange {
+    std::int64_t Min;
+    std::int64_t Max;
+
+    // Every value of the property's type (a Word, a Byte, a user's Tag).
+    template<std::integral V>
+    [[nodiscard]] static constexpr TRange Of()
+    {
+        return { static_cast<std::int64_t>(std::numeric_limits<V>::min()),
+            static_cast<std::int64_t>(std::numeric_limits<V>::max()) };
+    }
+    [[nodiscard]] constexpr bool Contains(std::int64_t value) const { return value >= Min && value <= Max; }
+    // Throws Exception "<value> is out of range (<Min> to <Max>)" unless the value is inside.
+    void Check(std::int64_t value) const;
+};
+
+template<typename V>
+concept StoredInteger = std::integral<V> && !std::same_as<V, bool>;
+
 // How one published property is stored in and restored from a layout.
 // A value property has Store and Restore; an object-valued property (Font, Lines, Bitmap) has Object
 // and StoredObject instead, and its own properties are stored and restored in place as "Name.Sub".
@@ -34,6 +58,8 @@ struct TPublishedProperty {
     std::function<void(TPersistent&, TLayoutValue const&, TLayoutContext const&)> Restore;
     std::function<TPersistent*(TPersistent&)> Object;
     std::function<bool(TPersistent const&)> StoredObject;
+    // An integer property's values (Restore refuses others); nothing for other kinds.
+    std::optional<TRange> Range;
 
     [[nodiscard]] bool IsObject() const { return static_cast<bool>(Object); }
 };
@@ -173,33 +199,35 @@ public:
     [[nodiscard]] std::vector<TPublishedProperty> const& Items() const { return FItems; }
 
     // A value property read through `get` and written through `set`, with an optional stored rule:
-    //   list.Value<TBanner>("ScrollPixels", &TBanner::ScrollPixels, &TBanner::SetScrollPixels, TDefault { Word(4) });
+    //   list.Value<TLabel>("Caption", &TLabel::Caption, &TLabel::SetCaption);
+    // An integer property names the range a layout may give it (the overload below).
     template<typename T, typename Getter, typename Setter, typename Rule = TAlwaysStored>
+        requires(!std::same_as<Rule, TRange>)
     void Value(std::string name, Getter get, Setter set, Rule rule = {})
     {
         using V = std::remove_cvref_t<std::invoke_result_t<Getter, T const&>>;
-        ValueAs<T, TLayoutCodec<V>>(std::move(name), get, set, rule);
+        static_assert(!StoredInteger<V>, "an integer property declares the values a layout may give it (TRange)");
+        AddValue<T, TLayoutCodec<V>>(std::move(name), get, set, rule, std::nullopt);
+    }
+
+    // An integer property and the values a layout may give it:
+    //   list.Value<TBanner>("ScrollPixels", &TBanner::ScrollPixels, &TBanner::SetScrollPixels,
+    //       TRange::Of<Word>(), TDefault { Word(4) });
+    template<typename T, typename Getter, typename Setter, typename Rule = TAlwaysStored>
+    void Value(std::string name, Getter get, Setter set, TRange range, Rule rule = {})
+    {
+        using V = std::remove_cvref_t<std::invoke_result_t<Getter, T const&>>;
+        static_assert(StoredInteger<V>, "only an integer property has a range");
+        AddValue<T, TLayoutCodec<V>>(std::move(name), get, set, rule, range);
     }
 
     // The same with the stored form chosen by `Codec` (static Encode(V) and Decode(TLayoutValue)), for
-    // a kind of value whose C++ type says too little, such as a colour held in an integer type.
+    // a kind of value whose C++ type says too little, such as a colour held in an integer type; the
+    // codec decides which values it takes.
     template<typename T, typename Codec, typename Getter, typename Setter, typename Rule = TAlwaysStored>
     void ValueAs(std::string name, Getter get, Setter set, Rule rule = {})
     {
-        using V = std::remove_cvref_t<std::invoke_result_t<Getter, T const&>>;
-        TPublishedProperty property;
-        property.Name = std::move(name);
-        property.Store = [get, rule](TPersistent const& object) -> std::optional<TLayoutValue> {
-            auto const& self = static_cast<T const&>(object);
-            V value = std::invoke(get, self);
-            if (!IsStored<T, V>(self, value, rule))
-                return std::nullopt;
-            return Codec::Encode(value);
-        };
-        property.Restore = [set](TPersistent& object, TLayoutValue const& value, TLayoutContext const&) {
-            std::invoke(set, static_cast<T&>(object), Codec::Decode(value));
-        };
-        Add(std::move(property));
+        AddValue<T, Codec>(std::move(name), get, set, rule, std::nullopt);
     }
 
     // An event slot held in a public member: stored by the name of its method, restored through the context.
@@ -242,6 +270,33 @@ public:
     }
 
 private:
+    template<typename T, typename Codec, typename Getter, typename Setter, typename Rule>
+    void AddValue(std::string name, Getter get, Setter set, Rule rule, std::optional<TRange> range)
+    {
+        using V = std::remove_cvref_t<std::invoke_result_t<Getter, T const&>>;
+        TPublishedProperty property;
+        property.Name = std::move(name);
+        property.Store = [get, rule](TPersistent const& object) -> std::optional<TLayoutValue> {
+            auto const& self = static_cast<T const&>(object);
+            V value = std::invoke(get, self);
+            if (!IsStored<T, V>(self, value, rule))
+                return std::nullopt;
+            return Codec::Encode(value);
+        };
+        property.Range = range;
+        property.Restore = [set, range](TPersistent& object, TLayoutValue const& value, TLayoutContext const&) {
+            V decoded = Codec::Decode(value);
+            if constexpr (StoredInteger<V>) {
+                if (range)
+                    range->Check(static_cast<std::int64_t>(decoded));
+            } else {
+                (void)range;
+            }
+            std::invoke(set, static_cast<T&>(object), decoded);
+        };
+        Add(std::move(property));
+    }
+
     template<typename T, typename V, typename Rule>
     static bool IsStored(T const& self, V const& value, Rule const& rule)
     {

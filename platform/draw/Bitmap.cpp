@@ -4,11 +4,14 @@
 #include "platform/core/PropertyList.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr TPixel White = 0xFFFFFF;
+// The longest side a stored picture may have: that of the largest control.
+constexpr std::uint32_t MaxSide = 32767;
 
 void PutWord(std::vector<std::uint8_t>& bytes, std::uint32_t word)
 {
@@ -41,8 +44,11 @@ TSurface DecodePixels(std::vector<std::uint8_t> const& bytes)
         throw Exception("bitmap data too short");
     std::uint32_t width = GetWord(bytes, 0);
     std::uint32_t height = GetWord(bytes, 4);
-    if (width > INT32_MAX || height > INT32_MAX)
-        throw Exception("bitmap size out of range");
+    // A side no control could show is refused at once: a picture of 0 x 2^31-1 holds no byte, yet
+    // walking its rows took seconds.
+    if (width > MaxSide || height > MaxSide)
+        throw Exception("bitmap size " + std::to_string(width) + " x " + std::to_string(height)
+            + " out of range (sides up to " + std::to_string(MaxSide) + ")");
     std::uint64_t pixelBytes = static_cast<std::uint64_t>(width) * height * 4;
     if (pixelBytes != bytes.size() - 8)
         throw Exception("bitmap data does not match its size");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+
 // How a substitute face is fitted to the face it stands for, so that text keeps the designed
 // geometry: its glyphs scaled, then narrowed or widened, and its cell (the line's ascent and descent)
 // set to the designed face's. The identity fit changes nothing.

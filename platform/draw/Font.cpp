@@ -117,7 +117,7 @@ void TFont::DefineProperties(TPropertyList& list) const
     TPersistent::DefineProperties(list);
     list.Add(CharsetProperty());
     AddColorProperty<TFont>(list, "Color", &TFont::Color, &TFont::SetColor);
-    list.Value<TFont>("Height", &TFont::Height, &TFont::SetHeight);
+    list.Value<TFont>("Height", &TFont::Height, &TFont::SetHeight, HeightRange);
     list.Value<TFont>("Name", &TFont::Name, &TFont::SetName);
     list.Value<TFont>("Style", &TFont::Style, &TFont::SetStyle);
 }

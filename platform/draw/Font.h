@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Persistent.h"
+#include "platform/core/PropertyList.h"
 #include "platform/core/Set.h"
 #include "platform/draw/Color.h"
 
@@ -43,6 +44,10 @@ public:
     bool operator==(TFont const& other) const;
 
     std::function<void()> OnChange;
+
+    // The heights a stored layout may give: characters up to 2048 pixels, far taller than any screen
+    // line, while one glyph's picture stays a few megabytes and -Height never overflows.
+    static constexpr TRange HeightRange { -2048, 2048 };
 
     // Stored as Font.Color (a colour identifier or integer), Font.Height, Font.Name, Font.Style, in that
     // order. Font.Charset, which layouts of the original tools carry, is accepted and dropped.

@@ -1,5 +1,22 @@
 #include "platform/draw/FontEngine.h"
 
+#include "platform/core/OutOfResources.h"
+
+namespace {
+
+std::string NoFontMessage(std::string const& family, TResolvedFont const& resolved)
+{
+    std::string message = "no font could be loaded for \"" + family + "\"";
+    std::string_view const substitute = TFontResolver::SubstituteFamily(family);
+    if (substitute != family)
+        message += " (looked for as \"" + std::string(substitute) + "\")";
+    if (resolved.File.empty())
+        return message + ": fontconfig offers no font at all";
+    return message + ": FreeType cannot read " + resolved.File;
+}
+
+} // namespace
+
 TFontEngine& TFontEngine::Instance()
 {
     static TFontEngine engine;
@@ -15,5 +32,8 @@ TTextFace* TFontEngine::FindFace(TFont const& font)
 {
     TResolvedFont const& resolved
         = FResolver.Resolve(font.Name(), font.Style().Contains(fsBold), font.Style().Contains(fsItalic));
-    return FGlyphs.Face(resolved, font.Height());
+    TTextFace* face = FGlyphs.Face(resolved, font.Height());
+    if (!face)
+        throw EOutOfResources(NoFontMessage(font.Name(), resolved));
+    return face;
 }

@@ -3,6 +3,12 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+namespace {
+
+constexpr std::size_t MaxSizedFaces = 32;
+
+} // namespace
+
 TGlyphCache::TGlyphCache() { FT_Init_FreeType(&FLibrary); }
 
 TGlyphCache::~TGlyphCache()
@@ -39,6 +45,10 @@ TSizedFace* TGlyphCache::Face(TResolvedFont const& font, int height)
     auto found = FSizedFaces.find(key);
     if (found != FSizedFaces.end())
         return found->second.get();
+    // A layout of many sizes would otherwise keep every size it ever drew; past the bound the cache
+    // starts afresh (the engine holds a face only until the next request).
+    if (FSizedFaces.size() >= MaxSizedFaces)
+        FSizedFaces.clear();
     FT_Face face = OpenFace(font.File, font.FaceIndex);
     std::unique_ptr<TSizedFace> sized;
     if (face)

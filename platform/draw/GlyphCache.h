@@ -11,7 +11,8 @@
 typedef struct FT_LibraryRec_* FT_Library;
 
 // The FreeType library, the faces opened from font files and, per face and pixel size, the rendered
-// glyphs. Everything is kept for the life of the cache, so rendering a text again costs only lookups.
+// glyphs. Everything is kept for the life of the cache, so rendering a text again costs only lookups;
+// only past 32 sizes (a hostile layout's) do the sizes start afresh.
 class TGlyphCache {
 public:
     TGlyphCache();
@@ -19,7 +20,8 @@ public:
     TGlyphCache(TGlyphCache const&) = delete;
     TGlyphCache& operator=(TGlyphCache const&) = delete;
 
-    // The resolved font at `height` (TFont's meaning); nullptr when its file cannot be opened.
+    // The resolved font at `height` (TFont's meaning); nullptr when its file cannot be opened. The
+    // pointer holds until the next call.
     [[nodiscard]] TSizedFace* Face(TResolvedFont const& font, int height);
 
 private:

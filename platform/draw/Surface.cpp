@@ -1,13 +1,28 @@
 #include "platform/draw/Surface.h"
 
+#include "platform/core/OutOfResources.h"
 #include "platform/draw/PixelFill.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace {
 
 int NonNegative(int value) { return value < 0 ? 0 : value; }
+
+// 256 MB of pixels: an 8K screen four times over. A larger request (a text banner at a huge font) is
+// refused before anything is allocated, instead of failing somewhere in the allocator.
+constexpr std::size_t MaxPixels = std::size_t(1) << 26;
+
+std::size_t PixelCount(int width, int height)
+{
+    std::size_t const count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (count > MaxPixels)
+        throw EOutOfResources("cannot make a picture of " + std::to_string(width) + " x " + std::to_string(height)
+            + " pixels: more than " + std::to_string(MaxPixels) + " pixels");
+    return count;
+}
 
 // The thread's spare scratch block: a paint takes it and gives it back when its frame dies, so the
 // next paint of the same size finds it again. One block is enough: frames of one thread seldom nest.
@@ -28,7 +43,7 @@ TSurface::TSurface(int width, int height, TPixel fill)
     : FWidth(NonNegative(width))
     , FHeight(NonNegative(height))
     , FStride(FWidth)
-    , FPixels(static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight))
+    , FPixels(PixelCount(FWidth, FHeight))
 {
     FData = FPixels.data();
     if (fill != 0)
@@ -138,7 +153,7 @@ void TSurface::Resize(int width, int height, TPixel fill)
     if (width == FWidth && height == FHeight && owned)
         return;
     // Zeroing is a memset; any other fill then goes at memcpy speed (a vector's own fill would not).
-    std::vector<TPixel> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    std::vector<TPixel> pixels(PixelCount(width, height));
     if (fill != 0)
         FillPixels(pixels.data(), pixels.size(), fill);
     int keptWidth = std::min(width, FWidth);

@@ -14,6 +14,7 @@
 class TSurface {
 public:
     TSurface() = default;
+    // Negative sizes count as 0. Throws EOutOfResources for more than 2^26 pixels (as Resize does).
     TSurface(int width, int height, TPixel fill = 0);
     TSurface(TSurface const& other);
     TSurface& operator=(TSurface const& other);

@@ -13,7 +13,9 @@ public:
     // The process-wide engine of this build.
     [[nodiscard]] static TTextEngine& Instance();
 
-    // The face and size that `font` draws with; nullptr when no font can be found at all.
+    // The face and size that `font` draws with, never nullptr. Throws EOutOfResources naming the
+    // family asked for when no face can be had at all (text that cannot be drawn would leave every
+    // label empty and every text banner failing).
     // The face lives as long as the engine.
     [[nodiscard]] TTextFace* Face(TFont const& font);
 

@@ -2,6 +2,7 @@
 
 #include "platform/draw/Glyph.h"
 
+#include <cstddef>
 #include <unordered_map>
 
 // The line metrics of a face at one pixel size, as an engine reads them.
@@ -31,7 +32,8 @@ public:
     [[nodiscard]] int StrikeOutTop() const { return FMetrics.StrikeOutTop; }
     [[nodiscard]] int StrikeOutThickness() const { return FMetrics.StrikeOutThickness; }
 
-    // The glyph of `codepoint` (the face's missing-glyph shape when it has none); rendered once.
+    // The glyph of `codepoint` (the face's missing-glyph shape when it has none); rendered once and
+    // kept while the face's glyphs take less than 16 MB. The reference holds until the next call.
     [[nodiscard]] TGlyph const& Glyph(char32_t codepoint);
 
 protected:
@@ -43,4 +45,5 @@ protected:
 private:
     TLineMetrics FMetrics;
     std::unordered_map<char32_t, TGlyph> FGlyphs;
+    std::size_t FGlyphBytes { 0 };
 };

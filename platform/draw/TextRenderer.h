@@ -9,7 +9,7 @@
 
 // Text measuring and drawing on top of the process-wide text engine (TextEngine.h). Text is UTF-8; a byte that is
 // not part of a valid UTF-8 sequence is taken as the Latin-1 character of the same value.
-// A font that resolves to no face at all (no fonts installed) measures 0 wide and draws nothing.
+// Each call throws EOutOfResources when the font resolves to no face at all (no fonts installed).
 
 // The sum of the glyphs' advances at the font's size, kerning off.
 [[nodiscard]] int MeasureTextWidth(TFont const& font, std::string_view text);

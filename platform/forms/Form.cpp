@@ -1,5 +1,6 @@
 #include "platform/forms/Form.h"
 
+#include "platform/controls/Button.h"
 #include "platform/core/Input.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/TemporaryChange.h"
@@ -46,6 +47,21 @@ void CollectTabStops(TWinControl& window, std::vector<TWinControl*>& stops)
             stops.push_back(child);
         CollectTabStops(*child, stops);
     }
+}
+
+TButton* FindCancelButtonIn(TWinControl& window)
+{
+    for (TControl* child : window.Controls()) {
+        if (!child->Visible() || !child->Enabled())
+            continue;
+        if (auto* button = dynamic_cast<TButton*>(child); button && button->Cancel())
+            return button;
+        if (auto* childWindow = dynamic_cast<TWinControl*>(child)) {
+            if (TButton* found = FindCancelButtonIn(*childWindow))
+                return found;
+        }
+    }
+    return nullptr;
 }
 
 TControl* FindAcceleratorIn(TWinControl& window, int key)
@@ -386,6 +402,12 @@ void TForm::HandleKeyDown(int key, TShiftState shift)
         SelectNext(!shift.Contains(ssShift));
         return;
     }
+    if (key == VK_ESCAPE && !alt && !ctrl) {
+        if (TButton* cancel = FindCancelButtonIn(*this)) {
+            cancel->Click();
+            return;
+        }
+    }
     // Alt+letter, and the letter alone as in a dialog (the platform has no text controls that
     // would want the letter for themselves).
     if (IsAcceleratorKey(key) && !ctrl) {
@@ -430,10 +452,10 @@ void TForm::AttachFrameBuffer()
 
 void TForm::DefineProperties(TPropertyList& list) const
 {
-    list.Value<TControl>("Left", &TControl::Left, &TControl::SetLeft);
-    list.Value<TControl>("Top", &TControl::Top, &TControl::SetTop);
-    list.Value<TForm>("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth);
-    list.Value<TForm>("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight);
+    list.Value<TControl>("Left", &TControl::Left, &TControl::SetLeft, CoordinateRange);
+    list.Value<TControl>("Top", &TControl::Top, &TControl::SetTop, CoordinateRange);
+    list.Value<TForm>("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth, SizeRange);
+    list.Value<TForm>("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight, SizeRange);
     list.Object<TForm>("HorzScrollBar", [](TForm& form) -> TControlScrollBar& { return form.HorzScrollBar(); });
     list.Object<TForm>("VertScrollBar", [](TForm& form) -> TControlScrollBar& { return form.VertScrollBar(); });
     list.Value<TForm>("BorderIcons", &TForm::BorderIcons, &TForm::SetBorderIcons,
@@ -443,8 +465,8 @@ void TForm::DefineProperties(TPropertyList& list) const
     PublishColor(list);
     PublishFont(list);
     list.Value<TForm>("Position", &TForm::Position, &TForm::SetPosition, TDefault { poDesigned });
-    list.Value<TForm>("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch);
-    list.Value<TForm>("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight);
+    list.Value<TForm>("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch, TRange { 1, SizeRange.Max });
+    list.Value<TForm>("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight, SizeRange);
     list.Value<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, TDefault { false });
     PublishTag(list);
 }

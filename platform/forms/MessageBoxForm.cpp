@@ -19,15 +19,23 @@ constexpr int ButtonGap = 6;
 // Long paragraphs wrap, as the classic boxes do, instead of stretching the box across the screen.
 constexpr int MaxTextWidth = 420;
 
-std::vector<std::pair<char const*, int>> ButtonsFor(unsigned flags)
+struct TButtonKind {
+    char const* Caption;
+    int Result;
+    bool Cancel; // Escape presses it
+};
+
+// Escape answers as on the classic desktop: Cancel where there is one, OK when it is alone, and
+// nothing in a Yes/No box, which must be answered.
+std::vector<TButtonKind> ButtonsFor(unsigned flags)
 {
     switch (flags & MB_TYPEMASK) {
     case MB_OKCANCEL:
-        return { { "OK", IDOK }, { "Cancel", IDCANCEL } };
+        return { { "OK", IDOK, false }, { "Cancel", IDCANCEL, true } };
     case MB_YESNO:
-        return { { "&Yes", IDYES }, { "&No", IDNO } };
+        return { { "&Yes", IDYES, false }, { "&No", IDNO, false } };
     default:
-        return { { "OK", IDOK } };
+        return { { "OK", IDOK, true } };
     }
 }
 
@@ -66,11 +74,12 @@ TMessageBoxForm::TMessageBoxForm(TComponent* owner, std::string text, std::strin
     TCanvas measure;
     measure.SetFont(FLabel->Font());
     FLabel->SetCaption(WrapMessageText(FText, measure, MaxTextWidth));
-    for (auto const& [title, result] : ButtonsFor(flags)) {
+    for (TButtonKind const& kind : ButtonsFor(flags)) {
         auto* button = new TButton(this);
         button->SetParent(this);
-        button->SetCaption(title);
-        button->SetModalResult(result);
+        button->SetCaption(kind.Caption);
+        button->SetModalResult(kind.Result);
+        button->SetCancel(kind.Cancel);
         button->SetBounds(0, 0, ButtonWidth, ButtonHeight);
         FButtons.push_back(button);
     }

@@ -12,6 +12,7 @@ class TMessageBoxIcon;
 // The window of a modal message box: the icon that the flags name (MB_ICONINFORMATION,
 // MB_ICONSTOP), the text (line breaks at carriage returns and line feeds, '&' shown as it is) and
 // the buttons (MB_OK, MB_OKCANCEL, MB_YESNO) centred below, the first one focused and default.
+// Escape presses Cancel, or OK when it is the only button; a Yes/No box ignores it.
 // Centred on the screen, with a fixed dialog frame.
 class TMessageBoxForm : public TForm {
 public:

@@ -71,6 +71,11 @@ constexpr std::uint32_t LastCodePoint = 0x10FFFF;
 TLayoutLexer::TLayoutLexer(std::string_view text)
     : FText(text)
 {
+    // Editors that save UTF-8 may put a byte-order mark first; it is no part of the layout, and
+    // columns count from the character after it.
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (FText.starts_with(ByteOrderMark))
+        FOffset = ByteOrderMark.size();
     Advance();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/layout/LayoutReader.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/OutOfResources.h"
 #include "platform/layout/ClassRegistry.h"
 #include "platform/layout/LayoutLexer.h"
 
@@ -21,12 +22,15 @@ bool IsName(TLayoutToken const& token)
 }
 
 // Runs one call into component code; whatever it raises comes back as a reader error at `at`, so
-// the message tells where in the text the failing value stands.
+// the message tells where in the text the failing value stands. A machine out of resources is no
+// fault of the text and passes as it is.
 template<typename Action>
 auto AtPosition(TLayoutPosition at, std::string const& prefix, Action&& action) -> decltype(action())
 {
     try {
         return action();
+    } catch (EOutOfResources const&) {
+        throw;
     } catch (std::exception const& error) {
         ThrowLayoutError(at, prefix + error.what());
     }

@@ -48,6 +48,6 @@ void TTimer::UpdateSchedule()
 void TTimer::DefineProperties(TPropertyList& list) const
 {
     list.Value<TTimer>("Enabled", &TTimer::Enabled, &TTimer::SetEnabled, TDefault { true });
-    list.Value<TTimer>("Interval", &TTimer::Interval, &TTimer::SetInterval, TDefault { 1000u });
+    list.Value<TTimer>("Interval", &TTimer::Interval, &TTimer::SetInterval, TRange::Of<unsigned>(), TDefault { 1000u });
     list.Event<TTimer>("OnTimer", &TTimer::OnTimer);
 }

@@ -1,3 +1,4 @@
+#include "platform/core/OutOfResources.h"
 #include "platform/core/PropertyList.h"
 #include "platform/draw/Bitmap.h"
 #include "tests/support/CaseName.h"
@@ -146,6 +147,8 @@ TEST(BitmapTest, DamagedDataIsRefused)
         { 2, 0, 0, 0, 2, 0, 0, 0, 1, 2, 3 },           // too few pixel bytes
         { 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0x7F }, // a huge size with no pixels behind it
         { 0, 0, 0, 0x80, 1, 0, 0, 0 },                 // a negative width
+        { 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F },        // 0 x 2^31-1: no pixel at all, rows without end
+        { 0x00, 0x80, 0, 0, 0, 0, 0, 0 },              // 32768 x 0: wider than any control
     };
     for (auto const& bytes : damaged) {
         EXPECT_THROW(data.Restore(bitmap, TLayoutBinary { bytes }, {}), Exception);
@@ -155,3 +158,13 @@ TEST(BitmapTest, DamagedDataIsRefused)
 }
 
 } // namespace
+
+TEST(BitmapTest, APictureOfMoreThanTwoToTheTwentySixPixelsIsRefusedBeforeAllocation)
+{
+    TBitmap bitmap;
+    bitmap.SetSize(3, 2);
+    EXPECT_THROW(bitmap.SetSize(1 << 14, (1 << 12) + 1), EOutOfResources);
+    EXPECT_EQ(bitmap.Width(), 3) << "a refused size leaves the picture as it was";
+    EXPECT_EQ(bitmap.Height(), 2);
+    EXPECT_THROW(TSurface(1 << 16, 1 << 16), EOutOfResources);
+}

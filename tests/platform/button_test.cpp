@@ -62,6 +62,31 @@ TEST_F(Buttons, AHiddenOrDisabledButtonHasNoAccelerator)
     EXPECT_EQ(ExitClicks, 0);
 }
 
+TEST_F(Buttons, EscapePressesTheCancelButtonWhereverTheFocusIs)
+{
+    Exit->SetCancel(true);
+    Other->SetFocus();
+    App.PressKey(Form, VK_ESCAPE);
+    EXPECT_EQ(ExitClicks, 1);
+    EXPECT_EQ(OtherClicks, 0);
+    // Not with Alt or Ctrl, and not while the Cancel button is hidden or disabled.
+    App.PressKey(Form, VK_ESCAPE, { ssAlt });
+    App.PressKey(Form, VK_ESCAPE, { ssCtrl });
+    Exit->SetEnabled(false);
+    App.PressKey(Form, VK_ESCAPE);
+    Exit->SetEnabled(true);
+    Panel->SetVisible(false);
+    App.PressKey(Form, VK_ESCAPE);
+    EXPECT_EQ(ExitClicks, 1);
+}
+
+TEST_F(Buttons, EscapeWithoutACancelButtonPressesNothing)
+{
+    Other->SetFocus();
+    App.PressKey(Form, VK_ESCAPE);
+    EXPECT_EQ(ExitClicks + OtherClicks, 0);
+}
+
 TEST_F(Buttons, AClickIsAPressAndAReleaseInside)
 {
     App.Click(*Exit);

@@ -78,3 +78,38 @@ TEST(Component, FindComponentIgnoresTheEmptyName)
     new TComponent(&root); // unnamed
     EXPECT_EQ(root.FindComponent(""), nullptr);
 }
+
+TEST(Component, FindComponentFollowsRenamesAndDepartures)
+{
+    TComponent owner(nullptr);
+    auto* a = new TComponent(&owner);
+    auto* b = new TComponent(&owner);
+    a->SetName("A");
+    b->SetName("B");
+    EXPECT_EQ(owner.FindComponent("A"), a);
+    a->SetName("C");
+    EXPECT_EQ(owner.FindComponent("A"), nullptr);
+    EXPECT_EQ(owner.FindComponent("C"), a);
+    delete b;
+    EXPECT_EQ(owner.FindComponent("B"), nullptr);
+    EXPECT_EQ(owner.FindComponent("C"), a);
+}
+
+TEST(Component, OfTwoWithOneNameTheFirstIsFoundUntilItLetsGo)
+{
+    TComponent owner(nullptr);
+    auto* first = new TComponent(&owner);
+    auto* second = new TComponent(&owner);
+    auto* third = new TComponent(&owner);
+    first->SetName("Twin");
+    second->SetName("Twin");
+    third->SetName("Twin");
+    EXPECT_EQ(owner.FindComponent("Twin"), first);
+    first->SetName("Other");
+    EXPECT_EQ(owner.FindComponent("Twin"), second);
+    delete second;
+    EXPECT_EQ(owner.FindComponent("Twin"), third);
+    delete third;
+    EXPECT_EQ(owner.FindComponent("Twin"), nullptr);
+    EXPECT_EQ(owner.FindComponent("Other"), first);
+}

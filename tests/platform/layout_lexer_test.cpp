@@ -149,6 +149,18 @@ TEST(LayoutLexer, CountsLinesForEveryKindOfLineBreak)
     EXPECT_EQ(positions, (std::vector<TLayoutPosition> { { 1, 1 }, { 2, 1 }, { 3, 1 }, { 4, 1 }, { 4, 4 }, { 6, 3 } }));
 }
 
+TEST(LayoutLexer, SkipsAByteOrderMarkAtTheStartOnly)
+{
+    auto tokens = Tokens("\xEF\xBB\xBFobject X\nend");
+    ASSERT_GE(tokens.size(), 3u);
+    EXPECT_EQ(tokens[0].Text, "object");
+    EXPECT_EQ(tokens[0].Position, (TLayoutPosition { 1, 1 }));
+    EXPECT_EQ(tokens[1].Position, (TLayoutPosition { 1, 8 }));
+    // Anywhere else the same bytes are no layout text.
+    TLayoutLexer later("object \xEF\xBB\xBF");
+    EXPECT_ANY_THROW(while (later.Current().Kind != Kind::EndOfText) later.Advance());
+}
+
 TEST(LayoutLexer, SplitsSymbolsNamesAndBinary)
 {
     auto tokens = Tokens("Font.Style=[fsBold,x_1]+( ){ 0a\n 1B }");

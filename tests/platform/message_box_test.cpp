@@ -96,6 +96,28 @@ TEST_F(MessageBoxes, ClosingAnOkBoxGivesOkAndAnOkCancelBoxCancel)
     }
 }
 
+TEST_F(MessageBoxes, EscapeAnswersOkAloneOrCancelAndLeavesAYesNoBoxOpen)
+{
+    struct TCase {
+        unsigned Flags;
+        int AfterEscape; // the box's modal result right after Escape; 0: still open
+    };
+    for (TCase c : { TCase { MB_OK, IDOK }, TCase { MB_OKCANCEL, IDCANCEL }, TCase { MB_YESNO, 0 } }) {
+        int afterEscape = -1;
+        App.OnMessageBox([&](TMessageBoxInfo const&) {
+            auto* box = dynamic_cast<TMessageBoxForm*>(App.ModalForm());
+            ASSERT_NE(box, nullptr);
+            App.PressKey(*box, VK_ESCAPE);
+            afterEscape = box->ModalResult();
+            if (afterEscape == 0)
+                App.Click(*box->Buttons().front());
+        });
+        int const result = App.Application().MessageBox("?", "Escape", c.Flags);
+        EXPECT_EQ(afterEscape, c.AfterEscape) << c.Flags;
+        EXPECT_EQ(result, c.AfterEscape != 0 ? c.AfterEscape : IDYES) << c.Flags;
+    }
+}
+
 TEST_F(MessageBoxes, ShowTheTextLineByLineWithTheInformationIcon)
 {
     TSurface shot;

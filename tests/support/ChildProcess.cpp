@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/close_range.h>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/prctl.h>
@@ -52,7 +53,7 @@ int StatusOf(int waitStatus)
 }
 
 // Runs in the child between fork and exec: only async-signal-safe calls from here on.
-[[noreturn]] void ExecChild(char const* file, char* const* argv, char* const* envp, int outputWrite,
+[[noreturn]] void ExecChild(char const* file, char* const* argv, char* const* envp, int outputWrite, int errorsWrite,
     bool discardOutput, bool discardErrors, std::vector<int> const& inherited, int errorReport)
 {
     setpgid(0, 0);
@@ -60,6 +61,8 @@ int StatusOf(int waitStatus)
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (outputWrite >= 0)
         dup2(outputWrite, STDOUT_FILENO);
+    if (errorsWrite >= 0)
+        dup2(errorsWrite, STDERR_FILENO);
     if (discardOutput || discardErrors) {
         int const null = open("/dev/null", O_WRONLY);
         if (null >= 0 && discardOutput && outputWrite < 0)
@@ -67,6 +70,9 @@ int StatusOf(int waitStatus)
         if (null >= 0 && discardErrors)
             dup2(null, STDERR_FILENO);
     }
+    // Only standard input, output and error cross exec, and what the caller names: a child starts
+    // with the descriptors a shell would give it, whatever the test runner left open in the test.
+    close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
     for (int descriptor : inherited)
         fcntl(descriptor, F_SETFD, 0);
     signal(SIGPIPE, SIG_DFL);
@@ -74,6 +80,18 @@ int StatusOf(int waitStatus)
     int const error = errno;
     [[maybe_unused]] auto written = write(errorReport, &error, sizeof error);
     _exit(127);
+}
+
+// A file with no name that collects a child's standard error: unlike a pipe it never fills up, so a
+// child that writes a lot (a sanitizer's report) never blocks on a test that reads only at the end.
+int AnonymousFile()
+{
+    char path[] = "/tmp/vork-child-errors-XXXXXX";
+    int const descriptor = mkostemp(path, O_CLOEXEC);
+    if (descriptor < 0)
+        throw std::runtime_error("cannot make a file for a child's standard error");
+    unlink(path);
+    return descriptor;
 }
 
 } // namespace
@@ -90,16 +108,22 @@ TChildProcess::TChildProcess(std::string const& program, std::vector<std::string
     int output[2] { -1, -1 };
     if (options.CaptureOutput && pipe2(output, O_CLOEXEC) != 0)
         throw std::runtime_error("cannot make a pipe for " + program);
+    if (options.CaptureErrors)
+        FErrors = AnonymousFile();
     int errorReport[2];
-    if (pipe2(errorReport, O_CLOEXEC) != 0)
+    if (pipe2(errorReport, O_CLOEXEC) != 0) {
+        Release();
         throw std::runtime_error("cannot make a pipe for " + program);
+    }
 
     FPid = fork();
-    if (FPid < 0)
+    if (FPid < 0) {
+        Release();
         throw std::runtime_error("cannot fork for " + program);
+    }
     if (FPid == 0)
-        ExecChild(program.c_str(), argv.data(), envp.data(), output[1], options.DiscardOutput, options.DiscardErrors,
-            options.InheritedDescriptors, errorReport[1]);
+        ExecChild(program.c_str(), argv.data(), envp.data(), output[1], FErrors, options.DiscardOutput,
+            options.DiscardErrors && FErrors < 0, options.InheritedDescriptors, errorReport[1]);
 
     // Set here as well, so a Stop() right after the start never misses the group.
     setpgid(FPid, FPid);
@@ -121,10 +145,12 @@ TChildProcess::TChildProcess(std::string const& program, std::vector<std::string
 TChildProcess::TChildProcess(TChildProcess&& other) noexcept
     : FPid(other.FPid)
     , FOutput(other.FOutput)
+    , FErrors(other.FErrors)
     , FExitStatus(other.FExitStatus)
 {
     other.FPid = -1;
     other.FOutput = -1;
+    other.FErrors = -1;
 }
 
 TChildProcess& TChildProcess::operator=(TChildProcess&& other) noexcept
@@ -134,9 +160,11 @@ TChildProcess& TChildProcess::operator=(TChildProcess&& other) noexcept
         Release();
         FPid = other.FPid;
         FOutput = other.FOutput;
+        FErrors = other.FErrors;
         FExitStatus = other.FExitStatus;
         other.FPid = -1;
         other.FOutput = -1;
+        other.FErrors = -1;
     }
     return *this;
 }
@@ -152,6 +180,9 @@ void TChildProcess::Release()
     if (FOutput >= 0)
         close(FOutput);
     FOutput = -1;
+    if (FErrors >= 0)
+        close(FErrors);
+    FErrors = -1;
 }
 
 void TChildProcess::Reap(int waitStatus)
@@ -209,6 +240,24 @@ std::string TChildProcess::ReadOutput(std::chrono::milliseconds timeout)
         if (count <= 0)
             break;
         text.append(buffer, static_cast<std::size_t>(count));
+    }
+    return text;
+}
+
+std::string TChildProcess::Errors() const
+{
+    std::string text;
+    if (FErrors < 0)
+        return text;
+    char buffer[65536];
+    for (off_t offset = 0;;) {
+        ssize_t const count = pread(FErrors, buffer, sizeof buffer, offset);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(count));
+        offset += count;
     }
     return text;
 }

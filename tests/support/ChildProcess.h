@@ -13,13 +13,15 @@ struct TCommandResult {
 };
 
 // A program started as a child of the test, in a process group of its own so that whatever it starts
-// in turn is stopped with it. The destructor stops a child that is still running (SIGTERM, then
+// in turn is stopped with it. It inherits standard input, output and error and the descriptors named
+// in its options, nothing else. The destructor stops a child that is still running (SIGTERM, then
 // SIGKILL) and reaps it: no process outlives the object.
 class TChildProcess {
 public:
     struct TOptions {
         std::map<std::string, std::string> Environment; // added to (or replacing in) the test's environment
         bool CaptureOutput { false };                   // read standard output through ReadOutput()
+        bool CaptureErrors { false };                   // keep standard error for Errors() (in an unlinked file: never blocks)
         bool DiscardErrors { false };                   // standard error goes to /dev/null
         bool DiscardOutput { false };                   // standard output goes to /dev/null (unless captured)
         std::vector<int> InheritedDescriptors;          // descriptors left open across exec (e.g. Xvfb -displayfd)
@@ -44,6 +46,8 @@ public:
 
     // Reads standard output until the child closes it or `timeout` passes (CaptureOutput only).
     std::string ReadOutput(std::chrono::milliseconds timeout);
+    // Everything the child (and its group) wrote to standard error so far (CaptureErrors only).
+    [[nodiscard]] std::string Errors() const;
 
     // Stops the child's whole process group: SIGTERM, then SIGKILL after `grace`; reaps it.
     void Stop(std::chrono::milliseconds grace = std::chrono::milliseconds(2000));
@@ -62,5 +66,6 @@ private:
 
     int FPid { -1 };
     int FOutput { -1 };
+    int FErrors { -1 };
     std::optional<int> FExitStatus;
 };

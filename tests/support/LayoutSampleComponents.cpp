@@ -1,6 +1,7 @@
 #include "tests/support/LayoutSampleComponents.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/OutOfResources.h"
 #include "platform/layout/ClassRegistry.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ void TSampleFont::SetStyle(TSampleFontStyles style)
 
 void TSampleFont::DefineProperties(TPropertyList& list) const
 {
-    list.Value<TSampleFont>("Height", &TSampleFont::Height, &TSampleFont::SetHeight, TDefault { 0 });
+    list.Value<TSampleFont>("Height", &TSampleFont::Height, &TSampleFont::SetHeight, TRange::Of<int>(), TDefault { 0 });
     list.Value<TSampleFont>("Name", &TSampleFont::Name, &TSampleFont::SetName);
     list.Value<TSampleFont>("Style", &TSampleFont::Style, &TSampleFont::SetStyle, TDefault { TSampleFontStyles {} });
 }
@@ -160,6 +161,8 @@ void TSampleWidget::SetFont(TSampleFont const& font)
 
 void TSampleWidget::SetFail(int fail)
 {
+    if (fail == 2)
+        throw EOutOfResources("the machine is out of widgets");
     if (fail != 0)
         throw Exception("refused");
 }
@@ -203,9 +206,9 @@ void TSampleWidget::Loaded()
 void TSampleWidget::DefineProperties(TPropertyList& list) const
 {
     TComponent::DefineProperties(list);
-    list.Value<TSampleWidget>("Left", &TSampleWidget::Left, &TSampleWidget::SetLeft);
-    list.Value<TSampleWidget>("Top", &TSampleWidget::Top, &TSampleWidget::SetTop);
-    list.Value<TSampleWidget>("Count", &TSampleWidget::Count, &TSampleWidget::SetCount, TDefault { 0 });
+    list.Value<TSampleWidget>("Left", &TSampleWidget::Left, &TSampleWidget::SetLeft, TRange::Of<int>());
+    list.Value<TSampleWidget>("Top", &TSampleWidget::Top, &TSampleWidget::SetTop, TRange::Of<int>());
+    list.Value<TSampleWidget>("Count", &TSampleWidget::Count, &TSampleWidget::SetCount, TRange::Of<int>(), TDefault { 0 });
     list.Value<TSampleWidget>("Flag", &TSampleWidget::Flag, &TSampleWidget::SetFlag, TDefault { false });
     list.Value<TSampleWidget>("Kind", &TSampleWidget::Kind, &TSampleWidget::SetKind, TDefault { TSampleKind::skNone });
     list.Value<TSampleWidget>("Caption", &TSampleWidget::Caption, &TSampleWidget::SetCaption, TDefault { std::string {} });
@@ -216,7 +219,7 @@ void TSampleWidget::DefineProperties(TPropertyList& list) const
     list.Value<TSampleWidget>("ParentFont", &TSampleWidget::ParentFont, &TSampleWidget::SetParentFont, TDefault { true });
     list.Object<TSampleWidget>("Font", [](TSampleWidget& widget) -> TPersistent& { return widget.Font(); },
         [](TSampleWidget const& widget) { return !widget.ParentFont(); });
-    list.Value<TSampleWidget>("Fail", &TSampleWidget::Fail, &TSampleWidget::SetFail, TDefault { 0 });
+    list.Value<TSampleWidget>("Fail", &TSampleWidget::Fail, &TSampleWidget::SetFail, TRange { 0, 9 }, TDefault { 0 });
     list.Value<TSampleWidget>("FailOnLoad", &TSampleWidget::FailOnLoad, &TSampleWidget::SetFailOnLoad, TDefault { false });
     list.Event<TSampleWidget>("OnPing", &TSampleWidget::OnPing);
 }

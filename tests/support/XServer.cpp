@@ -5,22 +5,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <poll.h>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
 #include <unistd.h>
-
-// SDL's video opens D-Bus and never lets libdbus free its process-wide state; a sanitized build would
-// report that as the program's leak. Programs started by Start() get the same list through LSAN_OPTIONS.
-char const LeakSuppressions[] = "leak:libdbus-1.so\n";
-
-extern "C" char const* __lsan_default_suppressions()
-{
-    return LeakSuppressions;
-}
 
 namespace {
 
@@ -106,7 +96,6 @@ TXServer::~TXServer()
     FWindowManager.Stop();
     FServer.Stop();
     unlink((FScratchFolder + "/ready").c_str());
-    unlink(LeakSuppressionsFile().c_str());
     rmdir(FScratchFolder.c_str());
     if (FExported) {
         if (FSavedDisplay)
@@ -122,12 +111,6 @@ void TXServer::MakeScratchFolder()
     if (!mkdtemp(directory))
         throw std::runtime_error("cannot make a scratch folder for the X server");
     FScratchFolder = directory;
-    std::ofstream(LeakSuppressionsFile()) << LeakSuppressions;
-}
-
-std::string TXServer::LeakSuppressionsFile() const
-{
-    return FScratchFolder + "/leak-suppressions";
 }
 
 void TXServer::StartServer(TXServerOptions const& options)
@@ -196,17 +179,13 @@ void TXServer::ExportDisplay()
 }
 
 TChildProcess& TXServer::Start(std::string const& program, std::vector<std::string> const& arguments,
-    std::map<std::string, std::string> const& extraEnvironment, bool captureOutput)
+    std::map<std::string, std::string> const& extraEnvironment, bool captureOutput, bool captureErrors)
 {
     TChildProcess::TOptions start;
     start.CaptureOutput = captureOutput;
     start.Environment = extraEnvironment;
+    start.CaptureErrors = captureErrors;
     start.Environment["DISPLAY"] = FDisplay;
-    if (!start.Environment.contains("LSAN_OPTIONS")) {
-        char const* inherited = std::getenv("LSAN_OPTIONS");
-        std::string options = inherited && *inherited ? std::string(inherited) + ":" : std::string();
-        start.Environment["LSAN_OPTIONS"] = options + "suppressions=" + LeakSuppressionsFile();
-    }
     FPrograms.push_back(std::make_unique<TChildProcess>(program, arguments, start));
     return *FPrograms.back();
 }

@@ -63,11 +63,12 @@ public:
     void ExportDisplay();
 
     // Starts `program` with `arguments` on this display; it is stopped with the server if still running.
-    // Its LSAN_OPTIONS also name the harness's leak suppressions (libdbus's, which SDL leaves behind).
-    // The returned object refers to it; WaitForExit on it gives its exit status, and with
-    // `captureOutput` ReadOutput gives what it wrote to its standard output.
+    // The returned object refers to it; WaitForExit on it gives its exit status; with `captureOutput`
+    // ReadOutput gives what it wrote to its standard output, and with `captureErrors` its standard error
+    // is kept for Errors() instead of reaching the test's.
     TChildProcess& Start(std::string const& program, std::vector<std::string> const& arguments = {},
-        std::map<std::string, std::string> const& extraEnvironment = {}, bool captureOutput = false);
+        std::map<std::string, std::string> const& extraEnvironment = {}, bool captureOutput = false,
+        bool captureErrors = false);
 
     // The whole screen, or the inside of one window (its client area), as 0x00RRGGBB pixels.
     [[nodiscard]] TSurface Screenshot() const;
@@ -106,7 +107,6 @@ public:
 
 private:
     void MakeScratchFolder();
-    [[nodiscard]] std::string LeakSuppressionsFile() const;
     void StartServer(TXServerOptions const& options);
     void StartWindowManager();
 

@@ -1,16 +1,24 @@
-// Feeds arbitrary text to the layout reader. Besides crashes, leaks and undefined behaviour (the
-// sanitizers), it stops on three faults of its own: an exception other than Exception, a component
-// left alive after the read, and a layout that does not write back the same after a read.
+// Feeds arbitrary text to the layout reader, into the sample components and into the real classes
+// (the standard controls, TBanner, TLightSpeed: a root of any registered class, created by the read).
+// Besides crashes, leaks and undefined behaviour (the sanitizers), it stops on faults of its own: an
+// exception other than Exception, a component left alive after the read, and a layout that does not
+// write back the same after a read.
 
+#include "banner/BannerClasses.h"
 #include "platform/core/Exception.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/StandardClasses.h"
 #include "platform/layout/LayoutReader.h"
 #include "platform/layout/LayoutWriter.h"
+#include "platform/system/headless/HeadlessWindowSystem.h"
+#include "starfield/LightSpeedClasses.h"
 #include "tests/support/LayoutSampleComponents.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -61,16 +69,56 @@ void CheckCreatedRoot(std::string_view text)
     }
 }
 
+// The real classes under a root the read creates; what reads writes back the same, twice.
+void CheckRealClasses(std::string_view text)
+{
+    TComponent host(nullptr);
+    std::string first;
+    try {
+        auto root = ReadLayout(text, &host);
+        first = WriteLayout(*root);
+    } catch (Exception const&) {
+        if (host.ComponentCount() != 0)
+            Fault("a failed read of real classes left its root behind");
+        return;
+    }
+    std::string second;
+    try {
+        auto again = ReadLayout(first, &host);
+        second = WriteLayout(*again);
+    } catch (Exception const& error) {
+        Fault("the writer's own text of real classes was refused", first + "\n----\n" + error.what());
+    }
+    if (first != second)
+        Fault("write, read, write of real classes changed the text", first + "\n----\n" + second);
+}
+
+void Prepare()
+{
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    RegisterSampleLayoutClasses();
+    RegisterStandardClasses();
+    RegisterBannerClasses();
+    RegisterLightSpeedClasses();
+    // Controls that would open a window or a box meet the in-memory window system, never a display.
+    if (Application && !Application->HasWindowSystem())
+        Application->SetWindowSystem(std::make_unique<THeadlessWindowSystem>());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size)
 {
-    RegisterSampleLayoutClasses();
+    Prepare();
     std::string_view text(reinterpret_cast<char const*>(data), size);
     int liveBefore = TSampleWidget::LiveCount();
     try {
         CheckRoundTrip(text);
         CheckCreatedRoot(text);
+        CheckRealClasses(text);
     } catch (std::exception const& error) {
         Fault("an exception other than Exception escaped", error.what());
     }

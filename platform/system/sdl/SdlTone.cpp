@@ -1,5 +1,7 @@
 #include "platform/system/sdl/SdlTone.h"
 
+#include "platform/system/sdl/QuietAlsa.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -56,6 +58,7 @@ bool TSdlTone::OpenDevice()
     if (FUnavailable)
         return false;
     if (!FAudioStarted) {
+        SilenceAlsaDiagnostics();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             FUnavailable = true; // no sound system: the beep is silent from now on
             return false;

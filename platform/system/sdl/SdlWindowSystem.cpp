@@ -1,7 +1,9 @@
 #include "platform/system/sdl/SdlWindowSystem.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/OutOfResources.h"
 #include "platform/system/sdl/SdlNativeWindow.h"
+#include "platform/system/sdl/X11ConnectionLoss.h"
 #include "platform/system/sdl/X11ErrorPolicy.h"
 
 #include <SDL.h>
@@ -13,9 +15,15 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -88,14 +96,79 @@ int ScreenScale()
     return dpi >= 192 ? std::min(dpi / 96, 8) : 1;
 }
 
+// The driver SDL will try: the user's SDL_VIDEODRIVER, or our default.
+std::string RequestedVideoDriver()
+{
+    char const* requested = std::getenv("SDL_VIDEODRIVER");
+    return requested && *requested ? requested : "x11";
+}
+
+std::vector<std::string> AvailableVideoDrivers()
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
+        names.emplace_back(SDL_GetVideoDriver(i));
+    return names;
+}
+
+// Throws the real cause when the driver asked for is not built into SDL: SDL itself would only say
+// "nosuch not available", which reads like a fault of the display.
+void RequireAvailableVideoDriver(std::string const& requested)
+{
+    std::vector<std::string> const available = AvailableVideoDrivers();
+    for (std::string const& name : available)
+        if (SDL_strcasecmp(name.c_str(), requested.c_str()) == 0)
+            return;
+    std::string list;
+    for (std::string const& name : available)
+        list += (list.empty() ? "" : ", ") + name;
+    throw Exception("cannot open the display: video driver '" + requested + "' is not available (available: " + list + ")");
+}
+
+// True when the process can still open `count` files at once. SDL's video holds two connections to
+// the display, and Xlib opens its locale files, one at a time, to set a window's title: short of
+// those, the display fails with a message about the display, or the window silently has no title.
+bool DescriptorsToSpare(int count)
+{
+    std::vector<int> probes;
+    bool spare = true;
+    while (spare && static_cast<int>(probes.size()) < count) {
+        int const probe = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (probe >= 0)
+            probes.push_back(probe);
+        else
+            spare = errno != EMFILE && errno != ENFILE;
+    }
+    for (int probe : probes)
+        close(probe);
+    return spare;
+}
+
+std::string TooFewDescriptors()
+{
+    rlimit limit {};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    return "cannot open the display: too few file descriptors are left (the limit is " + std::to_string(limit.rlim_cur)
+        + " open files)";
+}
+
+// Drivers that draw into memory only: the program runs, and nobody sees it.
+bool ShowsNothing(char const* driver)
+{
+    return driver && (SDL_strcasecmp(driver, "dummy") == 0 || SDL_strcasecmp(driver, "offscreen") == 0);
+}
+
 } // namespace
 
 TSdlWindowSystem::TSdlWindowSystem()
 {
     if (SystemAlive)
         throw Exception("cannot open the display twice: an SDL window system is already running");
+    std::string const driver = RequestedVideoDriver();
+    RequireAvailableVideoDriver(driver);
+    bool const x11 = SDL_strcasecmp(driver.c_str(), "x11") == 0;
     std::string const display = DisplayName();
-    if (display.empty())
+    if (x11 && display.empty())
         throw Exception("cannot open the display: DISPLAY is not set");
     SetQuietHints();
     FScale = ScreenScale();
@@ -104,13 +177,25 @@ TSdlWindowSystem::TSdlWindowSystem()
     // stops, and it closes its second connection (the one it wakes a waiting loop through) only
     // after that, when an error about a window gone meanwhile can still arrive.
     InstallX11ErrorPolicy();
+    InstallX11ConnectionLossHandler();
+    if (!DescriptorsToSpare(3))
+        throw EOutOfResources(TooFewDescriptors());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::string const reason = SDL_GetError();
         SDL_Quit();
-        throw Exception("cannot open the display: DISPLAY=" + display + " cannot be reached (" + reason + ")");
+        if (x11)
+            throw Exception("cannot open the display: DISPLAY=" + display + " cannot be reached (" + reason + ")");
+        throw Exception("cannot open the display: video driver '" + driver + "' failed (" + reason + ")");
+    }
+    if (!DescriptorsToSpare(1)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        SDL_Quit();
+        throw EOutOfResources(TooFewDescriptors());
     }
     SystemAlive = true;
     FStartNanoseconds = MonotonicNanoseconds();
+    if (char const* current = SDL_GetCurrentVideoDriver(); ShowsNothing(current))
+        std::fprintf(stderr, "%s: video driver '%s' has no screen: nothing will be shown\n", program_invocation_short_name, current);
 }
 
 TSdlWindowSystem::~TSdlWindowSystem()

@@ -20,11 +20,16 @@
 //
 // SDL is set up to leave the process alone: no signal handlers, the screensaver untouched, no
 // compositor bypass, no quit of its own when the last window closes.
+//
+// Losing the display (the X server ended) ends the process at once with one line on standard error
+// (X11ConnectionLoss.h): nothing of a window can be saved or closed through a dead connection.
 class TSdlWindowSystem : public TWindowSystem {
 public:
-    // Opens the display named by DISPLAY. Throws Exception with a one-line reason naming DISPLAY when
-    // it is not set or the display cannot be opened, and when another TSdlWindowSystem is alive (SDL's
-    // event queue is one per process).
+    // Opens the display named by DISPLAY (or whatever SDL_VIDEODRIVER names). Throws Exception with a
+    // one-line reason: DISPLAY not set or not reachable, a video driver that SDL does not have or that
+    // fails, another TSdlWindowSystem alive (SDL's event queue is one per process); EOutOfResources when
+    // too few file descriptors are left for the display and a window's title. With a driver that
+    // shows nothing (dummy, offscreen) it says so in one line on standard error and goes on.
     TSdlWindowSystem();
     ~TSdlWindowSystem() override; // closes SDL's video, events and audio (windows still open go with it)
     TSdlWindowSystem(TSdlWindowSystem const&) = delete;

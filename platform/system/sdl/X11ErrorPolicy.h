@@ -5,9 +5,5 @@
 // reaches the server (the main window closing while the window manager activates it, say); such a
 // BadWindow or BadDrawable is a race with no harm in it. Installed, the policy lets those pass
 // silently and hands every other error to the handler that was there before.
-//
-// A connection that breaks (the server killed, the session over) is fatal in Xlib: it prints why and
-// calls exit(), whose clean-up then asks SDL to destroy the windows on the dead connection, and
-// SDL's wait for the window to unmap spins for ever. Installed, the policy prints Xlib's line and
-// ends the process with status 1 at once (_exit), leaving the clean-up to the kernel.
+// A connection that breaks is X11ConnectionLoss.h's business.
 void InstallX11ErrorPolicy();
