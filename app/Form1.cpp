@@ -59,7 +59,4 @@ TForm1::TForm1(TComponent* owner, std::string_view layout)
     BtnExit = Field<TButton>(*this, "BtnExit");
 }
 
-void TForm1::BtnExitClick(TObject*)
-{
-    Close();
-}
+void TForm1::BtnExitClick(TObject*) { Close(); }

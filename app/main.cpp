@@ -1,7 +1,4 @@
 #include "app/Intro.h"
 #include "platform/system/sdl/SdlWindowSystem.h"
 
-int main(int argc, char** argv)
-{
-    return RunIntro(argc, argv, &CreateSdlWindowSystem);
-}
+int main(int argc, char** argv) { return RunIntro(argc, argv, &CreateSdlWindowSystem); }

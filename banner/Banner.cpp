@@ -48,20 +48,11 @@ TBanner::~TBanner()
 TStrings& TBanner::Lines() { return *FLines; }
 TStrings const& TBanner::Lines() const { return *FLines; }
 
-bool TBanner::ImageEmpty() const
-{
-    return !FBitmap || FBitmap->Width() == 0 || FBitmap->Height() == 0;
-}
+bool TBanner::ImageEmpty() const { return !FBitmap || FBitmap->Width() == 0 || FBitmap->Height() == 0; }
 
-bool TBanner::ImageGenerated() const
-{
-    return !FScrollText.empty() || FLines->Count() > 0;
-}
+bool TBanner::ImageGenerated() const { return !FScrollText.empty() || FLines->Count() > 0; }
 
-void TBanner::RaiseNothingToShow()
-{
-    throw Exception("Assign a bitmap or text to banner before enabling");
-}
+void TBanner::RaiseNothingToShow() { throw Exception("Assign a bitmap or text to banner before enabling"); }
 
 void TBanner::SetEnabled(bool enabled)
 {

@@ -30,7 +30,8 @@ struct TStripCopy {
 };
 
 // P, E, S and C of a banner whose control is `control` and whose image is `image` (0 x 0 when absent).
-[[nodiscard]] constexpr TStripGeometry StripGeometry(TScrollDirection direction, Word position, TSize control, TSize image)
+[[nodiscard]] constexpr TStripGeometry StripGeometry(
+    TScrollDirection direction, Word position, TSize control, TSize image)
 {
     bool horizontal = IsHorizontal(direction);
     return {
@@ -44,7 +45,8 @@ struct TStripCopy {
 
 // The copy of image interval [imageFirst, imageEnd) to frame interval [frameFirst, frameEnd) along the
 // axis, [0, C) across it; nothing when the interval has no length.
-[[nodiscard]] constexpr std::optional<TStripCopy> AxisCopy(TStripGeometry const& g, int imageFirst, int imageEnd, int frameFirst, int frameEnd)
+[[nodiscard]] constexpr std::optional<TStripCopy> AxisCopy(
+    TStripGeometry const& g, int imageFirst, int imageEnd, int frameFirst, int frameEnd)
 {
     if (imageEnd <= imageFirst || g.ImageCross <= 0)
         return std::nullopt;

@@ -39,7 +39,8 @@ struct TGapStep {
 // The offset after a change of direction from `from` to `to`, for a control of `control` and an image
 // of `image` (0 x 0 when the image is absent). A reversal keeps the picture where it is (S + E - P);
 // a change of axis stands the image fully entered at the new entering edge (P = S of the new axis).
-[[nodiscard]] constexpr Word ConvertedPosition(TScrollDirection from, TScrollDirection to, Word position, TSize control, TSize image)
+[[nodiscard]] constexpr Word ConvertedPosition(
+    TScrollDirection from, TScrollDirection to, Word position, TSize control, TSize image)
 {
     if (from == to)
         return position;

@@ -19,10 +19,7 @@ constexpr char NoticeText[] = "TBanner scrolls a text, a list of lines or a pict
                               "This component is free: use it in any program you like.";
 
 // The down bit of a key's state is its high bit.
-bool KeyDown(int virtualKey)
-{
-    return (GetKeyState(virtualKey) & 0x8000) != 0;
-}
+bool KeyDown(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
 
 } // namespace
 

@@ -23,7 +23,9 @@ void TBanner::DefineProperties(TPropertyList& list) const
                 banner.FBitmap = std::make_unique<TBitmap>();
             return *banner.FBitmap;
         },
-        [](TBanner const& banner) { return banner.FBitmap && banner.FScrollText.empty() && banner.FLines->Count() == 0; });
+        [](TBanner const& banner) {
+            return banner.FBitmap && banner.FScrollText.empty() && banner.FLines->Count() == 0;
+        });
     list.Value<TBanner>("Enabled", &TBanner::Enabled, &TBanner::SetEnabled, TNeverStored {});
     list.Object<TBanner>(
         "Lines", [](TBanner& banner) -> TStrings& { return *banner.FLines; },
@@ -31,9 +33,12 @@ void TBanner::DefineProperties(TPropertyList& list) const
     list.Value<TBanner>("LinesAlign", &TBanner::LinesAlign, &TBanner::SetLinesAlign, TDefault { taCenter });
     list.Value<TBanner>("NoGap", &TBanner::NoGap, &TBanner::SetNoGap, TDefault { false });
     list.Value<TBanner>("OnlyOnce", &TBanner::OnlyOnce, &TBanner::SetOnlyOnce, TDefault { false });
-    list.Value<TBanner>("ScrollDirection", &TBanner::ScrollDirection, &TBanner::SetScrollDirection, TDefault { sdRightToLeft });
-    list.Value<TBanner>("ScrollInterval", &TBanner::ScrollInterval, &TBanner::SetScrollInterval, TRange::Of<Word>(), TDefault { Word(200) });
-    list.Value<TBanner>("ScrollPixels", &TBanner::ScrollPixels, &TBanner::SetScrollPixels, TRange::Of<Word>(), TDefault { Word(4) });
+    list.Value<TBanner>(
+        "ScrollDirection", &TBanner::ScrollDirection, &TBanner::SetScrollDirection, TDefault { sdRightToLeft });
+    list.Value<TBanner>("ScrollInterval", &TBanner::ScrollInterval, &TBanner::SetScrollInterval, TRange::Of<Word>(),
+        TDefault { Word(200) });
+    list.Value<TBanner>(
+        "ScrollPixels", &TBanner::ScrollPixels, &TBanner::SetScrollPixels, TRange::Of<Word>(), TDefault { Word(4) });
     list.Value<TBanner>("ScrollText", &TBanner::ScrollText, &TBanner::SetScrollText, TDefault { std::string() });
     list.Event<TBanner>("OnScroll", &TBanner::OnScroll);
     list.Event<TBanner>("OnEnable", &TBanner::OnEnable);
@@ -50,7 +55,4 @@ void TBanner::DefineProperties(TPropertyList& list) const
     PublishClickEvents(list);
 }
 
-void RegisterBannerClasses()
-{
-    RegisterClass<TBanner>("TBanner");
-}
+void RegisterBannerClasses() { RegisterClass<TBanner>("TBanner"); }

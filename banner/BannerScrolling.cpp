@@ -20,17 +20,15 @@ int TBanner::ImageLengthAlongAxis() const
     return IsHorizontal(FScrollDirection) ? image.Width : image.Height;
 }
 
-int TBanner::ControlLengthAlongAxis() const
-{
-    return IsHorizontal(FScrollDirection) ? Width() : Height();
-}
+int TBanner::ControlLengthAlongAxis() const { return IsHorizontal(FScrollDirection) ? Width() : Height(); }
 
 void TBanner::TimerTick(TObject*)
 {
     if (FNoGap) {
         FPosition = BannerDetail::SeamlessStep(FPosition, FScrollPixels, ImageLengthAlongAxis());
     } else {
-        auto const step = BannerDetail::GapStep(FPosition, FScrollPixels, ImageLengthAlongAxis(), ControlLengthAlongAxis());
+        auto const step = BannerDetail::GapStep(
+            FPosition, FScrollPixels, ImageLengthAlongAxis(), ControlLengthAlongAxis());
         if (!step.PassEnded) {
             FPosition = step.Position;
         } else if (FOnlyOnce) {
@@ -50,7 +48,8 @@ void TBanner::SetScrollDirection(TScrollDirection direction)
 {
     if (direction == FScrollDirection)
         return;
-    FPosition = BannerDetail::ConvertedPosition(FScrollDirection, direction, FPosition, { Width(), Height() }, ImageSize());
+    FPosition = BannerDetail::ConvertedPosition(
+        FScrollDirection, direction, FPosition, { Width(), Height() }, ImageSize());
     FScrollDirection = direction;
 }
 
@@ -81,7 +80,8 @@ void TBanner::PaintInFrame(Compose const& compose)
 void TBanner::PaintWithGap()
 {
     PaintInFrame([this](TCanvas& frame) {
-        auto const geometry = BannerDetail::StripGeometry(FScrollDirection, FPosition, { Width(), Height() }, ImageSize());
+        auto const geometry = BannerDetail::StripGeometry(
+            FScrollDirection, FPosition, { Width(), Height() }, ImageSize());
         if (auto const copy = BannerDetail::GapCopy(geometry))
             frame.CopyRect(copy->Frame, FBitmap->Canvas(), copy->Image);
     });
@@ -94,8 +94,7 @@ void TBanner::PaintNoGap()
         auto geometry = BannerDetail::StripGeometry(FScrollDirection, FPosition, { Width(), Height() }, ImageSize());
         geometry.Position = BannerDetail::SeamlessPaintPosition(FPosition, geometry.ImageLength);
         TCanvas& image = FBitmap->Canvas();
-        BannerDetail::ForEachSeamlessCopy(geometry, [&](BannerDetail::TStripCopy const& copy) {
-            frame.CopyRect(copy.Frame, image, copy.Image);
-        });
+        BannerDetail::ForEachSeamlessCopy(
+            geometry, [&](BannerDetail::TStripCopy const& copy) { frame.CopyRect(copy.Frame, image, copy.Image); });
     });
 }

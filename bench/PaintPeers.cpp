@@ -26,16 +26,16 @@ std::uint32_t TPaintTargets::WindowPixel(int x, int y) const
 void PixmanPaint(TPaintPlan const& plan, TPaintTargets& targets)
 {
     int const frameStride = plan.FrameWidth * 4;
-    pixman_image_t* frame
-        = pixman_image_create_bits(PIXMAN_x8r8g8b8, plan.FrameWidth, plan.FrameHeight, nullptr, frameStride);
+    pixman_image_t* frame = pixman_image_create_bits(
+        PIXMAN_x8r8g8b8, plan.FrameWidth, plan.FrameHeight, nullptr, frameStride);
     if (!frame)
         throw std::bad_alloc();
     std::uint32_t* bits = pixman_image_get_data(frame);
     int const frameWords = frameStride / 4;
     pixman_fill(bits, frameWords, 32, 0, 0, plan.FrameWidth, plan.FrameHeight, plan.FillPixel);
     for (TPaintCopy const& copy : plan.Copies)
-        pixman_blt(targets.Strip(), bits, plan.StripWidth, frameWords, 32, 32, copy.SourceX, copy.SourceY,
-            copy.DestX, copy.DestY, copy.Width, copy.Height);
+        pixman_blt(targets.Strip(), bits, plan.StripWidth, frameWords, 32, 32, copy.SourceX, copy.SourceY, copy.DestX,
+            copy.DestY, copy.Width, copy.Height);
     pixman_blt(bits, targets.Window(), frameWords, plan.WindowWidth, 32, 32, 0, 0, plan.FrameLeft, plan.FrameTop,
         plan.FrameWidth, plan.FrameHeight);
     pixman_image_unref(frame);

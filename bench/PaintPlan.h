@@ -29,12 +29,12 @@ struct TPaintPlan {
 
 // A right-to-left banner of `frameWidth` x `frameHeight` at offset `position` over a strip of
 // `stripWidth` x `stripHeight`: one copy of the visible part, or none outside the pass.
-[[nodiscard]] TPaintPlan GappedRightToLeftPlan(int frameWidth, int frameHeight, int stripWidth, int stripHeight,
-    int position);
+[[nodiscard]] TPaintPlan GappedRightToLeftPlan(
+    int frameWidth, int frameHeight, int stripWidth, int stripHeight, int position);
 
 // The same banner in seamless mode, 0 <= position <= stripWidth: the first, whole and last copies.
-[[nodiscard]] TPaintPlan SeamlessRightToLeftPlan(int frameWidth, int frameHeight, int stripWidth, int stripHeight,
-    int position);
+[[nodiscard]] TPaintPlan SeamlessRightToLeftPlan(
+    int frameWidth, int frameHeight, int stripWidth, int stripHeight, int position);
 
 // Puts the frame at (left, top) of a window of the given size.
 void PlaceOnWindow(TPaintPlan& plan, int windowWidth, int windowHeight, int left, int top);

@@ -76,8 +76,8 @@ std::unique_ptr<TBannerOnWindow> Banner2MidPass()
 TPaintPlan GappedPlanOf(TBannerOnWindow const& fixture)
 {
     TBanner const& banner = *fixture.Banner;
-    return fixture.Placed(GappedRightToLeftPlan(banner.Width(), banner.Height(), banner.Bitmap()->Width(),
-        banner.Bitmap()->Height(), banner.Position()));
+    return fixture.Placed(GappedRightToLeftPlan(
+        banner.Width(), banner.Height(), banner.Bitmap()->Width(), banner.Bitmap()->Height(), banner.Position()));
 }
 
 std::unique_ptr<TBannerOnWindow> SeamlessOverOnePixel()
@@ -96,11 +96,11 @@ std::unique_ptr<TBannerOnWindow> SeamlessOverOnePixel()
 TPaintPlan SeamlessPlanOf(TBannerOnWindow const& fixture)
 {
     TBanner const& banner = *fixture.Banner;
-    return fixture.Placed(SeamlessRightToLeftPlan(banner.Width(), banner.Height(), banner.Bitmap()->Width(),
-        banner.Bitmap()->Height(), banner.Position()));
+    return fixture.Placed(SeamlessRightToLeftPlan(
+        banner.Width(), banner.Height(), banner.Bitmap()->Width(), banner.Bitmap()->Height(), banner.Position()));
 }
 
-template <auto MakeFixture, auto PlanOf>
+template<auto MakeFixture, auto PlanOf>
 void Ours(benchmark::State& state)
 {
     auto fixture = MakeFixture();
@@ -118,7 +118,7 @@ void Ours(benchmark::State& state)
     state.counters["position"] = fixture->Banner->Position();
 }
 
-template <auto MakeFixture, auto PlanOf, auto Replay>
+template<auto MakeFixture, auto PlanOf, auto Replay>
 void Peer(benchmark::State& state)
 {
     auto fixture = MakeFixture();

@@ -31,8 +31,8 @@ void ReadSiblings(benchmark::State& state, bool named)
         benchmark::DoNotOptimize(root.get());
     }
     state.SetComplexityN(count);
-    state.counters["components_per_s"]
-        = benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["components_per_s"] = benchmark::Counter(
+        static_cast<double>(count) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void NamedSiblings(benchmark::State& state) { ReadSiblings(state, true); }
@@ -40,7 +40,21 @@ void UnnamedSiblings(benchmark::State& state) { ReadSiblings(state, false); }
 
 } // namespace
 
-BENCHMARK(NamedSiblings)->Name("ReadLayout/named")->Arg(12500)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(UnnamedSiblings)->Name("ReadLayout/unnamed")->Arg(12500)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(NamedSiblings)
+    ->Name("ReadLayout/named")
+    ->Arg(12500)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK(UnnamedSiblings)
+    ->Name("ReadLayout/unnamed")
+    ->Arg(12500)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 BENCHMARK_MAIN();

@@ -74,8 +74,9 @@ std::vector<std::vector<TStreak>> RecordStreaks()
             if (!old.IsFree())
                 streaks.push_back(StreakOf(old, 0));
             if (!old.IsFree() || !now.IsFree())
-                streaks.push_back(StreakOf(now, now.IsFree() ? static_cast<std::uint32_t>(old.StarColor)
-                                                             : static_cast<std::uint32_t>(now.StarColor)));
+                streaks.push_back(StreakOf(now,
+                    now.IsFree() ? static_cast<std::uint32_t>(old.StarColor)
+                                 : static_cast<std::uint32_t>(now.StarColor)));
         }
         steps.push_back(std::move(streaks));
     }

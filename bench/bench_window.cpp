@@ -22,7 +22,8 @@ void WindowPeriod(benchmark::State& state)
     headless.AdvanceTime(3000);
     for (auto _ : state)
         headless.AdvanceTime(100);
-    state.counters["periods_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["periods_per_s"] = benchmark::Counter(
+        static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 } // namespace

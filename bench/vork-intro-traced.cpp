@@ -12,9 +12,9 @@
 #include <charconv>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cstdio>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -124,7 +124,8 @@ void WriteTrace(TTraceEvent event, void const* subject, unsigned detail)
 int main(int argc, char** argv)
 {
     char line[64];
-    WriteLine(line, std::snprintf(line, sizeof line, "start %llu\n", static_cast<unsigned long long>(NowNanoseconds())));
+    WriteLine(
+        line, std::snprintf(line, sizeof line, "start %llu\n", static_cast<unsigned long long>(NowNanoseconds())));
     std::signal(SIGTERM, OnStopSignal);
     std::signal(SIGINT, OnStopSignal);
     std::atexit(FlushTrace);

@@ -64,10 +64,7 @@ void TLightSpeed::HandIntervalToTimer()
     FTimer->SetInterval(interval);
 }
 
-void TLightSpeed::TimerTick(TObject*)
-{
-    Animate(Canvas());
-}
+void TLightSpeed::TimerTick(TObject*) { Animate(Canvas()); }
 
 void TLightSpeed::Animate(TCanvas& canvas)
 {

@@ -29,19 +29,22 @@ void TLightSpeed::DefineProperties(TPropertyList& list) const
         if (property.Name != "Width" && property.Name != "Height")
             list.Add(property);
     }
-    list.Value<TLightSpeed>("StarsCount", &TLightSpeed::StarsCount, &TLightSpeed::SetStarsCount, TRange::Of<Byte>(), TDefault { Byte(100) });
-    list.Value<TLightSpeed>("Brightness", &TLightSpeed::Brightness, &TLightSpeed::SetBrightness, TRange::Of<Byte>(), TDefault { Byte(96) });
+    list.Value<TLightSpeed>("StarsCount", &TLightSpeed::StarsCount, &TLightSpeed::SetStarsCount, TRange::Of<Byte>(),
+        TDefault { Byte(100) });
+    list.Value<TLightSpeed>(
+        "Brightness", &TLightSpeed::Brightness, &TLightSpeed::SetBrightness, TRange::Of<Byte>(), TDefault { Byte(96) });
     list.Value<TLightSpeed>("Speed", &TLightSpeed::Speed, &TLightSpeed::SetSpeed, TDefault { lsNormal });
     list.Value<TLightSpeed>("Options", &TLightSpeed::Options, &TLightSpeed::SetOptions);
     // Milliseconds, never negative: the timer's own interval is unsigned.
-    list.Value<TLightSpeed>("Interval", &TLightSpeed::Interval, &TLightSpeed::SetInterval, TRange { 0, TRange::Of<int>().Max },
-        TDefault { 50 });
+    list.Value<TLightSpeed>("Interval", &TLightSpeed::Interval, &TLightSpeed::SetInterval,
+        TRange { 0, TRange::Of<int>().Max }, TDefault { 50 });
     list.Value<TLightSpeed>("Active", &TLightSpeed::Active, &TLightSpeed::SetActive, TDefault { false });
     PublishParentShowHint(list);
     PublishShowHint(list);
     // Written only when it does not follow the parent, and then only when it is not the default black.
     AddColorProperty<TLightSpeed>(list, "Color", &TLightSpeed::Color, &TLightSpeed::SetColor,
-        TStoredWhen<TLightSpeed> { [](TLightSpeed const& self) { return !self.ParentColor() && self.Color() != clBlack; } });
+        TStoredWhen<TLightSpeed> {
+            [](TLightSpeed const& self) { return !self.ParentColor() && self.Color() != clBlack; } });
     PublishParentColor(list);
     list.Value<TLightSpeed>("Width", &TLightSpeed::Width, &TLightSpeed::SetWidth, SizeRange, TDefault { 200 });
     list.Value<TLightSpeed>("Height", &TLightSpeed::Height, &TLightSpeed::SetHeight, SizeRange, TDefault { 160 });
@@ -52,7 +55,4 @@ void TLightSpeed::DefineProperties(TPropertyList& list) const
     list.Value<TLightSpeed>("CenterY", &TLightSpeed::CenterY, &TLightSpeed::SetCenterY, CoordinateRange);
 }
 
-void RegisterLightSpeedClasses()
-{
-    RegisterClass<TLightSpeed>("TLightSpeed");
-}
+void RegisterLightSpeedClasses() { RegisterClass<TLightSpeed>("TLightSpeed"); }

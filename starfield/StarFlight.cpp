@@ -12,51 +12,30 @@ namespace LightSpeedDetail {
 
 namespace {
 
-// Every store of a result goes through here, so the next computation starts from the 32-bit value.
-float StoreFloat(long double value)
-{
-    return static_cast<float>(value);
-}
+    // Every store of a result goes through here, so the next computation starts from the 32-bit value.
+    float StoreFloat(long double value) { return static_cast<float>(value); }
 
-long double Extended(float value)
-{
-    return static_cast<long double>(value);
-}
+    long double Extended(float value) { return static_cast<long double>(value); }
 
-long double Extended(int value)
-{
-    return static_cast<long double>(value);
-}
+    long double Extended(int value) { return static_cast<long double>(value); }
 
-int Channel(std::int32_t color, int shift)
-{
-    return (color >> shift) & 0xFF;
-}
+    int Channel(std::int32_t color, int shift) { return (color >> shift) & 0xFF; }
 
-std::int32_t ColorOf(int blue, int green, int red)
-{
-    return blue * 65536 + green * 256 + red;
-}
+    std::int32_t ColorOf(int blue, int green, int red) { return blue * 65536 + green * 256 + red; }
 
-int CappedChannel(int value)
-{
-    return std::min(255, value);
-}
+    int CappedChannel(int value) { return std::min(255, value); }
 
-// Factor^4 grows without bound with the control's size (the scale grows with the span); a range past
-// the int range would wrap, so it saturates instead. Any draw above 255 caps the channel anyway.
-int BrighteningRange(float factor)
-{
-    long double const f = Extended(factor);
-    return std::max(1, RoundToInt(f * f * f * f));
-}
+    // Factor^4 grows without bound with the control's size (the scale grows with the span); a range past
+    // the int range would wrap, so it saturates instead. Any draw above 255 caps the channel anyway.
+    int BrighteningRange(float factor)
+    {
+        long double const f = Extended(factor);
+        return std::max(1, RoundToInt(f * f * f * f));
+    }
 
 } // namespace
 
-int SpawnSpan(int width, int height)
-{
-    return std::min(height / 4, width / 4);
-}
+int SpawnSpan(int width, int height) { return std::min(height / 4, width / 4); }
 
 int GrowthScale(int span)
 {
@@ -136,8 +115,7 @@ std::int32_t NewPenWidth()
     return width;
 }
 
-void CreateStar(TStarRec& star, int spanX, int spanY, int scale, TLightSpeedSpeed speed, Byte brightness,
-    bool colored)
+void CreateStar(TStarRec& star, int spanX, int spanY, int scale, TLightSpeedSpeed speed, Byte brightness, bool colored)
 {
     PlaceCandidate(star, spanX, spanY);
     SetGrowthFactor(star, speed, scale);

@@ -43,8 +43,7 @@ void SetHead(TStarRec& star);
 [[nodiscard]] std::int32_t NewPenWidth();
 // The whole creation in its draw order: candidate, factor, head, colour, pen width.
 // Requires SpawnSquareHasRoom(spanX) and SpawnSquareHasRoom(spanY).
-void CreateStar(TStarRec& star, int spanX, int spanY, int scale, TLightSpeedSpeed speed, Byte brightness,
-    bool colored);
+void CreateStar(TStarRec& star, int spanX, int spanY, int scale, TLightSpeedSpeed speed, Byte brightness, bool colored);
 
 // Re-centres the star on (centerX, centerY) and multiplies all four offsets by its Factor.
 void MoveStar(TStarRec& star, int centerX, int centerY);

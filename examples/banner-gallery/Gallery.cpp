@@ -3,10 +3,10 @@
 #include "StripPicture.h"
 
 #include "banner/Banner.h"
-#include "platform/forms/Application.h"
 #include "platform/controls/Button.h"
 #include "platform/core/Exception.h"
 #include "platform/draw/Bitmap.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/LayoutForm.h"
 #include "platform/layout/LayoutReader.h"
 #include "platform/layout/LayoutWriter.h"

@@ -4,10 +4,10 @@
 #include "Gallery.h"
 
 #include "banner/BannerClasses.h"
+#include "platform/core/CommandLine.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/StandardClasses.h"
 #include "platform/system/sdl/SdlWindowSystem.h"
-#include "platform/core/CommandLine.h"
 #include "starfield/LightSpeedClasses.h"
 
 #include <cstdio>

@@ -35,10 +35,7 @@ int AcceleratorKey(std::string_view caption)
     return 0;
 }
 
-int AccelTextWidth(TCanvas& canvas, TAccelText const& text)
-{
-    return canvas.TextWidth(text.Text);
-}
+int AccelTextWidth(TCanvas& canvas, TAccelText const& text) { return canvas.TextWidth(text.Text); }
 
 void DrawAccelText(TCanvas& canvas, int x, int y, TAccelText const& text)
 {

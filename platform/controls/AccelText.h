@@ -7,7 +7,7 @@ class TCanvas;
 
 // A caption with an accelerator: '&' underlines the letter after it, "&&" is a literal '&'.
 struct TAccelText {
-    std::string Text;     // what is shown, without the '&' markers
+    std::string Text;      // what is shown, without the '&' markers
     int Underlined { -1 }; // index in Text of the underlined character, or -1
 
     [[nodiscard]] static TAccelText Parse(std::string_view caption);

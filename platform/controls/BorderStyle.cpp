@@ -4,7 +4,8 @@
 
 std::span<char const* const> EnumNames(TFormBorderStyle)
 {
-    static constexpr std::array<char const*, 6> names { "bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin" };
+    static constexpr std::array<char const*, 6> names { "bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow",
+        "bsSizeToolWin" };
     return names;
 }
 

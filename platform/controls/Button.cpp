@@ -51,10 +51,7 @@ void TButton::Click()
     TWinControl::Click();
 }
 
-bool TButton::IsAccelerator(int key) const
-{
-    return key != 0 && AcceleratorKey(FCaption) == key;
-}
+bool TButton::IsAccelerator(int key) const { return key != 0 && AcceleratorKey(FCaption) == key; }
 
 void TButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
@@ -119,7 +116,8 @@ void TButton::DefineProperties(TPropertyList& list) const
     list.Value<TButton>("Default", &TButton::Default, &TButton::SetDefault, TDefault { false });
     PublishEnabled(list);
     PublishFont(list);
-    list.Value<TButton>("ModalResult", &TButton::ModalResult, &TButton::SetModalResult, TRange::Of<int>(), TDefault { 0 });
+    list.Value<TButton>(
+        "ModalResult", &TButton::ModalResult, &TButton::SetModalResult, TRange::Of<int>(), TDefault { 0 });
     PublishParentFont(list);
     PublishParentShowHint(list);
     PublishShowHint(list);

@@ -11,7 +11,8 @@
 
 std::span<char const* const> EnumNames(TAlign)
 {
-    static constexpr std::array<char const*, 6> names { "alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient" };
+    static constexpr std::array<char const*, 6> names { "alNone", "alTop", "alBottom", "alLeft", "alRight",
+        "alClient" };
     return names;
 }
 
@@ -230,10 +231,7 @@ TPoint TControl::ClientOrigin() const
     return origin;
 }
 
-void TControl::SetCanvasClip(TCanvas& canvas, TRect const& surfaceRect)
-{
-    canvas.SetSurfaceClip({}, surfaceRect);
-}
+void TControl::SetCanvasClip(TCanvas& canvas, TRect const& surfaceRect) { canvas.SetSurfaceClip({}, surfaceRect); }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
@@ -260,20 +258,11 @@ void TControl::MouseMove(TShiftState shift, int x, int y)
         OnMouseMove(this, shift, x, y);
 }
 
-void TControl::Click()
-{
-    OnClick(this);
-}
+void TControl::Click() { OnClick(this); }
 
-void TControl::DblClick()
-{
-    OnDblClick(this);
-}
+void TControl::DblClick() { OnDblClick(this); }
 
-bool TControl::IsAccelerator(int) const
-{
-    return false;
-}
+bool TControl::IsAccelerator(int) const { return false; }
 
 void TControl::SetParentComponent(TComponent* parent)
 {
@@ -281,10 +270,7 @@ void TControl::SetParentComponent(TComponent* parent)
         SetParent(window);
 }
 
-TComponent* TControl::GetParentComponent() const
-{
-    return FParent;
-}
+TComponent* TControl::GetParentComponent() const { return FParent; }
 
 void TControl::DefineProperties(TPropertyList& list) const
 {
@@ -325,8 +311,8 @@ void TControl::PublishParentColor(TPropertyList& list)
 
 void TControl::PublishFont(TPropertyList& list)
 {
-    list.Object<TControl>("Font", [](TControl& c) -> TFont& { return c.Font(); },
-        [](TControl const& c) { return !c.ParentFont(); });
+    list.Object<TControl>(
+        "Font", [](TControl& c) -> TFont& { return c.Font(); }, [](TControl const& c) { return !c.ParentFont(); });
 }
 
 void TControl::PublishParentFont(TPropertyList& list)

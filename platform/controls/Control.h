@@ -149,8 +149,8 @@ protected:
     static void SetCanvasClip(TCanvas& canvas, TRect const& surfaceRect);
 
     // Inherited properties that a derived class publishes, in the order it chooses.
-    static void PublishBounds(TPropertyList&);      // Left, Top, Width, Height
-    static void PublishTag(TPropertyList&);         // stored when not 0
+    static void PublishBounds(TPropertyList&); // Left, Top, Width, Height
+    static void PublishTag(TPropertyList&);    // stored when not 0
     static void PublishAlign(TPropertyList&);
     static void PublishColor(TPropertyList&);       // stored when ParentColor is False
     static void PublishParentColor(TPropertyList&); // stored when not the class default

@@ -6,6 +6,8 @@
 
 void TControlScrollBar::DefineProperties(TPropertyList& list) const
 {
-    list.Value<TControlScrollBar>("Range", &TControlScrollBar::Range, &TControlScrollBar::SetRange, TControl::SizeRange, TDefault { 0 });
-    list.Value<TControlScrollBar>("Visible", &TControlScrollBar::Visible, &TControlScrollBar::SetVisible, TDefault { true });
+    list.Value<TControlScrollBar>(
+        "Range", &TControlScrollBar::Range, &TControlScrollBar::SetRange, TControl::SizeRange, TDefault { 0 });
+    list.Value<TControlScrollBar>(
+        "Visible", &TControlScrollBar::Visible, &TControlScrollBar::SetVisible, TDefault { true });
 }

@@ -13,8 +13,8 @@ std::span<char const* const> EnumNames(TPanelBevel);
 // outer bevel, BorderWidth pixels of Color, the inner bevel; each bevel is BevelWidth pixels deep
 // (raised: clBtnHighlight on the left column and top row, clBtnShadow on the right column and the
 // bottom row; lowered the reverse). The rest is filled with Color and the caption is centred in it.
-// Aligned children stay inside the frame. New panels are 185 x 41, clBtnFace until they follow their parent's colour (ParentColor True),
-// BevelOuter bvRaised, BevelInner bvNone, BevelWidth 1, no border, empty caption.
+// Aligned children stay inside the frame. New panels are 185 x 41, clBtnFace until they follow their parent's colour
+// (ParentColor True), BevelOuter bvRaised, BevelInner bvNone, BevelWidth 1, no border, empty caption.
 class TPanel : public TWinControl {
 public:
     explicit TPanel(TComponent* owner);

@@ -145,15 +145,9 @@ TDisjointRectSet TWinControl::VisibleRegion(TRect const& rect) const
     return visible;
 }
 
-void TWinControl::InvalidateRect(TRect const& rect)
-{
-    FInvalid.Unite(rect.Intersected(ClientRect()));
-}
+void TWinControl::InvalidateRect(TRect const& rect) { FInvalid.Unite(rect.Intersected(ClientRect())); }
 
-void TWinControl::Invalidate()
-{
-    InvalidateRect(ClientRect());
-}
+void TWinControl::Invalidate() { InvalidateRect(ClientRect()); }
 
 void TWinControl::Repaint()
 {
@@ -360,7 +354,8 @@ TControl* TWinControl::ControlAtPos(TPoint point)
     }
     for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
         TControl* child = *it;
-        if (!dynamic_cast<TWinControl*>(child) && child->Visible() && child->Enabled() && child->BoundsRect().Contains(point))
+        if (!dynamic_cast<TWinControl*>(child) && child->Visible() && child->Enabled()
+            && child->BoundsRect().Contains(point))
             return child;
     }
     return this;
@@ -392,10 +387,7 @@ void TWinControl::GetChildren(std::function<void(TComponent*)> const& visit) con
         visit(child);
 }
 
-void TWinControl::DefineProperties(TPropertyList& list) const
-{
-    TControl::DefineProperties(list);
-}
+void TWinControl::DefineProperties(TPropertyList& list) const { TControl::DefineProperties(list); }
 
 void TWinControl::PublishTabOrder(TPropertyList& list)
 {
@@ -410,12 +402,6 @@ void TWinControl::PublishTabStop(TPropertyList& list)
         TStoredWhen<TWinControl> { [](TWinControl const& c) { return c.TabStop() != c.FTabStopDefault; } });
 }
 
-void TWinControl::ColorChanged()
-{
-    Invalidate();
-}
+void TWinControl::ColorChanged() { Invalidate(); }
 
-void TWinControl::FontChanged()
-{
-    Invalidate();
-}
+void TWinControl::FontChanged() { Invalidate(); }

@@ -135,11 +135,11 @@ private:
     [[nodiscard]] TWinControl const& TopLevel() const;
 
     std::vector<TControl*> FControls;
-    std::vector<TWinControl*> FWindows;        // the child windows, in creation order (later above)
-    std::vector<TGraphicControl*> FGraphics;   // the window-less children, in creation order
+    std::vector<TWinControl*> FWindows;      // the child windows, in creation order (later above)
+    std::vector<TGraphicControl*> FGraphics; // the window-less children, in creation order
     std::vector<TWinControl*> FTabList;
-    TSurface FSurface;                         // a top-level window's own memory
-    TSurface* FFrameBuffer { nullptr };        // a top-level window's window-system buffer, when set
+    TSurface FSurface;                  // a top-level window's own memory
+    TSurface* FFrameBuffer { nullptr }; // a top-level window's window-system buffer, when set
     TCanvas FCanvas;
     TRect FInvalid;
     TDisjointRectSet FChanged { MaxChangedParts };

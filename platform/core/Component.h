@@ -38,7 +38,10 @@ public:
     [[nodiscard]] TComponent* FindComponent(std::string const& name) const;
 
     [[nodiscard]] TComponentState ComponentState() const { return FComponentState; }
-    [[nodiscard]] bool IsLoading() const { return FComponentState.Contains(csLoading) || FComponentState.Contains(csReading); }
+    [[nodiscard]] bool IsLoading() const
+    {
+        return FComponentState.Contains(csLoading) || FComponentState.Contains(csReading);
+    }
     // Used by the layout reader (loading, reading) and by designers and tests (designing).
     void SetComponentStateFlag(TComponentStateFlag flag, bool on);
 

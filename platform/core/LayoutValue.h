@@ -33,4 +33,5 @@ struct TLayoutBinary {
     bool operator==(TLayoutBinary const&) const = default;
 };
 
-using TLayoutValue = std::variant<TLayoutInteger, TLayoutIdentifier, std::string, TLayoutSet, TLayoutStringList, TLayoutBinary>;
+using TLayoutValue
+    = std::variant<TLayoutInteger, TLayoutIdentifier, std::string, TLayoutSet, TLayoutStringList, TLayoutBinary>;

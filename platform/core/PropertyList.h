@@ -81,8 +81,11 @@ struct TAlwaysStored { };
 // Enumerations name their values through an overload found by argument-dependent lookup:
 //   std::span<char const* const> EnumNames(TScrollDirection);
 template<typename E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) {
-    { EnumNames(e) } -> std::convertible_to<std::span<char const* const>>;
+concept NamedEnum = std::is_enum_v<E> && requires(E e)
+{
+    {
+        EnumNames(e)
+        } -> std::convertible_to<std::span<char const* const>>;
 };
 
 // Converts between a property's C++ type and its stored form.
@@ -105,8 +108,7 @@ struct TLayoutCodec<bool> {
 };
 
 template<std::integral V>
-    requires(!std::same_as<V, bool>)
-struct TLayoutCodec<V> {
+requires(!std::same_as<V, bool>) struct TLayoutCodec<V> {
     static TLayoutValue Encode(V value) { return TLayoutInteger { static_cast<std::int64_t>(value) }; }
     static V Decode(TLayoutValue const& value)
     {
@@ -202,8 +204,7 @@ public:
     //   list.Value<TLabel>("Caption", &TLabel::Caption, &TLabel::SetCaption);
     // An integer property names the range a layout may give it (the overload below).
     template<typename T, typename Getter, typename Setter, typename Rule = TAlwaysStored>
-        requires(!std::same_as<Rule, TRange>)
-    void Value(std::string name, Getter get, Setter set, Rule rule = {})
+    requires(!std::same_as<Rule, TRange>) void Value(std::string name, Getter get, Setter set, Rule rule = {})
     {
         using V = std::remove_cvref_t<std::invoke_result_t<Getter, T const&>>;
         static_assert(!StoredInteger<V>, "an integer property declares the values a layout may give it (TRange)");

@@ -21,7 +21,8 @@ int Random(int range)
         int value = Source->Next(range);
         // A script that goes out of range would push callers out of their tables: say so at once.
         if (value < 0 || value >= range)
-            throw Exception("scripted random value " + std::to_string(value) + " outside 0.." + std::to_string(range - 1));
+            throw Exception(
+                "scripted random value " + std::to_string(value) + " outside 0.." + std::to_string(range - 1));
         return value;
     }
     Seed = Seed * 0x08088405u + 1u;
@@ -35,17 +36,8 @@ void Randomize()
     Seed = static_cast<std::uint32_t>(ticks) ^ static_cast<std::uint32_t>(ticks >> 32);
 }
 
-void SetRandSeed(std::uint32_t seed)
-{
-    Seed = seed;
-}
+void SetRandSeed(std::uint32_t seed) { Seed = seed; }
 
-std::uint32_t RandSeed()
-{
-    return Seed;
-}
+std::uint32_t RandSeed() { return Seed; }
 
-void SetRandomSource(TRandomSource* source)
-{
-    Source = source;
-}
+void SetRandomSource(TRandomSource* source) { Source = source; }

@@ -28,7 +28,10 @@ public:
     TStringList(std::initializer_list<std::string> lines);
 
     [[nodiscard]] int Count() const override { return static_cast<int>(FItems.size()); }
-    [[nodiscard]] std::string const& operator[](int index) const override { return FItems.at(static_cast<std::size_t>(index)); }
+    [[nodiscard]] std::string const& operator[](int index) const override
+    {
+        return FItems.at(static_cast<std::size_t>(index));
+    }
     void Add(std::string line) override { FItems.push_back(std::move(line)); }
     void Clear() override { FItems.clear(); }
 

@@ -113,7 +113,8 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
     band({ outer.Right - width, outer.Top + width, outer.Right, outer.Bottom - width });
     if (FState.Brush.Style() == bsClear)
         return;
-    TRect inner = ClippedToSurface({ outer.Left + width, outer.Top + width, outer.Right - width, outer.Bottom - width });
+    TRect inner = ClippedToSurface(
+        { outer.Left + width, outer.Top + width, outer.Right - width, outer.Bottom - width });
     if (!inner.IsEmpty())
         FillSurfaceRect(*FSurface, inner, PixelFromColor(FState.Brush.Color()));
 }
@@ -186,7 +187,8 @@ void TCanvas::LineTo(int x, int y)
     TRect clip = ClipRect();
     if (clip.IsEmpty())
         return;
-    TLinePoint start { static_cast<long long>(from.X) + FState.Origin.X, static_cast<long long>(from.Y) + FState.Origin.Y };
+    TLinePoint start { static_cast<long long>(from.X) + FState.Origin.X,
+        static_cast<long long>(from.Y) + FState.Origin.Y };
     TLinePoint end { static_cast<long long>(x) + FState.Origin.X, static_cast<long long>(y) + FState.Origin.Y };
     int penWidth = FState.Pen.Width();
     TPixel pen = PixelFromColor(FState.Pen.Color());
@@ -198,9 +200,8 @@ void TCanvas::LineTo(int x, int y)
         static_cast<long long>(clip.Right) - 1 + before, static_cast<long long>(clip.Bottom) - 1 + before };
     TSurface& surface = *FSurface;
     if (penWidth == 1) {
-        WalkLine(start, end, reach, [&](long long px, long long py) {
-            surface.SetPixelAt(static_cast<int>(px), static_cast<int>(py), pen);
-        });
+        WalkLine(start, end, reach,
+            [&](long long px, long long py) { surface.SetPixelAt(static_cast<int>(px), static_cast<int>(py), pen); });
         return;
     }
     WalkLine(start, end, reach, [&](long long px, long long py) {

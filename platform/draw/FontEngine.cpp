@@ -23,15 +23,12 @@ TFontEngine& TFontEngine::Instance()
     return engine;
 }
 
-TTextEngine& TTextEngine::Instance()
-{
-    return TFontEngine::Instance();
-}
+TTextEngine& TTextEngine::Instance() { return TFontEngine::Instance(); }
 
 TTextFace* TFontEngine::FindFace(TFont const& font)
 {
-    TResolvedFont const& resolved
-        = FResolver.Resolve(font.Name(), font.Style().Contains(fsBold), font.Style().Contains(fsItalic));
+    TResolvedFont const& resolved = FResolver.Resolve(
+        font.Name(), font.Style().Contains(fsBold), font.Style().Contains(fsItalic));
     TTextFace* face = FGlyphs.Face(resolved, font.Height());
     if (!face)
         throw EOutOfResources(NoFontMessage(font.Name(), resolved));

@@ -42,15 +42,9 @@ TFontResolver::~TFontResolver()
         FcConfigDestroy(FConfig);
 }
 
-std::string_view TFontResolver::SubstituteFamily(std::string_view family)
-{
-    return ::SubstituteFamily(family);
-}
+std::string_view TFontResolver::SubstituteFamily(std::string_view family) { return ::SubstituteFamily(family); }
 
-TFaceFit TFontResolver::SubstituteFit(std::string_view family)
-{
-    return ::SubstituteFit(family);
-}
+TFaceFit TFontResolver::SubstituteFit(std::string_view family) { return ::SubstituteFit(family); }
 
 TResolvedFont const& TFontResolver::Resolve(std::string const& family, bool bold, bool italic)
 {

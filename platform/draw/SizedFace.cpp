@@ -16,7 +16,10 @@ constexpr int DefaultCharacterHeight = 11;
 
 int RoundPixels(long value26_6) { return static_cast<int>((value26_6 + 32) >> 6); }
 
-int ScaledPixels(FT_Face face, long fontUnits) { return RoundPixels(FT_MulFix(fontUnits, face->size->metrics.y_scale)); }
+int ScaledPixels(FT_Face face, long fontUnits)
+{
+    return RoundPixels(FT_MulFix(fontUnits, face->size->metrics.y_scale));
+}
 
 } // namespace
 

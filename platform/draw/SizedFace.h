@@ -26,5 +26,5 @@ private:
     bool FSynthesizeItalic;
     TFaceFit FFit;
     double FCharacterHeight { 0 }; // pixels, as asked for (before the fit's Size)
-    long FBoldStrength { 0 }; // 26.6 pixels
+    long FBoldStrength { 0 };      // 26.6 pixels
 };

@@ -114,7 +114,8 @@ int RenderText(TSurface& surface, TRect const& clip, TPoint origin, TFont const&
         pen += glyph.Advance;
     });
     auto stroke = [&](int top, int thickness) {
-        TRect area = SurfaceRect(origin.X, baseline + top, origin.X + width, baseline + top + thickness).Intersected(clip);
+        TRect area
+            = SurfaceRect(origin.X, baseline + top, origin.X + width, baseline + top + thickness).Intersected(clip);
         if (!area.IsEmpty())
             Fill(surface, area, ink);
     };

@@ -16,10 +16,7 @@ namespace {
 // Enough events per turn to empty a burst of mouse moves, few enough that timers are never starved.
 constexpr int EventsPerTurn = 64;
 
-TTimerQueue* ApplicationTimers()
-{
-    return Application ? &Application->Timers() : nullptr;
-}
+TTimerQueue* ApplicationTimers() { return Application ? &Application->Timers() : nullptr; }
 
 TApplication& ProcessApplication()
 {
@@ -166,20 +163,11 @@ TForm* TApplication::FindForm(int windowId) const
     return found == FForms.end() ? nullptr : *found;
 }
 
-bool TApplication::AcceptsInput(TForm const* form) const
-{
-    return FModalForms.empty() || FModalForms.back() == form;
-}
+bool TApplication::AcceptsInput(TForm const* form) const { return FModalForms.empty() || FModalForms.back() == form; }
 
-void TApplication::BeginModal(TBadge<TForm>, TForm& form)
-{
-    FModalForms.push_back(&form);
-}
+void TApplication::BeginModal(TBadge<TForm>, TForm& form) { FModalForms.push_back(&form); }
 
-void TApplication::EndModal(TBadge<TForm>, TForm& form)
-{
-    std::erase(FModalForms, &form);
-}
+void TApplication::EndModal(TBadge<TForm>, TForm& form) { std::erase(FModalForms, &form); }
 
 void TApplication::RunModal(TBadge<TForm>, TForm& form)
 {
@@ -239,10 +227,7 @@ TWindowSystem& TApplication::WindowSystem()
     return *FWindowSystem;
 }
 
-void TApplication::SetWindowSystem(std::unique_ptr<TWindowSystem> system)
-{
-    FWindowSystem = std::move(system);
-}
+void TApplication::SetWindowSystem(std::unique_ptr<TWindowSystem> system) { FWindowSystem = std::move(system); }
 
 std::optional<std::uint64_t> TApplication::ClockIfStarted() const
 {
@@ -261,10 +246,7 @@ TForm* TApplication::AdoptForm(std::unique_ptr<TForm> form)
     return adopted;
 }
 
-void TApplication::AddForm(TBadge<TForm>, TForm* form)
-{
-    FForms.push_back(form);
-}
+void TApplication::AddForm(TBadge<TForm>, TForm* form) { FForms.push_back(form); }
 
 void TApplication::RemoveForm(TBadge<TForm>, TForm* form)
 {

@@ -34,10 +34,7 @@ void InvalidateTree(TWinControl& window)
     }
 }
 
-bool IsAcceleratorKey(int key)
-{
-    return (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
-}
+bool IsAcceleratorKey(int key) { return (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'); }
 
 // The controls that may take the focus, depth first in tab order.
 void CollectTabStops(TWinControl& window, std::vector<TWinControl*>& stops)
@@ -145,25 +142,13 @@ void TForm::SetBorderStyle(TFormBorderStyle style)
     SetClientSize(width, height);
 }
 
-int TForm::ClientWidth() const
-{
-    return std::max(Width() - FrameExtent().Width, 0);
-}
+int TForm::ClientWidth() const { return std::max(Width() - FrameExtent().Width, 0); }
 
-int TForm::ClientHeight() const
-{
-    return std::max(Height() - FrameExtent().Height, 0);
-}
+int TForm::ClientHeight() const { return std::max(Height() - FrameExtent().Height, 0); }
 
-void TForm::SetClientWidth(int width)
-{
-    SetClientSize(width, ClientHeight());
-}
+void TForm::SetClientWidth(int width) { SetClientSize(width, ClientHeight()); }
 
-void TForm::SetClientHeight(int height)
-{
-    SetClientSize(ClientWidth(), height);
-}
+void TForm::SetClientHeight(int height) { SetClientSize(ClientWidth(), height); }
 
 void TForm::SetClientSize(int width, int height)
 {
@@ -294,15 +279,9 @@ void TForm::SelectNext(bool forward)
     SetActiveControl(stops[index]);
 }
 
-int TForm::WindowId() const
-{
-    return FWindow ? FWindow->Id() : 0;
-}
+int TForm::WindowId() const { return FWindow ? FWindow->Id() : 0; }
 
-void TForm::InvalidateAll()
-{
-    InvalidateTree(*this);
-}
+void TForm::InvalidateAll() { InvalidateTree(*this); }
 
 void TForm::ControlRemoved(TBadge<TWinControl>, TControl* control)
 {
@@ -420,10 +399,7 @@ void TForm::HandleKeyDown(int key, TShiftState shift)
         FActiveControl->KeyDown(key, shift);
 }
 
-TControl* TForm::FindAccelerator(int key)
-{
-    return FindAcceleratorIn(*this, key);
-}
+TControl* TForm::FindAccelerator(int key) { return FindAcceleratorIn(*this, key); }
 
 void TForm::UpdateWindow()
 {
@@ -440,15 +416,9 @@ void TForm::UpdateWindow()
     TraceFramePresented(FWindow.get());
 }
 
-TSurface const& TForm::Frame() const
-{
-    return Surface();
-}
+TSurface const& TForm::Frame() const { return Surface(); }
 
-void TForm::AttachFrameBuffer()
-{
-    SetFrameBuffer(FWindow ? &FWindow->FrameBuffer() : nullptr);
-}
+void TForm::AttachFrameBuffer() { SetFrameBuffer(FWindow ? &FWindow->FrameBuffer() : nullptr); }
 
 void TForm::DefineProperties(TPropertyList& list) const
 {

@@ -1,7 +1,7 @@
 #include "platform/forms/LayoutForm.h"
 
-#include "platform/forms/Application.h"
 #include "platform/core/Exception.h"
+#include "platform/forms/Application.h"
 #include "platform/layout/ClassRegistry.h"
 #include "platform/layout/LayoutError.h"
 #include "platform/layout/LayoutReader.h"
@@ -35,8 +35,8 @@ std::unique_ptr<TForm> CreateRoot(TLayoutRootHeader const& header, TComponent* o
 
 } // namespace
 
-std::unique_ptr<TForm> LoadFormFromText(std::string_view text, std::string const& sourceName,
-    TLayoutHandlers const& handlers, TComponent* owner)
+std::unique_ptr<TForm> LoadFormFromText(
+    std::string_view text, std::string const& sourceName, TLayoutHandlers const& handlers, TComponent* owner)
 {
     TLayoutContext context;
     context.FindMethod = [&handlers](std::string const& name) { return handlers.Find(name); };
@@ -54,7 +54,8 @@ std::unique_ptr<TForm> LoadFormFromText(std::string_view text, std::string const
     }
 }
 
-std::unique_ptr<TForm> LoadFormFromFile(std::filesystem::path const& path, TLayoutHandlers const& handlers, TComponent* owner)
+std::unique_ptr<TForm> LoadFormFromFile(
+    std::filesystem::path const& path, TLayoutHandlers const& handlers, TComponent* owner)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file)

@@ -31,13 +31,14 @@ class TApplication;
 
 // Reads the layout in `text` into a new form owned by `owner` (which may be null). When `owner` is
 // not null it also lists the form among its components; releasing the pointer leaves it to the owner.
-[[nodiscard]] std::unique_ptr<TForm> LoadFormFromText(std::string_view text, std::string const& sourceName,
-    TLayoutHandlers const& handlers, TComponent* owner = nullptr);
+[[nodiscard]] std::unique_ptr<TForm> LoadFormFromText(
+    std::string_view text, std::string const& sourceName, TLayoutHandlers const& handlers, TComponent* owner = nullptr);
 
 // As LoadFormFromText, with the text of the file at `path` (read whole, as bytes).
-[[nodiscard]] std::unique_ptr<TForm> LoadFormFromFile(std::filesystem::path const& path,
-    TLayoutHandlers const& handlers, TComponent* owner = nullptr);
+[[nodiscard]] std::unique_ptr<TForm> LoadFormFromFile(
+    std::filesystem::path const& path, TLayoutHandlers const& handlers, TComponent* owner = nullptr);
 
 // Reads the layout file into a form owned by `application`, as TApplication::CreateForm does for a
 // compiled form class: the first form created becomes the main form, which Run() shows.
-TForm* CreateFormFromFile(TApplication& application, std::filesystem::path const& path, TLayoutHandlers const& handlers);
+TForm* CreateFormFromFile(
+    TApplication& application, std::filesystem::path const& path, TLayoutHandlers const& handlers);

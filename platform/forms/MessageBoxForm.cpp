@@ -65,7 +65,8 @@ TMessageBoxForm::TMessageBoxForm(TComponent* owner, std::string text, std::strin
 
     unsigned icon = flags & MB_ICONMASK;
     if (icon == MB_ICONINFORMATION || icon == MB_ICONSTOP) {
-        FIcon = new TMessageBoxIcon(this, icon == MB_ICONSTOP ? TMessageBoxIconKind::Stop : TMessageBoxIconKind::Information);
+        FIcon = new TMessageBoxIcon(
+            this, icon == MB_ICONSTOP ? TMessageBoxIconKind::Stop : TMessageBoxIconKind::Information);
         FIcon->SetParent(this);
     }
     FLabel = new TLabel(this);
@@ -101,7 +102,8 @@ void TMessageBoxForm::Arrange()
         textTop = Margin + (FIcon->Height() - FLabel->Height()) / 2;
     FLabel->SetBounds(textLeft, textTop, FLabel->Width(), FLabel->Height());
 
-    int buttonsWidth = static_cast<int>(FButtons.size()) * ButtonWidth + static_cast<int>(FButtons.size() - 1) * ButtonGap;
+    int buttonsWidth = static_cast<int>(FButtons.size()) * ButtonWidth
+        + static_cast<int>(FButtons.size() - 1) * ButtonGap;
     int width = std::max(FLabel->Left() + FLabel->Width() + Margin, buttonsWidth + 2 * Margin);
     int buttonsTop = std::max(FLabel->Top() + FLabel->Height(), iconBottom) + Margin;
     int x = (width - buttonsWidth) / 2;
@@ -112,10 +114,7 @@ void TMessageBoxForm::Arrange()
     SetClientSize(width, buttonsTop + ButtonHeight + Margin);
 }
 
-int TMessageBoxForm::Execute()
-{
-    return ShowModal();
-}
+int TMessageBoxForm::Execute() { return ShowModal(); }
 
 void TMessageBoxForm::ModalShown()
 {

@@ -28,7 +28,8 @@ void AppendWrapped(std::string& out, std::string_view paragraph, TCanvas& canvas
     std::size_t i = 0;
     while (i < paragraph.size()) {
         std::size_t const end = paragraph.find(' ', i);
-        std::string_view const word = paragraph.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i);
+        std::string_view const word = paragraph.substr(
+            i, end == std::string_view::npos ? std::string_view::npos : end - i);
         std::string candidate = line.empty() ? std::string(word) : line + ' ' + std::string(word);
         if (!line.empty() && canvas.TextWidth(candidate) > maxWidth) {
             out += line;

@@ -30,10 +30,11 @@ public:
 
     // Registers T, constructed as `new T(owner)`.
     template<std::derived_from<TComponent> T>
-        requires std::constructible_from<T, TComponent*>
+    requires std::constructible_from<T, TComponent*>
     void Register(std::string name)
     {
-        Register(std::move(name), typeid(T), [](TComponent* owner) -> std::unique_ptr<TComponent> { return std::make_unique<T>(owner); });
+        Register(std::move(name), typeid(T),
+            [](TComponent* owner) -> std::unique_ptr<TComponent> { return std::make_unique<T>(owner); });
     }
 
     // Every registered name, in alphabetical order.

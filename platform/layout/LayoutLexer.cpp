@@ -5,20 +5,11 @@
 
 namespace {
 
-bool IsIdentifierStart(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
+bool IsIdentifierStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsIdentifierPart(char c)
-{
-    return IsIdentifierStart(c) || IsDigit(c);
-}
+bool IsIdentifierPart(char c) { return IsIdentifierStart(c) || IsDigit(c); }
 
 int HexDigitValue(char c)
 {
@@ -31,10 +22,7 @@ int HexDigitValue(char c)
     return -1;
 }
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 std::string DescribeCharacter(char c)
 {

@@ -11,15 +11,9 @@
 
 namespace {
 
-bool IsKeyword(TLayoutToken const& token)
-{
-    return token.IsIdentifier("object") || token.IsIdentifier("end");
-}
+bool IsKeyword(TLayoutToken const& token) { return token.IsIdentifier("object") || token.IsIdentifier("end"); }
 
-bool IsName(TLayoutToken const& token)
-{
-    return token.Kind == TLayoutTokenKind::Identifier && !IsKeyword(token);
-}
+bool IsName(TLayoutToken const& token) { return token.Kind == TLayoutTokenKind::Identifier && !IsKeyword(token); }
 
 // Runs one call into component code; whatever it raises comes back as a reader error at `at`, so
 // the message tells where in the text the failing value stands. A machine out of resources is no
@@ -227,7 +221,8 @@ void TLayoutReader::ReadProperty(TComponent& target)
     TResolvedProperty resolved = Resolve(target, path);
     TLayoutPosition valuePosition = Current().Position;
     TLayoutValue value = ReadValue();
-    AtPosition(valuePosition, resolved.FullName + ": ", [&] { resolved.Property.Restore(*resolved.Object, value, FContext); });
+    AtPosition(
+        valuePosition, resolved.FullName + ": ", [&] { resolved.Property.Restore(*resolved.Object, value, FContext); });
 }
 
 std::vector<TNamePart> TLayoutReader::ReadPropertyPath()
@@ -260,7 +255,8 @@ TResolvedProperty TLayoutReader::Resolve(TPersistent& target, std::vector<TNameP
         bool last = i + 1 == path.size();
         if (last) {
             if (property->IsObject())
-                ThrowLayoutError(part.Position, "'" + resolved.FullName + "' is an object: only its properties are stored");
+                ThrowLayoutError(
+                    part.Position, "'" + resolved.FullName + "' is an object: only its properties are stored");
             if (!property->Restore)
                 ThrowLayoutError(part.Position, "'" + resolved.FullName + "' cannot be restored");
             resolved.Property = *property;
@@ -268,7 +264,8 @@ TResolvedProperty TLayoutReader::Resolve(TPersistent& target, std::vector<TNameP
         }
         if (!property->IsObject())
             ThrowLayoutError(part.Position, "'" + resolved.FullName + "' has no properties of its own");
-        TPersistent* inner = AtPosition(part.Position, resolved.FullName + ": ", [&] { return property->Object(*resolved.Object); });
+        TPersistent* inner = AtPosition(
+            part.Position, resolved.FullName + ": ", [&] { return property->Object(*resolved.Object); });
         if (!inner)
             ThrowLayoutError(part.Position, "'" + resolved.FullName + "' holds no object");
         resolved.Object = inner;
@@ -381,12 +378,14 @@ std::unique_ptr<TComponent> ReadLayout(std::string_view text, TComponent* owner,
     return root;
 }
 
-void ReadLayoutInto(std::string_view text, TComponent& root, std::string_view expectedClassName, TLayoutContext const& context)
+void ReadLayoutInto(
+    std::string_view text, TComponent& root, std::string_view expectedClassName, TLayoutContext const& context)
 {
     TLayoutReader reader(text, context);
     THeader header = reader.ReadHeader();
     if (header.ClassName != expectedClassName)
-        ThrowLayoutError(header.ClassPosition, "class '" + header.ClassName + "' found where '" + std::string(expectedClassName) + "' expected");
+        ThrowLayoutError(header.ClassPosition,
+            "class '" + header.ClassName + "' found where '" + std::string(expectedClassName) + "' expected");
     reader.ReadBody(root, header);
 }
 

@@ -38,11 +38,13 @@ inline constexpr int MaxLayoutDepth = 64;
 // Creates the root from the class the text names (registered in TClassRegistry) with `owner` as its
 // owner, and reads the whole layout into it. The caller holds the result; when `owner` is not null it
 // also lists the root among its components, and releasing the pointer leaves the root to the owner.
-[[nodiscard]] std::unique_ptr<TComponent> ReadLayout(std::string_view text, TComponent* owner, TLayoutContext const& context = {});
+[[nodiscard]] std::unique_ptr<TComponent> ReadLayout(
+    std::string_view text, TComponent* owner, TLayoutContext const& context = {});
 
 // Reads a layout into an existing root (a form reading its own layout from its constructor). The
 // class named in the text must be `expectedClassName`.
-void ReadLayoutInto(std::string_view text, TComponent& root, std::string_view expectedClassName, TLayoutContext const& context = {});
+void ReadLayoutInto(
+    std::string_view text, TComponent& root, std::string_view expectedClassName, TLayoutContext const& context = {});
 
 // What the root object's header of a layout names ("object Form1: TForm1"), and where its class
 // name stands.

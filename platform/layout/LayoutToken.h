@@ -24,6 +24,12 @@ struct TLayoutToken {
     std::int64_t Integer { 0 };
     std::vector<std::uint8_t> Bytes;
 
-    [[nodiscard]] bool IsSymbol(char symbol) const { return Kind == TLayoutTokenKind::Symbol && Text.size() == 1 && Text[0] == symbol; }
-    [[nodiscard]] bool IsIdentifier(std::string_view name) const { return Kind == TLayoutTokenKind::Identifier && Text == name; }
+    [[nodiscard]] bool IsSymbol(char symbol) const
+    {
+        return Kind == TLayoutTokenKind::Symbol && Text.size() == 1 && Text[0] == symbol;
+    }
+    [[nodiscard]] bool IsIdentifier(std::string_view name) const
+    {
+        return Kind == TLayoutTokenKind::Identifier && Text == name;
+    }
 };

@@ -93,7 +93,8 @@ void TLayoutWriter::WriteLine(int indent, std::string const& text)
 void TLayoutWriter::WriteObject(TComponent const& component, int indent)
 {
     std::string const& className = TClassRegistry::Instance().NameOf(component);
-    WriteLine(indent, component.Name().empty() ? "object " + className : "object " + component.Name() + ": " + className);
+    WriteLine(
+        indent, component.Name().empty() ? "object " + className : "object " + component.Name() + ": " + className);
     WriteProperties(component, "", indent + 2);
     component.GetChildren([&](TComponent* child) { WriteObject(*child, indent + 2); });
     WriteLine(indent, "end");

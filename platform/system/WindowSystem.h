@@ -32,10 +32,10 @@ struct TWindowEvent {
     int X { 0 }; // client coordinates, mouse events
     int Y { 0 };
     TMouseButton Button { mbLeft };
-    int Clicks { 1 };      // 2 for the second press of a double-click
-    int Key { 0 };         // virtual key: 'A'..'Z', '0'..'9', VK_* codes
-    TShiftState Shift {};  // modifier and button state at the time of the event
-    int Width { 0 };       // Resized
+    int Clicks { 1 };     // 2 for the second press of a double-click
+    int Key { 0 };        // virtual key: 'A'..'Z', '0'..'9', VK_* codes
+    TShiftState Shift {}; // modifier and button state at the time of the event
+    int Width { 0 };      // Resized
     int Height { 0 };
 };
 
@@ -46,7 +46,7 @@ struct TWindowParams {
     int ClientWidth { 0 };
     int ClientHeight { 0 };
     bool Sizeable { true };
-    bool Dialog { false }; // a modal box: fixed size, no minimise or maximise
+    bool Dialog { false };   // a modal box: fixed size, no minimise or maximise
     bool Centered { false }; // placed in the middle of the screen; Left and Top are then ignored
     int OwnerWindowId { 0 };
 };

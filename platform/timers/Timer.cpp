@@ -27,10 +27,7 @@ void TTimer::SetEnabled(bool enabled)
     UpdateSchedule();
 }
 
-void TTimer::Tick()
-{
-    OnTimer(this);
-}
+void TTimer::Tick() { OnTimer(this); }
 
 void TTimer::UpdateSchedule()
 {

@@ -9,15 +9,9 @@ namespace {
 TTimerQueueSource QueueSource = nullptr;
 }
 
-void SetTimerQueueSource(TTimerQueueSource source)
-{
-    QueueSource = source;
-}
+void SetTimerQueueSource(TTimerQueueSource source) { QueueSource = source; }
 
-TTimerQueue* CurrentTimerQueue()
-{
-    return QueueSource ? QueueSource() : nullptr;
-}
+TTimerQueue* CurrentTimerQueue() { return QueueSource ? QueueSource() : nullptr; }
 
 TTimerQueue::~TTimerQueue()
 {

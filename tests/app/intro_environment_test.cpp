@@ -38,7 +38,8 @@ TEST(IntroEnvironment, AVideoDriverSdlDoesNotHaveIsNamedAsTheCause)
     TChildProcess& intro = server.Start(VORK_INTRO_PATH, {}, { { "SDL_VIDEODRIVER", "nosuch" } }, false, CaptureErrors);
     EXPECT_EQ(intro.WaitForExit(5s), 1);
     std::string const errors = intro.Errors();
-    EXPECT_EQ(errors.rfind("vork-intro: cannot open the display: video driver 'nosuch' is not available", 0), 0u) << errors;
+    EXPECT_EQ(errors.rfind("vork-intro: cannot open the display: video driver 'nosuch' is not available", 0), 0u)
+        << errors;
     EXPECT_EQ(LineCount(errors), 1u) << errors;
     EXPECT_EQ(errors.find("DISPLAY"), std::string::npos) << "the display is fine: " << errors;
 }
@@ -66,9 +67,11 @@ TEST(IntroEnvironment, WithoutAnyFontItEndsWithOneLineNamingTheFamily)
     std::ofstream(configuration) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
                                  << "<fontconfig><cachedir>" << folder << "/cache</cachedir></fontconfig>\n";
     TXServer server;
-    for (std::vector<std::string> const& arguments : { std::vector<std::string> {}, std::vector<std::string> { "QZ" } }) {
+    for (std::vector<std::string> const& arguments :
+        { std::vector<std::string> {}, std::vector<std::string> { "QZ" } }) {
         SCOPED_TRACE(arguments.empty() ? "no argument" : "QZ");
-        TChildProcess& intro = server.Start(VORK_INTRO_PATH, arguments, { { "FONTCONFIG_FILE", configuration } }, false, CaptureErrors);
+        TChildProcess& intro = server.Start(
+            VORK_INTRO_PATH, arguments, { { "FONTCONFIG_FILE", configuration } }, false, CaptureErrors);
         EXPECT_EQ(intro.WaitForExit(5s), 1);
         std::string const errors = intro.Errors();
         EXPECT_EQ(errors.rfind("vork-intro: no font could be loaded for \"", 0), 0u) << errors;
@@ -92,7 +95,8 @@ TEST(IntroEnvironment, TooFewFileDescriptorsEndItWithOneLineInsteadOfAWindowWith
 #endif
     for (char const* limit : limits) {
         SCOPED_TRACE(std::string("ulimit -n ") + limit);
-        TChildProcess& intro = server.Start("sh", { "-c", "ulimit -n $1 && exec \"$0\"", VORK_INTRO_PATH, limit }, {}, false, CaptureErrors);
+        TChildProcess& intro = server.Start(
+            "sh", { "-c", "ulimit -n $1 && exec \"$0\"", VORK_INTRO_PATH, limit }, {}, false, CaptureErrors);
         EXPECT_EQ(intro.WaitForExit(5s), 1);
         EXPECT_EQ(intro.Errors(),
             "vork-intro: cannot open the display: too few file descriptors are left (the limit is " + std::string(limit)

@@ -30,10 +30,7 @@ protected:
         App.Show(*Form);
     }
 
-    int CountColorIn(TRect const& rect, TColor color)
-    {
-        return CountColor(App.Screenshot(*Form), rect, color);
-    }
+    int CountColorIn(TRect const& rect, TColor color) { return CountColor(App.Screenshot(*Form), rect, color); }
 
     THeadlessApplication App;
     TForm1* Form { nullptr };

@@ -52,7 +52,8 @@ TEST(IntroIsolation, OpensNoFileForWritingAndNoSocketButTheDisplays)
         char const* asan = std::getenv("ASAN_OPTIONS");
         std::string const asanOptions = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
         TChildProcess& intro = server.Start("strace",
-            { "-f", "-qq", "-o", trace, "-e", "trace=open,openat,creat,socket,connect", VORK_INTRO_PATH }, { { "ASAN_OPTIONS", asanOptions } });
+            { "-f", "-qq", "-o", trace, "-e", "trace=open,openat,creat,socket,connect", VORK_INTRO_PATH },
+            { { "ASAN_OPTIONS", asanOptions } });
         auto const window = server.FindWindow("^VoRk Tide Haulers$");
         ASSERT_TRUE(window);
         std::this_thread::sleep_for(1500ms);
@@ -65,7 +66,8 @@ TEST(IntroIsolation, OpensNoFileForWritingAndNoSocketButTheDisplays)
     for (std::string const& line : Lines(trace)) {
         EXPECT_FALSE(OpensForWriting(line)) << line;
         if (line.find("connect(") != std::string::npos && line.find("= -1 ") == std::string::npos) {
-            EXPECT_NE(line.find(display), std::string::npos) << "a connection to something else than the display: " << line;
+            EXPECT_NE(line.find(display), std::string::npos)
+                << "a connection to something else than the display: " << line;
         }
         if (line.find("socket(") != std::string::npos) {
             EXPECT_NE(line.find("AF_UNIX"), std::string::npos) << line;

@@ -17,16 +17,10 @@ constexpr char const* MainWindowName = "^VoRk Tide Haulers$";
 // LightSpeed1 in the main window's client area.
 constexpr TRect FieldRect { 112, 80, 312, 240 };
 
-int Channel(TColor color, int shift)
-{
-    return static_cast<int>((color >> shift) & 0xFF);
-}
+int Channel(TColor color, int shift) { return static_cast<int>((color >> shift) & 0xFF); }
 
 // Every channel of a star's colour is at least the brightness base, 96.
-bool MayBeStar(TColor color)
-{
-    return Channel(color, 16) >= 96 && Channel(color, 8) >= 96 && Channel(color, 0) >= 96;
-}
+bool MayBeStar(TColor color) { return Channel(color, 16) >= 96 && Channel(color, 8) >= 96 && Channel(color, 0) >= 96; }
 
 struct TFieldCensus {
     int Black { 0 };

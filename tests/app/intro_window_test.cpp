@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -39,7 +39,8 @@ protected:
     {
         FServer.emplace(options);
         if (!resources.empty())
-            FServer->RunTool("xprop", { "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", resources });
+            FServer->RunTool(
+                "xprop", { "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", resources });
         FIntro = &FServer->Start(VORK_INTRO_PATH, {}, environment);
     }
     TXWindowId WaitForMainWindow()
@@ -222,7 +223,9 @@ TEST_F(IntroWindow, MinimisedAndRestoredIsRepaintedWithTheAnimationAtItsPlaceInT
     int differing = 0;
     for (int y = 0; y < shown.Height(); ++y) {
         for (int x = 0; x < shown.Width(); ++x) {
-            bool const moves = std::any_of(std::begin(animated), std::end(animated), [&](TRect const& r) { return r.Contains({ x, y }); });
+            bool const moves = std::any_of(std::begin(animated), std::end(animated), [&](TRect const& r) {
+                return r.Contains({ x, y });
+            });
             differing += !moves && shown.PixelAt(x, y) != restored.PixelAt(x, y);
         }
     }
@@ -263,7 +266,8 @@ TEST_P(IntroAtScaleTwo, EveryPixelIsATwoByTwoBlockAndExitAnswersAtItsScaledPlace
     for (int y = 0; y < shot.Height(); y += 2) {
         for (int x = 0; x < shot.Width(); x += 2) {
             TPixel const pixel = shot.PixelAt(x, y);
-            broken += shot.PixelAt(x + 1, y) != pixel || shot.PixelAt(x, y + 1) != pixel || shot.PixelAt(x + 1, y + 1) != pixel;
+            broken += shot.PixelAt(x + 1, y) != pixel || shot.PixelAt(x, y + 1) != pixel
+                || shot.PixelAt(x + 1, y + 1) != pixel;
         }
     }
     EXPECT_EQ(broken, 0) << "2 x 2 blocks whose pixels differ";
@@ -320,19 +324,21 @@ TEST_P(IntroEnds, WithStatusZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, IntroEnds,
-    testing::Values(
-        TWayOut { "ExitButton", [](TXServer& server, TXWindowId, TPoint button) { server.ClickAt(button.X, button.Y); } },
+    testing::Values(TWayOut { "ExitButton",
+                        [](TXServer& server, TXWindowId, TPoint button) { server.ClickAt(button.X, button.Y); } },
         TWayOut { "AltX",
             [](TXServer& server, TXWindowId window, TPoint) {
                 server.FocusWindow(window);
                 server.PressKeys("alt+x");
             } },
-        TWayOut { "WindowManagerClose", [](TXServer& server, TXWindowId window, TPoint) { server.RequestClose(window); } },
+        TWayOut {
+            "WindowManagerClose", [](TXServer& server, TXWindowId window, TPoint) { server.RequestClose(window); } },
         TWayOut { "AltF4",
             [](TXServer& server, TXWindowId window, TPoint) {
                 server.FocusWindow(window);
                 server.PressKeys("alt+F4");
-            } }), NameOfCase);
+            } }),
+    NameOfCase);
 
 TEST_F(IntroWindow, QZShowsTheNoticeBeforeTheMainWindow)
 {
@@ -385,5 +391,6 @@ TEST_F(IntroWindow, ShiftCtrlRightOrMiddleDoubleClickShowsNothing)
     FServer->HoldKeys("shift+ctrl");
     FServer->Click(1, 2);
     FServer->ReleaseKeys("shift+ctrl");
-    EXPECT_TRUE(FServer->FindWindow(NoticeBoxName, 5000ms)) << "the left button's Shift+Ctrl double-click showed no box";
+    EXPECT_TRUE(FServer->FindWindow(NoticeBoxName, 5000ms))
+        << "the left button's Shift+Ctrl double-click showed no box";
 }

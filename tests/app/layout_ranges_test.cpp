@@ -23,13 +23,16 @@ struct TIntegerProperty {
     std::string ClassName;
     std::string Path; // "Left", "Font.Height"
     TRange Range;
-    bool Root;        // a form, read as the layout's root; anything else as a child of a form
+    bool Root; // a form, read as the layout's root; anything else as a child of a form
 };
 
-void PrintTo(TIntegerProperty const& property, std::ostream* out) { *out << property.ClassName << "." << property.Path; }
+void PrintTo(TIntegerProperty const& property, std::ostream* out)
+{
+    *out << property.ClassName << "." << property.Path;
+}
 
-void Collect(TPersistent& object, std::string const& prefix, TIntegerProperty const& owner,
-    std::vector<TIntegerProperty>& found)
+void Collect(
+    TPersistent& object, std::string const& prefix, TIntegerProperty const& owner, std::vector<TIntegerProperty>& found)
 {
     TPropertyList list;
     object.DefineProperties(list);
@@ -100,8 +103,8 @@ TEST_P(IntegerPropertyRanges, RefuseOnePastEitherEndAndTakeTheEnds)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryClass, IntegerPropertyRanges, testing::ValuesIn(IntegerProperties()),
-    [](auto const& info) {
+INSTANTIATE_TEST_SUITE_P(
+    EveryClass, IntegerPropertyRanges, testing::ValuesIn(IntegerProperties()), [](auto const& info) {
         std::string name = info.param.ClassName + "_" + info.param.Path;
         for (char& c : name)
             if (c == '.')

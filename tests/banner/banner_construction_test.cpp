@@ -89,8 +89,7 @@ TEST_P(BannerScrollInterval, ReadsTheIntervalBackFromTheTimerAndLeavesEnabledAlo
 }
 
 INSTANTIATE_TEST_SUITE_P(Banner, BannerScrollInterval,
-    testing::Values(TIntervalCase { 100, 100 }, TIntervalCase { 0, 0 }, TIntervalCase { 65535, 65535 }),
-    PrintedCase);
+    testing::Values(TIntervalCase { 100, 100 }, TIntervalCase { 0, 0 }, TIntervalCase { 65535, 65535 }), PrintedCase);
 
 TEST(BannerProperties, PlainValuesAreJustStored)
 {

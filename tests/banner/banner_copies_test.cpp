@@ -16,10 +16,7 @@ static std::ostream& operator<<(std::ostream& out, TRect const& r)
     return out << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
 }
 namespace BannerDetail {
-static std::ostream& operator<<(std::ostream& out, TStripCopy const& c)
-{
-    return out << c.Image << " -> " << c.Frame;
-}
+static std::ostream& operator<<(std::ostream& out, TStripCopy const& c) { return out << c.Image << " -> " << c.Frame; }
 }
 
 namespace {
@@ -66,20 +63,26 @@ TEST_P(GapWorkedExample, CopiesTheRectanglesOfTheExample)
 }
 
 INSTANTIATE_TEST_SUITE_P(BannerCopies, GapWorkedExample,
-    testing::Values(
-        TGapExample { sdRightToLeft, 30, Control100x20, { 60, 15 }, TStripCopy { Rect(0, 0, 30, 15), Rect(70, 0, 100, 15) } },
-        TGapExample { sdRightToLeft, 80, Control100x20, { 60, 15 }, TStripCopy { Rect(0, 0, 60, 15), Rect(20, 0, 80, 15) } },
-        TGapExample { sdRightToLeft, 130, Control100x20, { 60, 15 }, TStripCopy { Rect(30, 0, 60, 15), Rect(0, 0, 30, 15) } },
+    testing::Values(TGapExample { sdRightToLeft, 30, Control100x20, { 60, 15 },
+                        TStripCopy { Rect(0, 0, 30, 15), Rect(70, 0, 100, 15) } },
+        TGapExample {
+            sdRightToLeft, 80, Control100x20, { 60, 15 }, TStripCopy { Rect(0, 0, 60, 15), Rect(20, 0, 80, 15) } },
+        TGapExample {
+            sdRightToLeft, 130, Control100x20, { 60, 15 }, TStripCopy { Rect(30, 0, 60, 15), Rect(0, 0, 30, 15) } },
         TGapExample { sdRightToLeft, 160, Control100x20, { 60, 15 }, std::nullopt },
-        TGapExample { sdRightToLeft, 130, Control100x20, { 160, 15 }, TStripCopy { Rect(30, 0, 130, 15), Rect(0, 0, 100, 15) } },
+        TGapExample {
+            sdRightToLeft, 130, Control100x20, { 160, 15 }, TStripCopy { Rect(30, 0, 130, 15), Rect(0, 0, 100, 15) } },
         // The reversal of P = 30 above: sdLeftToRight at S + E - P = 130 shows the same picture.
-        TGapExample { sdLeftToRight, 130, Control100x20, { 60, 15 }, TStripCopy { Rect(0, 0, 30, 15), Rect(70, 0, 100, 15) } },
+        TGapExample {
+            sdLeftToRight, 130, Control100x20, { 60, 15 }, TStripCopy { Rect(0, 0, 30, 15), Rect(70, 0, 100, 15) } },
         // At P = 0 the image is wholly outside, in every direction.
         TGapExample { sdRightToLeft, 0, Control100x20, { 60, 15 }, std::nullopt },
         TGapExample { sdTopToBottom, 0, Control100x20, { 60, 15 }, std::nullopt },
         // Vertical: the image rows move, columns stay [0, C).
-        TGapExample { sdBottomToTop, 10, Control100x20, { 60, 15 }, TStripCopy { Rect(0, 0, 60, 10), Rect(0, 10, 60, 20) } },
-        TGapExample { sdTopToBottom, 10, Control100x20, { 60, 15 }, TStripCopy { Rect(0, 5, 60, 15), Rect(0, 0, 60, 10) } },
+        TGapExample {
+            sdBottomToTop, 10, Control100x20, { 60, 15 }, TStripCopy { Rect(0, 0, 60, 10), Rect(0, 10, 60, 20) } },
+        TGapExample {
+            sdTopToBottom, 10, Control100x20, { 60, 15 }, TStripCopy { Rect(0, 5, 60, 15), Rect(0, 0, 60, 10) } },
         // The empty image of a new banner copies nothing.
         TGapExample { sdRightToLeft, 40, Control100x20, { 0, 0 }, std::nullopt }),
     PrintedCase);
@@ -126,8 +129,7 @@ INSTANTIATE_TEST_SUITE_P(BannerCopies, SeamlessWorkedExample,
         TSeamlessExample { sdBottomToTop, 5, { 30, 15 },
             { { Rect(0, 0, 30, 5), Rect(0, 15, 30, 20) }, { Rect(0, 0, 30, 15), Rect(0, 0, 30, 15) } } },
         // Nothing to repeat: no copies at all, and no endless loop.
-        TSeamlessExample { sdRightToLeft, 0, { 0, 15 }, {} },
-        TSeamlessExample { sdTopToBottom, 0, { 30, 0 }, {} }),
+        TSeamlessExample { sdRightToLeft, 0, { 0, 15 }, {} }, TSeamlessExample { sdTopToBottom, 0, { 30, 0 }, {} }),
     PrintedCase);
 
 // ---- every offset against the placement rule, pixel by pixel along the axis ----
@@ -237,7 +239,8 @@ TEST_P(EveryOffset, SeamlessCopiesCoverTheControlOnceAsTheBandRuleNames)
 INSTANTIATE_TEST_SUITE_P(BannerCopies, EveryOffset,
     testing::Combine(testing::Values(sdRightToLeft, sdLeftToRight, sdTopToBottom, sdBottomToTop),
         // shorter than the control, as long as it, longer, one pixel, much longer
-        testing::Values(TLengths { 100, 60 }, TLengths { 40, 40 }, TLengths { 25, 60 }, TLengths { 17, 1 }, TLengths { 9, 31 })),
+        testing::Values(
+            TLengths { 100, 60 }, TLengths { 40, 40 }, TLengths { 25, 60 }, TLengths { 17, 1 }, TLengths { 9, 31 })),
     PrintedCase);
 
 TEST(BannerCopies, SeamlessPaintOfAnOffsetBeyondTheImageUsesItsRemainder)

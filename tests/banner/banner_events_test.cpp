@@ -59,73 +59,110 @@ TStep LoadWith(TStep const& restore)
 }
 
 TStep AutoEnableOff = [](TBanner& b) { b.SetAutoEnable(false); };
-TStep Nothing = [](TBanner&) { };
+TStep Nothing = [](TBanner&) {};
 
 std::vector<TEventCase> const Cases = {
     { "enable, image not empty",
-        [](TBanner& b) { b.SetAutoEnable(false); WritePicture(b, 4, 3); },
+        [](TBanner& b) {
+            b.SetAutoEnable(false);
+            WritePicture(b, 4, 3);
+        },
         [](TBanner& b) { b.SetEnabled(true); }, { "OnEnable" }, false, true },
     { "enable, image empty, lines present, AutoEnable True",
-        [](TBanner& b) { WriteLines(b, { "line" }); b.SetEnabled(false); },
+        [](TBanner& b) {
+            WriteLines(b, { "line" });
+            b.SetEnabled(false);
+        },
         [](TBanner& b) { b.SetEnabled(true); }, { "OnDisable", "OnEnable", "OnEnable" }, false, true },
     { "enable, image empty, text present, AutoEnable True",
-        [](TBanner& b) { b.SetScrollText("text"); b.SetEnabled(false); },
+        [](TBanner& b) {
+            b.SetScrollText("text");
+            b.SetEnabled(false);
+        },
         [](TBanner& b) { b.SetEnabled(true); }, { "OnDisable", "OnEnable", "OnEnable" }, false, true },
     { "enable, image empty, lines present, AutoEnable False",
-        [](TBanner& b) { b.SetAutoEnable(false); WriteLines(b, { "line" }); b.SetEnabled(false); },
+        [](TBanner& b) {
+            b.SetAutoEnable(false);
+            WriteLines(b, { "line" });
+            b.SetEnabled(false);
+        },
         [](TBanner& b) { b.SetEnabled(true); }, { "OnDisable", "OnEnable" }, false, true },
     { "enable, image empty, text present, AutoEnable False",
-        [](TBanner& b) { b.SetAutoEnable(false); b.SetScrollText("text"); b.SetEnabled(false); },
+        [](TBanner& b) {
+            b.SetAutoEnable(false);
+            b.SetScrollText("text");
+            b.SetEnabled(false);
+        },
         [](TBanner& b) { b.SetEnabled(true); }, { "OnDisable", "OnEnable" }, false, true },
-    { "enable, image empty, neither lines nor text", Nothing,
-        [](TBanner& b) { b.SetEnabled(true); }, {}, true, false },
-    { "enable an enabled banner", [](TBanner& b) { WritePicture(b, 4, 3); },
-        [](TBanner& b) { b.SetEnabled(true); }, { "OnEnable" }, false, true },
-    { "disable", [](TBanner& b) { WritePicture(b, 4, 3); },
-        [](TBanner& b) { b.SetEnabled(false); }, { "OnDisable" }, false, false },
+    { "enable, image empty, neither lines nor text", Nothing, [](TBanner& b) { b.SetEnabled(true); }, {}, true, false },
+    { "enable an enabled banner", [](TBanner& b) { WritePicture(b, 4, 3); }, [](TBanner& b) { b.SetEnabled(true); },
+        { "OnEnable" }, false, true },
+    { "disable", [](TBanner& b) { WritePicture(b, 4, 3); }, [](TBanner& b) { b.SetEnabled(false); }, { "OnDisable" },
+        false, false },
     { "disable twice", Nothing,
-        [](TBanner& b) { b.SetEnabled(false); b.SetEnabled(false); }, { "OnDisable", "OnDisable" }, false, false },
-    { "ScrollText write of a text, AutoEnable True", Nothing,
-        [](TBanner& b) { b.SetScrollText("text"); }, { "OnDisable", "OnEnable" }, false, true },
-    { "ScrollText write of an empty text, AutoEnable True", Nothing,
-        [](TBanner& b) { b.SetScrollText(""); }, { "OnDisable" }, true, false },
-    { "ScrollText write, AutoEnable False", AutoEnableOff,
-        [](TBanner& b) { b.SetScrollText("text"); }, { "OnDisable" }, false, false },
+        [](TBanner& b) {
+            b.SetEnabled(false);
+            b.SetEnabled(false);
+        },
+        { "OnDisable", "OnDisable" }, false, false },
+    { "ScrollText write of a text, AutoEnable True", Nothing, [](TBanner& b) { b.SetScrollText("text"); },
+        { "OnDisable", "OnEnable" }, false, true },
+    { "ScrollText write of an empty text, AutoEnable True", Nothing, [](TBanner& b) { b.SetScrollText(""); },
+        { "OnDisable" }, true, false },
+    { "ScrollText write, AutoEnable False", AutoEnableOff, [](TBanner& b) { b.SetScrollText("text"); }, { "OnDisable" },
+        false, false },
     { "Lines write, AutoEnable True", Nothing,
-        [](TBanner& b) { WriteLines(b, { "a", "b" }); }, { "OnDisable", "OnEnable" }, false, true },
+        [](TBanner& b) {
+            WriteLines(b, { "a", "b" });
+        },
+        { "OnDisable", "OnEnable" }, false, true },
     { "Lines write, enabled before, AutoEnable False",
-        [](TBanner& b) { WritePicture(b, 4, 3); b.SetAutoEnable(false); },
+        [](TBanner& b) {
+            WritePicture(b, 4, 3);
+            b.SetAutoEnable(false);
+        },
         [](TBanner& b) { WriteLines(b, { "a" }); }, { "OnDisable", "OnEnable" }, false, true },
-    { "Lines write, disabled before, AutoEnable False", AutoEnableOff,
-        [](TBanner& b) { WriteLines(b, { "a" }); }, { "OnDisable" }, false, false },
+    { "Lines write, disabled before, AutoEnable False", AutoEnableOff, [](TBanner& b) { WriteLines(b, { "a" }); },
+        { "OnDisable" }, false, false },
     { "LinesAlign change with lines, AutoEnable True", [](TBanner& b) { WriteLines(b, { "a" }); },
         [](TBanner& b) { b.SetLinesAlign(taLeftJustify); }, { "OnDisable", "OnEnable" }, false, true },
     { "LinesAlign change with lines, disabled, AutoEnable False",
-        [](TBanner& b) { b.SetAutoEnable(false); WriteLines(b, { "a" }); },
+        [](TBanner& b) {
+            b.SetAutoEnable(false);
+            WriteLines(b, { "a" });
+        },
         [](TBanner& b) { b.SetLinesAlign(taRightJustify); }, { "OnDisable" }, false, false },
     { "LinesAlign write of the current value", [](TBanner& b) { WriteLines(b, { "a" }); },
         [](TBanner& b) { b.SetLinesAlign(taCenter); }, {}, false, true },
-    { "LinesAlign change without lines", Nothing,
-        [](TBanner& b) { b.SetLinesAlign(taRightJustify); }, {}, false, false },
-    { "Lines write of an empty list, AutoEnable True", Nothing,
-        [](TBanner& b) { WriteLines(b, {}); }, { "OnDisable" }, true, false },
+    { "LinesAlign change without lines", Nothing, [](TBanner& b) { b.SetLinesAlign(taRightJustify); }, {}, false,
+        false },
+    { "Lines write of an empty list, AutoEnable True", Nothing, [](TBanner& b) { WriteLines(b, {}); }, { "OnDisable" },
+        true, false },
     { "Lines write of an empty list, enabled before, AutoEnable False",
-        [](TBanner& b) { WritePicture(b, 4, 3); b.SetAutoEnable(false); },
+        [](TBanner& b) {
+            WritePicture(b, 4, 3);
+            b.SetAutoEnable(false);
+        },
         [](TBanner& b) { WriteLines(b, {}); }, { "OnDisable" }, true, false },
-    { "Bitmap write of a picture, AutoEnable True", Nothing,
-        [](TBanner& b) { WritePicture(b, 4, 3); }, { "OnEnable" }, false, true },
-    { "Bitmap write, AutoEnable False", AutoEnableOff,
-        [](TBanner& b) { WritePicture(b, 4, 3); }, {}, false, false },
-    { "Bitmap write of an empty picture on a disabled banner", Nothing,
-        [](TBanner& b) { b.SetBitmap(nullptr); }, {}, false, false },
-    { "after-load, text restored, AutoEnable True", Nothing,
-        LoadWith([](TBanner& b) { b.SetScrollText("text"); }), { "OnDisable", "OnEnable", "OnEnable" }, false, true },
-    { "after-load, lines restored, AutoEnable True", Nothing,
-        LoadWith([](TBanner& b) { b.Lines().Add("line"); }), { "OnDisable", "OnEnable", "OnEnable" }, false, true },
-    { "after-load, text restored, AutoEnable False", Nothing,
-        LoadWith([](TBanner& b) { b.SetAutoEnable(false); b.SetScrollText("text"); }), { "OnDisable" }, false, false },
-    { "after-load, lines restored, AutoEnable False", Nothing,
-        LoadWith([](TBanner& b) { b.SetAutoEnable(false); b.Lines().Add("line"); }), { "OnDisable" }, false, false },
+    { "Bitmap write of a picture, AutoEnable True", Nothing, [](TBanner& b) { WritePicture(b, 4, 3); }, { "OnEnable" },
+        false, true },
+    { "Bitmap write, AutoEnable False", AutoEnableOff, [](TBanner& b) { WritePicture(b, 4, 3); }, {}, false, false },
+    { "Bitmap write of an empty picture on a disabled banner", Nothing, [](TBanner& b) { b.SetBitmap(nullptr); }, {},
+        false, false },
+    { "after-load, text restored, AutoEnable True", Nothing, LoadWith([](TBanner& b) { b.SetScrollText("text"); }),
+        { "OnDisable", "OnEnable", "OnEnable" }, false, true },
+    { "after-load, lines restored, AutoEnable True", Nothing, LoadWith([](TBanner& b) { b.Lines().Add("line"); }),
+        { "OnDisable", "OnEnable", "OnEnable" }, false, true },
+    { "after-load, text restored, AutoEnable False", Nothing, LoadWith([](TBanner& b) {
+         b.SetAutoEnable(false);
+         b.SetScrollText("text");
+     }),
+        { "OnDisable" }, false, false },
+    { "after-load, lines restored, AutoEnable False", Nothing, LoadWith([](TBanner& b) {
+         b.SetAutoEnable(false);
+         b.Lines().Add("line");
+     }),
+        { "OnDisable" }, false, false },
     { "after-load, picture restored, AutoEnable True", Nothing,
         LoadWith([](TBanner& b) { b.Bitmap()->Assign(PlainPicture(4, 3).get()); }), { "OnEnable" }, false, true },
     { "after-load, nothing restored", Nothing, LoadWith(Nothing), {}, false, false },
@@ -133,13 +170,20 @@ std::vector<TEventCase> const Cases = {
     // Lines that all measure 0 pixels wide give an image of height but no width: the enabling
     // rebuilds once, finds nothing to show and stops there.
     { "enable over lines 0 pixels wide, AutoEnable True",
-        [](TBanner& b) { b.SetAutoEnable(false); WriteLines(b, { "", "" }); b.SetAutoEnable(true); },
+        [](TBanner& b) {
+            b.SetAutoEnable(false);
+            WriteLines(b, { "", "" });
+            b.SetAutoEnable(true);
+        },
         [](TBanner& b) { b.SetEnabled(true); }, { "OnDisable" }, true, false },
     { "enable over lines 0 pixels wide, AutoEnable False",
-        [](TBanner& b) { b.SetAutoEnable(false); WriteLines(b, { "" }); },
+        [](TBanner& b) {
+            b.SetAutoEnable(false);
+            WriteLines(b, { "" });
+        },
         [](TBanner& b) { b.SetEnabled(true); }, { "OnDisable" }, true, false },
-    { "Lines write of lines 0 pixels wide, AutoEnable True", Nothing,
-        [](TBanner& b) { WriteLines(b, { "" }); }, { "OnDisable", "OnDisable" }, true, false },
+    { "Lines write of lines 0 pixels wide, AutoEnable True", Nothing, [](TBanner& b) { WriteLines(b, { "" }); },
+        { "OnDisable", "OnDisable" }, true, false },
     { "after-load, lines 0 pixels wide restored, AutoEnable True", Nothing,
         LoadWith([](TBanner& b) { b.Lines().Add(""); }), { "OnDisable", "OnDisable" }, true, false },
     // An empty picture written over a scrolling banner leaves nothing to show: it stops.
@@ -147,8 +191,8 @@ std::vector<TEventCase> const Cases = {
         [](TBanner& b) { b.SetBitmap(nullptr); }, { "OnDisable" }, true, false },
     { "Bitmap write of a picture 0 pixels high on an enabled banner", [](TBanner& b) { WritePicture(b, 4, 3); },
         [](TBanner& b) { WritePicture(b, 4, 0); }, { "OnDisable" }, true, false },
-    { "Bitmap write of a picture 0 pixels high, AutoEnable True", Nothing,
-        [](TBanner& b) { WritePicture(b, 4, 0); }, {}, true, false },
+    { "Bitmap write of a picture 0 pixels high, AutoEnable True", Nothing, [](TBanner& b) { WritePicture(b, 4, 0); },
+        {}, true, false },
 };
 
 class BannerEventTable : public testing::TestWithParam<TEventCase> { };

@@ -136,7 +136,9 @@ TEST_P(BannerLinesImage, StacksRowsOfTheHeightOfXjAndPlacesEachLineByTheAlignmen
 }
 
 INSTANTIATE_TEST_SUITE_P(Banner, BannerLinesImage,
-    testing::Values(TAlignCase { taLeftJustify, "left" }, TAlignCase { taRightJustify, "right" }, TAlignCase { taCenter, "centre" }), NameOfCase);
+    testing::Values(TAlignCase { taLeftJustify, "left" }, TAlignCase { taRightJustify, "right" },
+        TAlignCase { taCenter, "centre" }),
+    NameOfCase);
 
 TEST(BannerLinesImage, AnEmptyLineKeepsItsRow)
 {

@@ -59,10 +59,11 @@ TEST_F(TBannerLayout, PropertiesAreDeclaredControlFirstThenTheBannersOwnThenTheI
 {
     TBanner banner(nullptr);
     auto names = PropertyNames(banner);
-    std::vector<std::string> const own = { "AutoEnable", "Bitmap", "Enabled", "Lines", "LinesAlign", "NoGap", "OnlyOnce",
-        "ScrollDirection", "ScrollInterval", "ScrollPixels", "ScrollText", "OnScroll", "OnEnable", "OnDisable" };
-    std::vector<std::string> const inherited = { "Align", "Color", "Font", "ParentColor", "ParentShowHint", "ParentFont",
-        "ShowHint", "Visible", "OnClick", "OnDblClick" };
+    std::vector<std::string> const own = { "AutoEnable", "Bitmap", "Enabled", "Lines", "LinesAlign", "NoGap",
+        "OnlyOnce", "ScrollDirection", "ScrollInterval", "ScrollPixels", "ScrollText", "OnScroll", "OnEnable",
+        "OnDisable" };
+    std::vector<std::string> const inherited = { "Align", "Color", "Font", "ParentColor", "ParentShowHint",
+        "ParentFont", "ShowHint", "Visible", "OnClick", "OnDblClick" };
 
     auto position = [&](std::string const& name) {
         auto it = std::find(names.begin(), names.end(), name);
@@ -83,8 +84,8 @@ TEST_F(TBannerLayout, ANewBannerKeepsNoneOfItsOwnProperties)
     TBanner banner(nullptr);
     auto stored = StoredNames(WriteLayout(banner));
     // Its picture may be kept, but an empty picture has no data to keep.
-    for (char const* name : { "Bitmap.Data", "AutoEnable", "Enabled", "Lines.Strings", "LinesAlign", "NoGap", "OnlyOnce",
-             "ScrollDirection", "ScrollInterval", "ScrollPixels", "ScrollText", "ParentColor" })
+    for (char const* name : { "Bitmap.Data", "AutoEnable", "Enabled", "Lines.Strings", "LinesAlign", "NoGap",
+             "OnlyOnce", "ScrollDirection", "ScrollInterval", "ScrollPixels", "ScrollText", "ParentColor" })
         EXPECT_FALSE(Has(stored, name)) << name;
 }
 
@@ -147,7 +148,9 @@ TEST_P(BannerStoredSource, KeepsOnlyTheSourceInUse)
 
 INSTANTIATE_TEST_SUITE_P(Banner, BannerStoredSource,
     testing::Values(TSourceCase { "text", MakeText, "ScrollText" }, TSourceCase { "lines", MakeLines, "Lines.Strings" },
-        TSourceCase { "picture", MakePicture, "Bitmap.Data" }, TSourceCase { "disabledText", MakeDisabledText, "ScrollText" }), NameOfCase);
+        TSourceCase { "picture", MakePicture, "Bitmap.Data" },
+        TSourceCase { "disabledText", MakeDisabledText, "ScrollText" }),
+    NameOfCase);
 
 std::unique_ptr<TBanner> Read(std::string const& text, TLayoutContext const& context = {})
 {

@@ -55,13 +55,11 @@ TEST_P(SeamlessStepCase, KeepsTheOffsetWithinOneImageLength)
 }
 
 INSTANTIATE_TEST_SUITE_P(BannerMotion, SeamlessStepCase,
-    testing::Values(TSeamlessCase { 56, 4, 60, 60 }, // equal to S stays S
-        TSeamlessCase { 57, 4, 60, 1 },
-        TSeamlessCase { 0, 200, 60, 20 },   // several lengths at once
-        TSeamlessCase { 0, 120, 60, 60 },   // exactly two lengths: S, not 0
-        TSeamlessCase { 60, 0, 60, 60 },
-        TSeamlessCase { 5, 3, 1, 1 },       // a one-pixel image
-        TSeamlessCase { 40, 4, 0, 0 },      // nothing to repeat: back to 0, no loop
+    testing::Values(TSeamlessCase { 56, 4, 60, 60 },                      // equal to S stays S
+        TSeamlessCase { 57, 4, 60, 1 }, TSeamlessCase { 0, 200, 60, 20 }, // several lengths at once
+        TSeamlessCase { 0, 120, 60, 60 },                                 // exactly two lengths: S, not 0
+        TSeamlessCase { 60, 0, 60, 60 }, TSeamlessCase { 5, 3, 1, 1 },    // a one-pixel image
+        TSeamlessCase { 40, 4, 0, 0 },                                    // nothing to repeat: back to 0, no loop
         TSeamlessCase { 65535, 2, 70000, 1 } // an image longer than 65535 is never reduced; the sum wraps
         ),
     PrintedCase);

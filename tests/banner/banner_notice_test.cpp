@@ -51,9 +51,8 @@ TEST_P(BannerDoubleClick, FiresOnDblClickFirstAndWithShiftAndCtrlBeepsThenShowsT
             EXPECT_EQ(sender, banner);
             order.push_back("OnDblClick");
         });
-        app.OnMessageBox([&](TMessageBoxInfo const&) {
-            order.push_back(app.Beeps().empty() ? "box before any beep" : "box");
-        });
+        app.OnMessageBox(
+            [&](TMessageBoxInfo const&) { order.push_back(app.Beeps().empty() ? "box before any beep" : "box"); });
         app.Show(form);
 
         app.DoubleClick(*banner, GetParam().Shift, GetParam().Button);
@@ -82,7 +81,8 @@ TEST_P(BannerDoubleClick, FiresOnDblClickFirstAndWithShiftAndCtrlBeepsThenShowsT
 
 INSTANTIATE_TEST_SUITE_P(Banner, BannerDoubleClick,
     testing::Values(TDoubleClickCase { "neither", {}, false }, TDoubleClickCase { "shiftOnly", { ssShift }, false },
-        TDoubleClickCase { "ctrlOnly", { ssCtrl }, false }, TDoubleClickCase { "shiftAndAlt", { ssShift, ssAlt }, false },
+        TDoubleClickCase { "ctrlOnly", { ssCtrl }, false },
+        TDoubleClickCase { "shiftAndAlt", { ssShift, ssAlt }, false },
         TDoubleClickCase { "shiftAndCtrl", { ssShift, ssCtrl }, true },
         TDoubleClickCase { "rightButtonShiftAndCtrl", { ssShift, ssCtrl }, false, mbRight },
         TDoubleClickCase { "middleButtonShiftAndCtrl", { ssShift, ssCtrl }, false, mbMiddle }),
@@ -125,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Banner, BannerStartup,
         TStartupCase { "QZThenMore", { "QZ", "other" }, true }, TStartupCase { "lowerCase", { "qz" }, false },
         TStartupCase { "mixedCase", { "Qz" }, false }, TStartupCase { "appended", { "QZx" }, false },
         TStartupCase { "prefixed", { "-QZ" }, false }, TStartupCase { "secondArgument", { "x", "QZ" }, false },
-        TStartupCase { "empty", { "" }, false }), NameOfCase);
+        TStartupCase { "empty", { "" }, false }),
+    NameOfCase);
 
 } // namespace

@@ -21,8 +21,8 @@ constexpr TRect Place = Bounds(7, 5, 40, 24);
 // A banner that lets a test call its paint directly and see which painter runs.
 class TPaintableBanner : public TBanner {
 public:
-    using TBanner::TBanner;
     using TBanner::Paint;
+    using TBanner::TBanner;
     std::string LastPainter;
 
 protected:
@@ -79,7 +79,8 @@ struct TPaintFixture : testing::Test {
                     want = index < 0 ? BannerColor : StripeColor(index);
                 }
                 if (At(x, y) != want && wrong++ < 6)
-                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << At(x, y) << ", expected " << want;
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << At(x, y) << ", expected "
+                                  << want;
             }
         }
         EXPECT_EQ(wrong, 0);
@@ -165,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(Banner, BannerPaint,
         TPaintCase { "seamlessLongImageOneCopy", sdRightToLeft, true, 50, 60, 10 },
         TPaintCase { "seamlessOnePixelImage", sdLeftToRight, true, 1, 1, 10 },
         TPaintCase { "seamlessOffsetBeyondTheImage", sdRightToLeft, true, 130, 11, 10 },
-        TPaintCase { "seamlessImageWithoutLength", sdRightToLeft, true, 0, 0, 10 }), NameOfCase);
+        TPaintCase { "seamlessImageWithoutLength", sdRightToLeft, true, 0, 0, 10 }),
+    NameOfCase);
 
 TEST_F(TPaintFixture, AHiddenBannerPaintsPlainColor)
 {

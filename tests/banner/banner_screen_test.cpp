@@ -42,7 +42,7 @@ std::string Layout(TScreenCase const& c)
            "    Top = 10\n"
            "    Width = 120\n"
            "    Height = 40\n"
-           + std::string(c.NoGap ? "    NoGap = True\n" : "") + "    ScrollDirection = " + DirectionName(c.Direction)
+        + std::string(c.NoGap ? "    NoGap = True\n" : "") + "    ScrollDirection = " + DirectionName(c.Direction)
         + "\n"
           "    ScrollInterval = 100\n"
           "    ScrollText = 'Vork'\n"
@@ -107,10 +107,18 @@ TEST_P(BannerOnScreen, ATextPlacedByALayoutMovesByTheTickedPixels)
             int fromX = x;
             int fromY = y;
             switch (c.Direction) {
-            case sdRightToLeft: fromX = x + moved; break;
-            case sdLeftToRight: fromX = x - moved; break;
-            case sdTopToBottom: fromY = y - moved; break;
-            case sdBottomToTop: fromY = y + moved; break;
+            case sdRightToLeft:
+                fromX = x + moved;
+                break;
+            case sdLeftToRight:
+                fromX = x - moved;
+                break;
+            case sdTopToBottom:
+                fromY = y - moved;
+                break;
+            case sdBottomToTop:
+                fromY = y + moved;
+                break;
             }
             if (fromX < 0 || fromX >= width || fromY < 0 || fromY >= height)
                 continue;
@@ -141,6 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Banner, BannerOnScreen,
         TScreenCase { "seamlessRightToLeft", sdRightToLeft, true, 7, 5 },
         TScreenCase { "seamlessLeftToRight", sdLeftToRight, true, 7, 5 },
         TScreenCase { "seamlessTopToBottom", sdTopToBottom, true, 3, 2 },
-        TScreenCase { "seamlessBottomToTop", sdBottomToTop, true, 3, 2 }), NameOfCase);
+        TScreenCase { "seamlessBottomToTop", sdBottomToTop, true, 3, 2 }),
+    NameOfCase);
 
 } // namespace

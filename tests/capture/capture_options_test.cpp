@@ -57,7 +57,6 @@ struct TTimeCase {
 
 void PrintTo(TTimeCase const& c, std::ostream* out) { *out << c.Name; }
 
-
 class CaptureTimes : public testing::TestWithParam<TTimeCase> { };
 
 TEST_P(CaptureTimes, AtReadsTheTimeInItsUnit)
@@ -67,7 +66,8 @@ TEST_P(CaptureTimes, AtReadsTheTimeInItsUnit)
 
 INSTANTIATE_TEST_SUITE_P(Units, CaptureTimes,
     testing::Values(TTimeCase { "Milliseconds", "1500ms", 1500 }, TTimeCase { "Seconds", "2s", 2000 },
-        TTimeCase { "FractionOfASecond", "1.5s", 1500 }, TTimeCase { "Zero", "0ms", 0 }), NameOfCase);
+        TTimeCase { "FractionOfASecond", "1.5s", 1500 }, TTimeCase { "Zero", "0ms", 0 }),
+    NameOfCase);
 
 struct TBadCase {
     char const* Name;
@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadCaptureOptions,
         TBadCase { "NoOutput", "--seconds 6", "no output file" },
         TBadCase { "StillAsGif", "--at 1s -o a.gif", "written as a .png" },
         TBadCase { "AnimationAsPng", "-o a.png", "written as a .gif" },
-        TBadCase { "NoExtension", "-o intro", "written as a .gif" }), NameOfCase);
+        TBadCase { "NoExtension", "-o intro", "written as a .gif" }),
+    NameOfCase);
 
 TEST(CaptureOptions, HelpNeedsNoOutput) { EXPECT_TRUE(Parse("--help").Help); }
 

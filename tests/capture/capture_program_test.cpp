@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadCaptureRuns,
             "UnwritableSystemPath", { "-o", "/proc/intro.gif", "--seconds", "1" }, "/proc/intro.gif: cannot write" },
         TBadRun { "LayoutDoesNotParse", { "--layout", "broken.layout", "-o", "intro.gif" }, "broken.layout: line 3" },
         TBadRun {
-            "LayoutMissing", { "--layout", "missing.layout", "-o", "intro.gif" }, "missing.layout: cannot read" }), NameOfCase);
+            "LayoutMissing", { "--layout", "missing.layout", "-o", "intro.gif" }, "missing.layout: cannot read" }),
+    NameOfCase);
 
 TEST_F(CaptureProgram, SixSecondsMakeALoopingGifOfAFrameEvery50Milliseconds)
 {

@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Pixels, ChangedBoundsOf,
         TChangeCase { "BottomRightCorner", { { 11, 8 } }, Rect(11, 8, 12, 9) },
         TChangeCase { "TwoApartSpanBoth", { { 2, 7 }, { 9, 1 } }, Rect(2, 1, 10, 8) },
         // The left edge comes from one row and the right edge from another.
-        TChangeCase { "EdgesFromDifferentRows", { { 1, 3 }, { 4, 3 }, { 10, 5 } }, Rect(1, 3, 11, 6) }), NameOfCase);
+        TChangeCase { "EdgesFromDifferentRows", { { 1, 3 }, { 4, 3 }, { 10, 5 } }, Rect(1, 3, 11, 6) }),
+    NameOfCase);
 
 TEST(ChangedBounds, AnotherSizeIsAllChanged)
 {

@@ -136,16 +136,11 @@ TEST_P(GalleryParts, Move)
 }
 
 INSTANTIATE_TEST_SUITE_P(Everything, GalleryParts,
-    testing::Values(
-        TPlace { "RightToLeftGapped", { 8, 24, 312, 52 } },
-        TPlace { "LeftToRightSeamless", BannerLeftToRight },
-        TPlace { "TopToBottomGapped", { 8, 76, 156, 148 } },
-        TPlace { "BottomToTopSeamless", { 164, 76, 312, 148 } },
-        TPlace { "LinesLeftJustified", { 328, 76, 424, 148 } },
-        TPlace { "LinesCentred", { 432, 76, 528, 148 } },
-        TPlace { "LinesRightJustified", { 536, 76, 632, 148 } },
-        TPlace { "PictureDrawnInCode", { 8, 172, 312, 212 } },
-        TPlace { "OnlyOnce", BannerOnce },
+    testing::Values(TPlace { "RightToLeftGapped", { 8, 24, 312, 52 } },
+        TPlace { "LeftToRightSeamless", BannerLeftToRight }, TPlace { "TopToBottomGapped", { 8, 76, 156, 148 } },
+        TPlace { "BottomToTopSeamless", { 164, 76, 312, 148 } }, TPlace { "LinesLeftJustified", { 328, 76, 424, 148 } },
+        TPlace { "LinesCentred", { 432, 76, 528, 148 } }, TPlace { "LinesRightJustified", { 536, 76, 632, 148 } },
+        TPlace { "PictureDrawnInCode", { 8, 172, 312, 212 } }, TPlace { "OnlyOnce", BannerOnce },
         TPlace { "Starfield", Starfield }),
     [](auto const& info) { return std::string(info.param.Name); });
 
@@ -217,7 +212,8 @@ TEST_P(LinesBanners, AlignTheirLines)
             std::this_thread::sleep_for(100ms); // one line alone in view: look again
             continue;
         }
-        EXPECT_LE(Spread(lines, GetParam().Aligned), 3) << "first columns spread " << spreadOfFirst << ", last " << spreadOfLast;
+        EXPECT_LE(Spread(lines, GetParam().Aligned), 3)
+            << "first columns spread " << spreadOfFirst << ", last " << spreadOfLast;
         return;
     }
     FAIL() << "never saw two lines at once";

@@ -133,7 +133,6 @@ TEST_P(GoldenFrames, MatchTheKeptFramePixelForPixel)
            << "; the difference in red: " << differencePath << ". If the change is meant, run tools/update-golden.";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Intro, GoldenFrames, testing::ValuesIn(Moments), NameOfCase);
+INSTANTIATE_TEST_SUITE_P(Intro, GoldenFrames, testing::ValuesIn(Moments), NameOfCase);
 
 } // namespace

@@ -35,7 +35,8 @@ struct TEdgeCase {
 
 TEST_F(Bevels, BoxEdgesAreOnePixelInTheClassicCorners)
 {
-    for (TEdgeCase c : { TEdgeCase { bsLowered, clBtnShadow, clBtnHighlight }, TEdgeCase { bsRaised, clBtnHighlight, clBtnShadow } }) {
+    for (TEdgeCase c :
+        { TEdgeCase { bsLowered, clBtnShadow, clBtnHighlight }, TEdgeCase { bsRaised, clBtnHighlight, clBtnShadow } }) {
         Bevel->SetStyle(c.Style);
         TSurface shot = App.Screenshot(Form);
         TColor topLeft = ColorToRGB(c.TopLeft);

@@ -142,13 +142,13 @@ TEST(BitmapTest, DamagedDataIsRefused)
     TPropertyList list;
     auto const& data = DataProperty(bitmap, list);
     std::vector<std::vector<std::uint8_t>> const damaged {
-        {},                                            // no header
-        { 2, 0, 0, 0, 2, 0, 0 },                       // short header
-        { 2, 0, 0, 0, 2, 0, 0, 0, 1, 2, 3 },           // too few pixel bytes
+        {},                                                 // no header
+        { 2, 0, 0, 0, 2, 0, 0 },                            // short header
+        { 2, 0, 0, 0, 2, 0, 0, 0, 1, 2, 3 },                // too few pixel bytes
         { 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0x7F }, // a huge size with no pixels behind it
-        { 0, 0, 0, 0x80, 1, 0, 0, 0 },                 // a negative width
-        { 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F },        // 0 x 2^31-1: no pixel at all, rows without end
-        { 0x00, 0x80, 0, 0, 0, 0, 0, 0 },              // 32768 x 0: wider than any control
+        { 0, 0, 0, 0x80, 1, 0, 0, 0 },                      // a negative width
+        { 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F },             // 0 x 2^31-1: no pixel at all, rows without end
+        { 0x00, 0x80, 0, 0, 0, 0, 0, 0 },                   // 32768 x 0: wider than any control
     };
     for (auto const& bytes : damaged) {
         EXPECT_THROW(data.Restore(bitmap, TLayoutBinary { bytes }, {}), Exception);

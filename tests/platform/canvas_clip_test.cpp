@@ -41,32 +41,49 @@ TBitmap& Stamp()
 }
 
 std::vector<TPrimitive> const Primitives {
-    { "FillRect", [](TCanvas& c) { c.FillRect({ -100, -100, 100, 100 }); } },
-    { "Rectangle", [](TCanvas& c) { c.Rectangle(-100, -100, 100, 100); c.Rectangle(-3, -2, 7, 6); } },
-    { "RectangleWidePen", [](TCanvas& c) { c.Pen().SetWidth(3); c.Rectangle(-4, -3, 8, 7); } },
+    { "FillRect",
+        [](TCanvas& c) {
+            c.FillRect({ -100, -100, 100, 100 });
+        } },
+    { "Rectangle",
+        [](TCanvas& c) {
+            c.Rectangle(-100, -100, 100, 100);
+            c.Rectangle(-3, -2, 7, 6);
+        } },
+    { "RectangleWidePen",
+        [](TCanvas& c) {
+            c.Pen().SetWidth(3);
+            c.Rectangle(-4, -3, 8, 7);
+        } },
     { "Draw", [](TCanvas& c) { c.Draw(-20, -20, Stamp()); } },
-    { "CopyRect", [](TCanvas& c) { c.CopyRect({ -20, -20, 20, 20 }, Stamp().Canvas(), { 0, 0, 40, 40 }); } },
-    { "Lines", [](TCanvas& c) {
-         for (int w = 1; w <= 3; ++w) {
-             c.Pen().SetWidth(w);
-             for (int i = -12; i <= 12; ++i) {
-                 c.MoveTo(-30, i);
-                 c.LineTo(30, -i);
-                 c.MoveTo(i, -30);
-                 c.LineTo(-i + 3, 30);
-             }
-         }
-     } },
-    { "SetPixel", [](TCanvas& c) {
-         for (int y = -10; y < 15; ++y)
-             for (int x = -10; x < 15; ++x)
-                 c.SetPixel(x, y, Ink);
-     } },
-    { "TextOut", [](TCanvas& c) {
-         c.Font().SetHeight(-30);
-         c.Font().SetColor(Ink);
-         c.TextOut(-9, -12, "WWW");
-     } },
+    { "CopyRect",
+        [](TCanvas& c) {
+            c.CopyRect({ -20, -20, 20, 20 }, Stamp().Canvas(), { 0, 0, 40, 40 });
+        } },
+    { "Lines",
+        [](TCanvas& c) {
+            for (int w = 1; w <= 3; ++w) {
+                c.Pen().SetWidth(w);
+                for (int i = -12; i <= 12; ++i) {
+                    c.MoveTo(-30, i);
+                    c.LineTo(30, -i);
+                    c.MoveTo(i, -30);
+                    c.LineTo(-i + 3, 30);
+                }
+            }
+        } },
+    { "SetPixel",
+        [](TCanvas& c) {
+            for (int y = -10; y < 15; ++y)
+                for (int x = -10; x < 15; ++x)
+                    c.SetPixel(x, y, Ink);
+        } },
+    { "TextOut",
+        [](TCanvas& c) {
+            c.Font().SetHeight(-30);
+            c.Font().SetColor(Ink);
+            c.TextOut(-9, -12, "WWW");
+        } },
 };
 
 class ClipRingTest : public testing::TestWithParam<TPrimitive> { };
@@ -152,7 +169,8 @@ TEST(ClipTest, WhileAStateIsSavedTheSurfaceClipOnlyNarrows)
         EXPECT_EQ(canvas.ClipRect(), (TRect { 0, 0, 5, 5 }));
         canvas.FillRect({ 0, 0, 24, 24 });
         EXPECT_TRUE(RectIsColor(bitmap, { 0, 0, 5, 5 }, Ink));
-        EXPECT_TRUE(OutsideIsColor(bitmap, { 0, 0, 5, 5 }, Ring)) << PixelPicture(bitmap, { { Ring, '.' }, { Ink, '#' } });
+        EXPECT_TRUE(OutsideIsColor(bitmap, { 0, 0, 5, 5 }, Ring))
+            << PixelPicture(bitmap, { { Ring, '.' }, { Ink, '#' } });
         TControlLayer::SetCanvasClip(canvas, { 3, 3, 20, 20 }); // narrower still: taken
         EXPECT_EQ(canvas.ClipRect(), (TRect { 3, 3, 5, 5 }));
     }

@@ -56,7 +56,8 @@ TEST_P(CopyRectTest, MovesExactlyThePixelsAsked)
     dest.Canvas().CopyRect(c.Dest, source.Canvas(), c.Source);
     for (int y = 0; y < dest.Height(); ++y) {
         for (int x = 0; x < dest.Width(); ++x)
-            ASSERT_EQ(dest.PixelColor(x, y), ExpectedCopyPixel(c, source.Surface().Bounds(), x, y)) << "at " << x << "," << y;
+            ASSERT_EQ(dest.PixelColor(x, y), ExpectedCopyPixel(c, source.Surface().Bounds(), x, y))
+                << "at " << x << "," << y;
     }
 }
 
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Edges, CopyRectTest,
         TCopyCase { "clip_cuts_all_sides", { 0, 0, 8, 6 }, { 0, 0, 8, 6 }, { 2, 1, 6, 5 } },
         TCopyCase { "clip_and_source_edge", { 2, 2, 10, 8 }, { 3, 2, 11, 8 }, { 0, 3, 7, 10 } },
         TCopyCase { "dest_smaller_than_source", { 2, 2, 5, 4 }, { 1, 1, 7, 6 }, {} },
-        TCopyCase { "source_smaller_than_dest", { 2, 2, 11, 9 }, { 1, 1, 4, 3 }, {} }), NameOfCase);
+        TCopyCase { "source_smaller_than_dest", { 2, 2, 11, 9 }, { 1, 1, 4, 3 }, {} }),
+    NameOfCase);
 
 TEST(CopyRectTest, OverlappingCopyOnOneSurfaceReadsBeforeItWrites)
 {
@@ -83,7 +85,8 @@ TEST(CopyRectTest, OverlappingCopyOnOneSurfaceReadsBeforeItWrites)
     struct TShift {
         int Dx, Dy;
     };
-    for (TShift shift : { TShift { 1, 0 }, TShift { -1, 0 }, TShift { 0, 1 }, TShift { 0, -1 }, TShift { 2, 3 }, TShift { -2, -1 } }) {
+    for (TShift shift :
+        { TShift { 1, 0 }, TShift { -1, 0 }, TShift { 0, 1 }, TShift { 0, -1 }, TShift { 2, 3 }, TShift { -2, -1 } }) {
         TBitmap bitmap;
         FillNumbered(bitmap, 8, 6);
         TRect source { 1, 1, 7, 5 };

@@ -52,14 +52,13 @@ TEST_P(FillRectTest, CoversExactlyItsRectangle)
 
 INSTANTIATE_TEST_SUITE_P(Rectangles, FillRectTest,
     testing::Values(TFillCase { { 3, 2, 9, 7 }, { 3, 2, 9, 7 } }, // right and bottom left out
-        TFillCase { { 5, 5, 6, 6 }, { 5, 5, 6, 6 } },              // one pixel
-        TFillCase { { 4, 4, 4, 8 }, {} },                          // no width
-        TFillCase { { 8, 3, 2, 7 }, {} },                          // right before left
-        TFillCase { { -5, -5, 2, 3 }, { 0, 0, 2, 3 } },            // over the top-left corner
-        TFillCase { { 10, 8, 40, 40 }, { 10, 8, 12, 10 } },        // over the bottom-right corner
-        TFillCase { { -1000000000, 4, 1000000000, 5 }, { 0, 4, 12, 5 } },
-        TFillCase { { 12, 0, 20, 10 }, {} }),
-    PrintedCase);                     // just beyond the right edge
+        TFillCase { { 5, 5, 6, 6 }, { 5, 5, 6, 6 } },             // one pixel
+        TFillCase { { 4, 4, 4, 8 }, {} },                         // no width
+        TFillCase { { 8, 3, 2, 7 }, {} },                         // right before left
+        TFillCase { { -5, -5, 2, 3 }, { 0, 0, 2, 3 } },           // over the top-left corner
+        TFillCase { { 10, 8, 40, 40 }, { 10, 8, 12, 10 } },       // over the bottom-right corner
+        TFillCase { { -1000000000, 4, 1000000000, 5 }, { 0, 4, 12, 5 } }, TFillCase { { 12, 0, 20, 10 }, {} }),
+    PrintedCase); // just beyond the right edge
 
 TEST(FillRectTest, ClearBrushFillsNothing)
 {
@@ -98,7 +97,8 @@ TColor ExpectedRectanglePixel(TRect shape, int width, int x, int y, TColor inter
 {
     if (!shape.Contains({ x, y }))
         return Ring;
-    bool band = x < shape.Left + width || x >= shape.Right - width || y < shape.Top + width || y >= shape.Bottom - width;
+    bool band = x < shape.Left + width || x >= shape.Right - width || y < shape.Top + width
+        || y >= shape.Bottom - width;
     return band ? Ink : interior;
 }
 
@@ -112,7 +112,8 @@ TEST_P(RectangleTest, OutlineInsideInteriorInBrush)
     canvas.Pen().SetWidth(width);
     canvas.Brush().SetColor(Inside);
     canvas.Rectangle(shape);
-    ExpectPixels(bitmap, [&, shape = shape, width = width](int x, int y) { return ExpectedRectanglePixel(shape, width, x, y, Inside); });
+    ExpectPixels(bitmap,
+        [&, shape = shape, width = width](int x, int y) { return ExpectedRectanglePixel(shape, width, x, y, Inside); });
 }
 
 TEST_P(RectangleTest, ClearBrushLeavesTheInterior)
@@ -127,13 +128,14 @@ TEST_P(RectangleTest, ClearBrushLeavesTheInterior)
     canvas.Pen().SetWidth(width);
     canvas.Brush().SetStyle(bsClear);
     canvas.Rectangle(shape);
-    ExpectPixels(bitmap, [&, shape = shape, width = width](int x, int y) { return ExpectedRectanglePixel(shape, width, x, y, clBlue); });
+    ExpectPixels(bitmap,
+        [&, shape = shape, width = width](int x, int y) { return ExpectedRectanglePixel(shape, width, x, y, clBlue); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RectangleTest,
     testing::Values(TRectangleCase { { 2, 2, 12, 10 }, 1 }, TRectangleCase { { 2, 2, 12, 10 }, 2 },
         TRectangleCase { { 2, 2, 12, 10 }, 3 }, TRectangleCase { { 3, 1, 9, 4 }, 1 },
-        TRectangleCase { { 3, 1, 9, 5 }, 2 }, // the bands meet in the middle
+        TRectangleCase { { 3, 1, 9, 5 }, 2 },   // the bands meet in the middle
         TRectangleCase { { 0, 0, 16, 14 }, 2 }, // the whole bitmap
         TRectangleCase { { -3, -2, 8, 9 }, 3 }, // over the top-left corner: clipped bands
         TRectangleCase { { 10, 6, 20, 20 }, 1 }, TRectangleCase { { 5, 5, 6, 6 }, 1 }),

@@ -37,10 +37,22 @@ void DrawLine(TCanvas& canvas, TLine line, TColor color, int width)
 // Lines from the middle of a 24 x 24 bitmap into all eight octants, on the axes and diagonals, and
 // lines that leave the bitmap.
 std::vector<TLine> const OctantLines {
-    { { 12, 12 }, { 20, 15 } }, { { 12, 12 }, { 15, 20 } }, { { 12, 12 }, { 9, 21 } }, { { 12, 12 }, { 3, 16 } },
-    { { 12, 12 }, { 2, 9 } }, { { 12, 12 }, { 10, 1 } }, { { 12, 12 }, { 17, 2 } }, { { 12, 12 }, { 22, 7 } },
-    { { 12, 12 }, { 20, 12 } }, { { 12, 12 }, { 12, 3 } }, { { 12, 12 }, { 4, 4 } }, { { 12, 12 }, { 19, 19 } },
-    { { 3, 4 }, { 4, 6 } }, { { 20, 20 }, { 19, 20 } }, { { -5, 3 }, { 30, 19 } }, { { 23, -4 }, { 1, 29 } },
+    { { 12, 12 }, { 20, 15 } },
+    { { 12, 12 }, { 15, 20 } },
+    { { 12, 12 }, { 9, 21 } },
+    { { 12, 12 }, { 3, 16 } },
+    { { 12, 12 }, { 2, 9 } },
+    { { 12, 12 }, { 10, 1 } },
+    { { 12, 12 }, { 17, 2 } },
+    { { 12, 12 }, { 22, 7 } },
+    { { 12, 12 }, { 20, 12 } },
+    { { 12, 12 }, { 12, 3 } },
+    { { 12, 12 }, { 4, 4 } },
+    { { 12, 12 }, { 19, 19 } },
+    { { 3, 4 }, { 4, 6 } },
+    { { 20, 20 }, { 19, 20 } },
+    { { -5, 3 }, { 30, 19 } },
+    { { 23, -4 }, { 1, 29 } },
 };
 
 class LineOctantTest : public testing::TestWithParam<TLine> { };
@@ -82,7 +94,8 @@ TEST_P(LineOctantTest, RedrawInAnotherColourCoversExactlyTheFirstDraw)
 // The clipped walk must start on exactly the pixel the whole walk would reach there.
 TEST_P(LineOctantTest, ClippedLineIsTheWholeLineCut)
 {
-    TRect const clips[] = { { 5, 6, 17, 15 }, { 13, 0, 14, 24 }, { 0, 13, 24, 15 }, { 0, 0, 11, 11 }, { 19, 2, 24, 22 } };
+    TRect const clips[] = { { 5, 6, 17, 15 }, { 13, 0, 14, 24 }, { 0, 13, 24, 15 }, { 0, 0, 11, 11 },
+        { 19, 2, 24, 22 } };
     for (int width = 1; width <= 3; ++width) {
         TBitmap whole;
         FillBitmap(whole, 24, 24, Ring);
@@ -109,11 +122,12 @@ TEST(LineTest, ShallowLineRoundsToTheNearestRow)
     TBitmap bitmap;
     FillBitmap(bitmap, 6, 4, Ring);
     DrawLine(bitmap.Canvas(), { { 0, 0 }, { 4, 2 } }, First, 1);
-    EXPECT_EQ(PixelPicture(bitmap, { { Ring, '.' }, { First, '#' } }), "\n"
-                                                                         "#.....\n"
-                                                                         ".##...\n"
-                                                                         "...#..\n"
-                                                                         "......\n");
+    EXPECT_EQ(PixelPicture(bitmap, { { Ring, '.' }, { First, '#' } }),
+        "\n"
+        "#.....\n"
+        ".##...\n"
+        "...#..\n"
+        "......\n");
 }
 
 struct TStampCase {
@@ -132,12 +146,13 @@ TEST_P(LineStampTest, WidePenPaintsASquareAtEachPathPixel)
     FillBitmap(bitmap, 12, 10, Ring);
     DrawLine(bitmap.Canvas(), { { 3, 5 }, { 7, 5 } }, First, GetParam().Width);
     EXPECT_TRUE(RectIsColor(bitmap, GetParam().Covered, First));
-    EXPECT_TRUE(OutsideIsColor(bitmap, GetParam().Covered, Ring)) << PixelPicture(bitmap, { { Ring, '.' }, { First, '#' } });
+    EXPECT_TRUE(OutsideIsColor(bitmap, GetParam().Covered, Ring))
+        << PixelPicture(bitmap, { { Ring, '.' }, { First, '#' } });
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, LineStampTest,
-    testing::Values(TStampCase { 1, { 3, 5, 7, 6 } }, TStampCase { 2, { 3, 5, 8, 7 } }, TStampCase { 3, { 2, 4, 8, 7 } },
-        TStampCase { 4, { 2, 4, 9, 8 } }),
+    testing::Values(TStampCase { 1, { 3, 5, 7, 6 } }, TStampCase { 2, { 3, 5, 8, 7 } },
+        TStampCase { 3, { 2, 4, 8, 7 } }, TStampCase { 4, { 2, 4, 9, 8 } }),
     PrintedCase);
 
 TEST(LineTest, ZeroLengthDrawsNothing)
@@ -198,8 +213,8 @@ TEST(LineTest, WidePenStaysInsideTheClipAtTheSurfaceEdge)
     FillBitmap(bitmap, 10, 10, Ring);
     TCanvas& canvas = bitmap.Canvas();
     canvas.IntersectClipRect({ 2, 2, 8, 8 });
-    DrawLine(canvas, { { -5, 1 }, { 15, 1 } }, First, 3);  // path just above the clip: its squares reach row 2
-    DrawLine(canvas, { { 8, -5 }, { 8, 15 } }, First, 3);  // path just right of it: squares reach column 7
+    DrawLine(canvas, { { -5, 1 }, { 15, 1 } }, First, 3); // path just above the clip: its squares reach row 2
+    DrawLine(canvas, { { 8, -5 }, { 8, 15 } }, First, 3); // path just right of it: squares reach column 7
     EXPECT_TRUE(OutsideIsColor(bitmap, { 2, 2, 8, 8 }, Ring));
     EXPECT_TRUE(RectIsColor(bitmap, { 2, 2, 8, 3 }, First));
     EXPECT_TRUE(RectIsColor(bitmap, { 7, 2, 8, 8 }, First));

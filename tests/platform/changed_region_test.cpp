@@ -50,12 +50,13 @@ TEST_P(DisjointRectSetAdd, KeepsFarApartPartsApartAndMergesOverlaps)
 
 // The intro's three animated areas, and what happens around them.
 INSTANTIATE_TEST_SUITE_P(Cases, DisjointRectSetAdd,
-    ::testing::Values(
-        TAddCase { "BannersAndStarfield", { Bounds(16, 8, 401, 49), Bounds(112, 80, 200, 160), Bounds(8, 256, 417, 25) },
-            { Bounds(16, 8, 401, 49), Bounds(112, 80, 200, 160), Bounds(8, 256, 417, 25) } },
+    ::testing::Values(TAddCase { "BannersAndStarfield",
+                          { Bounds(16, 8, 401, 49), Bounds(112, 80, 200, 160), Bounds(8, 256, 417, 25) },
+                          { Bounds(16, 8, 401, 49), Bounds(112, 80, 200, 160), Bounds(8, 256, 417, 25) } },
         TAddCase { "OverlapMerges", { Rect(0, 0, 10, 10), Rect(5, 5, 20, 20) }, { Rect(0, 0, 20, 20) } },
         // The third part overlaps both earlier ones: all three become one.
-        TAddCase { "ChainMerges", { Rect(0, 0, 10, 10), Rect(30, 0, 40, 10), Rect(5, 0, 35, 5) }, { Rect(0, 0, 40, 10) } },
+        TAddCase {
+            "ChainMerges", { Rect(0, 0, 10, 10), Rect(30, 0, 40, 10), Rect(5, 0, 35, 5) }, { Rect(0, 0, 40, 10) } },
         // The union of the first two grows over the third, which it then absorbs too.
         TAddCase { "GrownPartAbsorbsMore", { Rect(0, 20, 5, 25), Rect(0, 0, 10, 10), Rect(5, 5, 12, 22) },
             { Rect(0, 0, 12, 25) } },
@@ -88,8 +89,9 @@ TEST_P(DisjointRectSetSubtract, LeavesExactlyThePixelsOutsideWhatWasTaken)
     for (int y = area.Top - 1; y <= area.Bottom; ++y) {
         for (int x = area.Left - 1; x <= area.Right; ++x) {
             TRect const pixel { x, y, x + 1, y + 1 };
-            bool const taken = std::any_of(GetParam().Taken.begin(), GetParam().Taken.end(),
-                [&](TRect const& rect) { return rect.Contains({ x, y }); });
+            bool const taken = std::any_of(GetParam().Taken.begin(), GetParam().Taken.end(), [&](TRect const& rect) {
+                return rect.Contains({ x, y });
+            });
             long const expected = area.Contains({ x, y }) && !taken ? 1 : 0;
             ASSERT_EQ(CoveredPixels(set, pixel), expected) << "at " << x << ", " << y;
         }
@@ -98,7 +100,8 @@ TEST_P(DisjointRectSetSubtract, LeavesExactlyThePixelsOutsideWhatWasTaken)
 
 // The main window's client area under its two panels, and the shapes a window above can cut.
 INSTANTIATE_TEST_SUITE_P(Cases, DisjointRectSetSubtract,
-    ::testing::Values(TSubtractCase { "FormUnderItsTwoPanels", Rect(0, 0, 43, 35), { Rect(0, 0, 43, 7), Rect(0, 29, 43, 35) } },
+    ::testing::Values(
+        TSubtractCase { "FormUnderItsTwoPanels", Rect(0, 0, 43, 35), { Rect(0, 0, 43, 7), Rect(0, 29, 43, 35) } },
         TSubtractCase { "HoleInTheMiddle", Rect(0, 0, 20, 20), { Rect(5, 5, 15, 15) } },
         TSubtractCase { "CornerCut", Rect(0, 0, 20, 20), { Rect(15, -5, 30, 5) } },
         TSubtractCase { "EverythingTaken", Rect(0, 0, 20, 20), { Rect(-1, -1, 21, 21) } },
@@ -121,7 +124,9 @@ TEST(DisjointRectSet, ASubtractionPastTheCapacityCoversMoreNeverLess)
     EXPECT_LE(set.Rects().size(), TDisjointRectSet::Capacity);
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 80; ++x) {
-            bool const inHole = std::any_of(holes.begin(), holes.end(), [&](TRect const& hole) { return hole.Contains({ x, y }); });
+            bool const inHole = std::any_of(holes.begin(), holes.end(), [&](TRect const& hole) {
+                return hole.Contains({ x, y });
+            });
             if (!inHole) {
                 ASSERT_EQ(CoveredPixels(set, { x, y, x + 1, y + 1 }), 1) << "at " << x << ", " << y;
             }

@@ -22,10 +22,7 @@ void PrintTo(TSchemeCase const& c, std::ostream* out)
 
 class ColorToRGBTest : public testing::TestWithParam<TSchemeCase> { };
 
-TEST_P(ColorToRGBTest, ResolvesTheClassicScheme)
-{
-    EXPECT_EQ(ColorToRGB(GetParam().Scheme), GetParam().Rgb);
-}
+TEST_P(ColorToRGBTest, ResolvesTheClassicScheme) { EXPECT_EQ(ColorToRGB(GetParam().Scheme), GetParam().Rgb); }
 
 INSTANTIATE_TEST_SUITE_P(Scheme, ColorToRGBTest,
     testing::Values(TSchemeCase { clBtnFace, 0xC0C0C0 }, TSchemeCase { clBtnHighlight, 0xFFFFFF },
@@ -35,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Scheme, ColorToRGBTest,
         TSchemeCase { clGrayText, 0x808080 }, TSchemeCase { clInfoBk, 0xE1FFFF }, TSchemeCase { clHighlight, 0x800000 },
         TSchemeCase { clBtnText, 0x000000 }, TSchemeCase { 0x800000FF, 0x000000 }, // no such scheme entry
         TSchemeCase { clTeal, 0x808000 }, TSchemeCase { 0x02123456, 0x123456 }),
-    PrintedCase);  // explicit: high byte dropped
+    PrintedCase); // explicit: high byte dropped
 
 TEST(ColorTest, PixelsAreRedGreenBlueFromTheHighByte)
 {
@@ -65,11 +62,11 @@ TEST_P(ColorNameTest, NamesRoundTrip)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ColorNameTest,
-    testing::Values(TNameCase { "clBlack", clBlack }, TNameCase { "clMaroon", clMaroon }, TNameCase { "clTeal", clTeal },
-        TNameCase { "clGray", clGray }, TNameCase { "clRed", clRed }, TNameCase { "clWhite", clWhite },
-        TNameCase { "clSilver", clSilver }, TNameCase { "clBtnFace", clBtnFace }, TNameCase { "clWindow", clWindow },
-        TNameCase { "clWindowText", clWindowText }, TNameCase { "clInfoBk", clInfoBk },
-        TNameCase { "clScrollBar", clScrollBar }, TNameCase { "clNone", clNone }),
+    testing::Values(TNameCase { "clBlack", clBlack }, TNameCase { "clMaroon", clMaroon },
+        TNameCase { "clTeal", clTeal }, TNameCase { "clGray", clGray }, TNameCase { "clRed", clRed },
+        TNameCase { "clWhite", clWhite }, TNameCase { "clSilver", clSilver }, TNameCase { "clBtnFace", clBtnFace },
+        TNameCase { "clWindow", clWindow }, TNameCase { "clWindowText", clWindowText },
+        TNameCase { "clInfoBk", clInfoBk }, TNameCase { "clScrollBar", clScrollBar }, TNameCase { "clNone", clNone }),
     NameOfCase);
 
 TEST(ColorNameTest, AliasesReadButAreNeverWritten)

@@ -31,8 +31,9 @@ TEST_P(FontResolverTest, LayoutFamiliesResolveToTheirSubstitutes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, FontResolverTest,
-    testing::Values(TFamilyCase { "MS Sans Serif", "Liberation Sans" }, TFamilyCase { "KlingonBlade", "Slender Stubby BRK" },
-        TFamilyCase { "Oswald Conspiracy", "DejaVu Sans" }, TFamilyCase { "Century Gothic", "URW Gothic" }),
+    testing::Values(TFamilyCase { "MS Sans Serif", "Liberation Sans" },
+        TFamilyCase { "KlingonBlade", "Slender Stubby BRK" }, TFamilyCase { "Oswald Conspiracy", "DejaVu Sans" },
+        TFamilyCase { "Century Gothic", "URW Gothic" }),
     [](auto const& info) { return CaseName(info.param.Asked); });
 
 TEST(FontResolverTest, SynthesisOnlyWhereTheFaceLacksTheStyle)

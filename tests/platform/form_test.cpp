@@ -137,7 +137,8 @@ TEST_F(Forms, DoubleClickSeesTheShiftAndCtrlStateThroughGetKeyState)
     block->OnDblClick = TNotifyEvent([&](TObject*) {
         seen.push_back({ (GetKeyState(VK_SHIFT) & 0x8000) != 0, (GetKeyState(VK_CONTROL) & 0x8000) != 0 });
     });
-    for (TShiftState shift : { TShiftState { ssShift, ssCtrl }, TShiftState { ssShift }, TShiftState { ssCtrl }, TShiftState {} })
+    for (TShiftState shift :
+        { TShiftState { ssShift, ssCtrl }, TShiftState { ssShift }, TShiftState { ssCtrl }, TShiftState {} })
         App.DoubleClick(*block, shift);
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_TRUE(seen[0].Shift && seen[0].Ctrl);

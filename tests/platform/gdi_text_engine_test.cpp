@@ -25,14 +25,15 @@ class GdiFamilies : public testing::TestWithParam<TFamilyCase> { };
 TEST_P(GdiFamilies, TheSystemsOwnFaceWhereItHasOneElseTheSubstitute)
 {
     std::string const asked = GetParam().Asked;
-    std::wstring const expected = TGdiTextEngine::SystemHasFamily(asked) ? WideFromUtf8(asked) : WideFromUtf8(GetParam().Substitute);
+    std::wstring const expected = TGdiTextEngine::SystemHasFamily(asked) ? WideFromUtf8(asked)
+                                                                         : WideFromUtf8(GetParam().Substitute);
     EXPECT_EQ(Utf8FromWide(TGdiTextEngine::Instance().FamilyFor(asked)), Utf8FromWide(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, GdiFamilies,
-    testing::Values(TFamilyCase { "MS Sans Serif", "Liberation Sans" }, TFamilyCase { "KlingonBlade", "Slender Stubby BRK" },
-        TFamilyCase { "Oswald Conspiracy", "DejaVu Sans" }, TFamilyCase { "Century Gothic", "URW Gothic" },
-        TFamilyCase { "No Such Family 4711", "No Such Family 4711" }),
+    testing::Values(TFamilyCase { "MS Sans Serif", "Liberation Sans" },
+        TFamilyCase { "KlingonBlade", "Slender Stubby BRK" }, TFamilyCase { "Oswald Conspiracy", "DejaVu Sans" },
+        TFamilyCase { "Century Gothic", "URW Gothic" }, TFamilyCase { "No Such Family 4711", "No Such Family 4711" }),
     [](auto const& info) {
         std::string name;
         for (char c : std::string(info.param.Asked))

@@ -12,10 +12,7 @@
 namespace {
 constexpr TColor Sentinel = clFuchsia;
 
-TColor Face()
-{
-    return ColorToRGB(clBtnFace);
-}
+TColor Face() { return ColorToRGB(clBtnFace); }
 
 // Paints the whole surface of `window` in the sentinel colour, behind the control layer's back.
 void FillSurface(TWinControl& window, TColor color)
@@ -25,10 +22,7 @@ void FillSurface(TWinControl& window, TColor color)
     canvas.FillRect(window.Surface().Bounds());
 }
 
-TColor SurfaceColor(TWinControl& window, int x, int y)
-{
-    return ColorAt(window.Surface(), x, y);
-}
+TColor SurfaceColor(TWinControl& window, int x, int y) { return ColorAt(window.Surface(), x, y); }
 
 struct GraphicControl : ::testing::Test {
     THeadlessApplication App;
@@ -222,8 +216,8 @@ struct ConcealedForm : GraphicControl {
         Timer->SetInterval(50);
         Timer->OnTimer = TNotifyEvent([this](TObject*) {
             ++Ticks;
-            Animated->Repaint();                               // the immediate repaint of a tick
-            Animated->Canvas().SetPixel(0, 0, clYellow);       // and drawing straight on the canvas
+            Animated->Repaint();                         // the immediate repaint of a tick
+            Animated->Canvas().SetPixel(0, 0, clYellow); // and drawing straight on the canvas
         });
         App.AdvanceTime(100);
     }

@@ -2,8 +2,8 @@
 
 #include "platform/controls/Button.h"
 #include "platform/controls/Panel.h"
-#include "platform/forms/StandardClasses.h"
 #include "platform/core/Exception.h"
+#include "platform/forms/StandardClasses.h"
 #include "platform/layout/ClassRegistry.h"
 #include "tests/support/HeadlessApplication.h"
 
@@ -117,7 +117,7 @@ TEST_F(LayoutForms, AFileBecomesAFormWithItsControlsAndHandlersBoundByName)
 
 TEST_F(LayoutForms, TheRootIsTheRegisteredFormClassOfThatNameOrElseAPlainForm)
 {
-    TLayoutHandlers handlers { { "BtnGoClick", [](TObject*) { } } };
+    TLayoutHandlers handlers { { "BtnGoClick", [](TObject*) {} } };
     auto unknown = LoadFormFromText(OrderLayout, "order", handlers);
     EXPECT_EQ(typeid(*unknown), typeid(TForm));
 
@@ -131,7 +131,8 @@ TEST_F(LayoutForms, AFallbackBindsTheMethodsTheTableLacks)
 {
     std::vector<std::string> reported;
     TLayoutHandlers handlers;
-    handlers.SetFallback([&](std::string const& name) { return [&reported, name](TObject*) { reported.push_back(name); }; });
+    handlers.SetFallback(
+        [&](std::string const& name) { return [&reported, name](TObject*) { reported.push_back(name); }; });
     auto form = LoadFormFromText(OrderLayout, "order", handlers);
     auto* button = dynamic_cast<TButton*>(form->FindComponent("BtnGo"));
     ASSERT_NE(button, nullptr);
@@ -141,7 +142,7 @@ TEST_F(LayoutForms, AFallbackBindsTheMethodsTheTableLacks)
 
 TEST_F(LayoutForms, CreateFormFromFileGivesTheApplicationItsMainForm)
 {
-    TLayoutHandlers handlers { { "BtnGoClick", [](TObject*) { } } };
+    TLayoutHandlers handlers { { "BtnGoClick", [](TObject*) {} } };
     TForm* form = CreateFormFromFile(App.Application(), WriteFile("main.layout", OrderLayout), handlers);
     EXPECT_EQ(App.Application().MainForm(), form);
     EXPECT_EQ(form->Owner(), &App.Application());
@@ -152,7 +153,7 @@ TEST_F(LayoutForms, CreateFormFromFileGivesTheApplicationItsMainForm)
 
 TEST_F(LayoutForms, TheApplicationAdoptsOnlyFormsItOwns)
 {
-    TLayoutHandlers handlers { { "BtnGoClick", [](TObject*) { } } };
+    TLayoutHandlers handlers { { "BtnGoClick", [](TObject*) {} } };
     TComponent stranger(nullptr);
     auto form = LoadFormFromText(OrderLayout, "order", handlers, &stranger);
     EXPECT_EQ(MessageOf([&] { App.Application().AdoptForm(std::move(form)); }),
@@ -173,14 +174,16 @@ class LayoutFormErrors : public LayoutForms, public ::testing::WithParamInterfac
 // Each text has built a panel (or more) before it fails, so a form or control left behind shows.
 TEST_P(LayoutFormErrors, NameFileLineAndColumnAndLeaveNoFormBehind)
 {
-    TLayoutHandlers handlers { { "BtnGoClick", [](TObject*) { } } };
+    TLayoutHandlers handlers { { "BtnGoClick", [](TObject*) {} } };
     auto path = WriteFile("bad.layout", GetParam().Text);
     TComponent owner(nullptr);
 
-    EXPECT_EQ(MessageOf([&] { (void)LoadFormFromFile(path, handlers, &owner); }), path.string() + ":" + GetParam().Message);
+    EXPECT_EQ(
+        MessageOf([&] { (void)LoadFormFromFile(path, handlers, &owner); }), path.string() + ":" + GetParam().Message);
     EXPECT_TRUE(App.Application().Forms().empty());
     EXPECT_EQ(owner.ComponentCount(), 0);
-    EXPECT_EQ(MessageOf([&] { (void)CreateFormFromFile(App.Application(), path, handlers); }), path.string() + ":" + GetParam().Message);
+    EXPECT_EQ(MessageOf([&] { (void)CreateFormFromFile(App.Application(), path, handlers); }),
+        path.string() + ":" + GetParam().Message);
     EXPECT_TRUE(App.Application().Forms().empty());
     EXPECT_EQ(App.Application().MainForm(), nullptr);
 }
@@ -192,15 +195,19 @@ std::string Replaced(std::string text, std::string const& what, std::string cons
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LayoutFormErrors,
-    ::testing::Values(
-        TBadLayout { "UnknownMethod", Replaced(OrderLayout, "BtnGoClick", "BtnStopClick"), "16:17: OnClick: unknown method 'BtnStopClick'" },
+    ::testing::Values(TBadLayout { "UnknownMethod", Replaced(OrderLayout, "BtnGoClick", "BtnStopClick"),
+                          "16:17: OnClick: unknown method 'BtnStopClick'" },
         TBadLayout { "UnknownClass", Replaced(OrderLayout, "TButton", "TSlider"), "10:19: unknown class 'TSlider'" },
-        TBadLayout { "UnknownProperty", Replaced(OrderLayout, "Caption = 'Go'", "Text = 'Go'"), "15:7: unknown property 'Text'" },
+        TBadLayout { "UnknownProperty", Replaced(OrderLayout, "Caption = 'Go'", "Text = 'Go'"),
+            "15:7: unknown property 'Text'" },
         TBadLayout { "BadSyntax", Replaced(OrderLayout, "Width = 80", "Width 80"), "13:13: '=' expected" },
-        TBadLayout { "Truncated", std::string(OrderLayout).substr(0, std::string(OrderLayout).find("    end")), "17:1: 'end' expected" },
-        TBadLayout { "RootNotAForm", Replaced(OrderLayout, "TOrderWindow", "TPanel"), "1:15: the root class 'TPanel' is not a form" },
+        TBadLayout { "Truncated", std::string(OrderLayout).substr(0, std::string(OrderLayout).find("    end")),
+            "17:1: 'end' expected" },
+        TBadLayout { "RootNotAForm", Replaced(OrderLayout, "TOrderWindow", "TPanel"),
+            "1:15: the root class 'TPanel' is not a form" },
         TBadLayout { "Empty", "", "1:1: 'object' expected" },
-        TBadLayout { "AfterLoadStepFails", Replaced(OrderLayout, "Panel1: TPanel", "Panel1: TFailingPanel"), " the panel refused to load" }),
+        TBadLayout { "AfterLoadStepFails", Replaced(OrderLayout, "Panel1: TPanel", "Panel1: TFailingPanel"),
+            " the panel refused to load" }),
     [](auto const& info) { return std::string(info.param.Fault); });
 
 TEST_F(LayoutForms, AFileThatCannotBeReadIsNamed)

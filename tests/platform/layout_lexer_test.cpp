@@ -48,19 +48,11 @@ TEST_P(LayoutLexerStrings, DecodesQuotesAndCharacterCodes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LayoutLexerStrings,
-    ::testing::Values(
-        TStringCase { "''", "" },
-        TStringCase { "'It''s'", "It's" },
-        TStringCase { "''''", "'" },
-        TStringCase { "'a'#13'b'", "a\rb" },
-        TStringCase { "#13#10", "\r\n" },
-        TStringCase { "#$41#$0d", "A\r" },
-        TStringCase { "#0", std::string(1, '\0') },
-        TStringCase { "#233", "\xc3\xa9" },
-        TStringCase { "#8364", "\xe2\x82\xac" },
-        TStringCase { "#$10FFFF", "\xf4\x8f\xbf\xbf" },
-        TStringCase { "'tab\there'", "tab\there" },
-        TStringCase { "'caf\xc3\xa9'", "caf\xc3\xa9" }),
+    ::testing::Values(TStringCase { "''", "" }, TStringCase { "'It''s'", "It's" }, TStringCase { "''''", "'" },
+        TStringCase { "'a'#13'b'", "a\rb" }, TStringCase { "#13#10", "\r\n" }, TStringCase { "#$41#$0d", "A\r" },
+        TStringCase { "#0", std::string(1, '\0') }, TStringCase { "#233", "\xc3\xa9" },
+        TStringCase { "#8364", "\xe2\x82\xac" }, TStringCase { "#$10FFFF", "\xf4\x8f\xbf\xbf" },
+        TStringCase { "'tab\there'", "tab\there" }, TStringCase { "'caf\xc3\xa9'", "caf\xc3\xa9" }),
     [](auto const& info) { return SpelledCaseName(info.param.Written); });
 
 struct TIntegerCase {
@@ -80,17 +72,10 @@ TEST_P(LayoutLexerIntegers, ReadsDecimalAndHex)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LayoutLexerIntegers,
-    ::testing::Values(
-        TIntegerCase { "0", 0 },
-        TIntegerCase { "-11", -11 },
-        TIntegerCase { "007", 7 },
-        TIntegerCase { "$FF", 255 },
-        TIntegerCase { "$ff", 255 },
-        TIntegerCase { "-$10", -16 },
-        TIntegerCase { "$80000000", 0x80000000LL },
-        TIntegerCase { "9223372036854775807", INT64_MAX },
-        TIntegerCase { "-9223372036854775808", INT64_MIN },
-        TIntegerCase { "$7FFFFFFFFFFFFFFF", INT64_MAX },
+    ::testing::Values(TIntegerCase { "0", 0 }, TIntegerCase { "-11", -11 }, TIntegerCase { "007", 7 },
+        TIntegerCase { "$FF", 255 }, TIntegerCase { "$ff", 255 }, TIntegerCase { "-$10", -16 },
+        TIntegerCase { "$80000000", 0x80000000LL }, TIntegerCase { "9223372036854775807", INT64_MAX },
+        TIntegerCase { "-9223372036854775808", INT64_MIN }, TIntegerCase { "$7FFFFFFFFFFFFFFF", INT64_MAX },
         TIntegerCase { "-$8000000000000000", INT64_MIN }),
     [](auto const& info) { return SpelledCaseName(info.param.Written); });
 
@@ -168,7 +153,9 @@ TEST(LayoutLexer, SplitsSymbolsNamesAndBinary)
     texts.reserve(tokens.size());
     for (auto const& token : tokens)
         texts.push_back(token.Kind == Kind::Binary ? "<" + std::to_string(token.Bytes.size()) + " bytes>" : token.Text);
-    EXPECT_EQ(texts, (std::vector<std::string> { "Font", ".", "Style", "=", "[", "fsBold", ",", "x_1", "]", "+", "(", ")", "<2 bytes>" }));
+    EXPECT_EQ(texts,
+        (std::vector<std::string> {
+            "Font", ".", "Style", "=", "[", "fsBold", ",", "x_1", "]", "+", "(", ")", "<2 bytes>" }));
     EXPECT_EQ(tokens.back().Bytes, (std::vector<std::uint8_t> { 0x0A, 0x1B }));
 }
 

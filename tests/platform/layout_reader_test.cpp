@@ -86,8 +86,9 @@ TEST_F(LayoutReader, AppliesValuesInStoredOrderWhileReadingThenRunsAfterLoadStep
   end
 end
 )");
-    EXPECT_EQ(form->Entries(), (Entries { "Form1.Top", "Form1.Left", "A.Caption", "A.Count", "C.Flag", "B.Kind",
-                                   "Form1.Loaded", "A.Loaded", "C.Loaded", "B.Loaded" }));
+    EXPECT_EQ(form->Entries(),
+        (Entries { "Form1.Top", "Form1.Left", "A.Caption", "A.Count", "C.Flag", "B.Kind", "Form1.Loaded", "A.Loaded",
+            "C.Loaded", "B.Loaded" }));
     for (auto* component : form->Components())
         EXPECT_FALSE(component->IsLoading()) << component->Name();
     EXPECT_FALSE(form->IsLoading());
@@ -148,7 +149,8 @@ end
     EXPECT_EQ(w.Font().Height(), -11);
     EXPECT_EQ(w.Font().Name(), "Sans");
     // No "W.Lines", "W.Bitmap" or "W.Font": the owning properties' setters never ran.
-    EXPECT_EQ(form->Entries(), (Entries { "W.Font.Height", "W.Font.Name", "W.Font.Style", "W.ParentFont", "Form1.Loaded", "W.Loaded" }));
+    EXPECT_EQ(form->Entries(),
+        (Entries { "W.Font.Height", "W.Font.Name", "W.Font.Style", "W.ParentFont", "Form1.Loaded", "W.Loaded" }));
 }
 
 TEST_F(LayoutReader, ReadLayoutCreatesTheRootFromTheRegistryUnderTheGivenOwner)
@@ -198,10 +200,7 @@ class LayoutReaderErrors : public LayoutReader, public ::testing::WithParamInter
 // Each text creates at least one widget before it fails, so a clean-up that forgets one shows.
 constexpr char const* Head = "object Form1: TSampleForm\n  object A: TSampleWidget\n    object B: TSampleWidget\n";
 
-std::string WithHead(std::string const& rest)
-{
-    return Head + rest;
-}
+std::string WithHead(std::string const& rest) { return Head + rest; }
 
 TEST_P(LayoutReaderErrors, NameTheLineAndColumnAndLeaveNoComponentBehind)
 {
@@ -219,36 +218,52 @@ TEST_P(LayoutReaderErrors, NameTheLineAndColumnAndLeaveNoComponentBehind)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LayoutReaderErrors,
-    ::testing::Values(
-        TBrokenLayout { "MissingEnd", "    end\n  end\n", "line 6, column 1: 'end' expected" },
+    ::testing::Values(TBrokenLayout { "MissingEnd", "    end\n  end\n", "line 6, column 1: 'end' expected" },
         TBrokenLayout { "MissingEquals", "      Left 5\n", "line 4, column 12: '=' expected" },
         TBrokenLayout { "MissingValue", "      Left =\n    end\n", "line 5, column 5: value expected" },
         TBrokenLayout { "WrongKindInteger", "      Left = 'x'\n", "line 4, column 14: Left: integer expected" },
         TBrokenLayout { "WrongKindBoolean", "      Flag = 1\n", "line 4, column 14: Flag: True or False expected" },
-        TBrokenLayout { "UnknownEnumValue", "      Kind = skOval\n", "line 4, column 14: Kind: unknown value 'skOval'" },
-        TBrokenLayout { "UnknownSetElement", "      Options = [soAlpha, soDelta]\n", "line 4, column 17: Options: unknown value 'soDelta'" },
-        TBrokenLayout { "IntegerOutOfRange", "      Left = 2147483648\n", "line 4, column 14: Left: integer out of range" },
-        TBrokenLayout { "AboveTheDeclaredRange", "      Fail = 10\n", "line 4, column 14: Fail: 10 is out of range (0 to 9)" },
-        TBrokenLayout { "BelowTheDeclaredRange", "      Fail = -1\n", "line 4, column 14: Fail: -1 is out of range (0 to 9)" },
-        TBrokenLayout { "HugeInteger", "      Left = 99999999999999999999\n", "line 4, column 14: integer out of range" },
+        TBrokenLayout {
+            "UnknownEnumValue", "      Kind = skOval\n", "line 4, column 14: Kind: unknown value 'skOval'" },
+        TBrokenLayout { "UnknownSetElement", "      Options = [soAlpha, soDelta]\n",
+            "line 4, column 17: Options: unknown value 'soDelta'" },
+        TBrokenLayout {
+            "IntegerOutOfRange", "      Left = 2147483648\n", "line 4, column 14: Left: integer out of range" },
+        TBrokenLayout {
+            "AboveTheDeclaredRange", "      Fail = 10\n", "line 4, column 14: Fail: 10 is out of range (0 to 9)" },
+        TBrokenLayout {
+            "BelowTheDeclaredRange", "      Fail = -1\n", "line 4, column 14: Fail: -1 is out of range (0 to 9)" },
+        TBrokenLayout {
+            "HugeInteger", "      Left = 99999999999999999999\n", "line 4, column 14: integer out of range" },
         TBrokenLayout { "UnknownProperty", "      Colour = 5\n", "line 4, column 7: unknown property 'Colour'" },
-        TBrokenLayout { "UnknownSubProperty", "      Font.Size = 5\n", "line 4, column 12: unknown property 'Font.Size'" },
-        TBrokenLayout { "ValueWithSubProperty", "      Left.X = 5\n", "line 4, column 7: 'Left' has no properties of its own" },
-        TBrokenLayout { "ObjectAsValue", "      Font = 5\n", "line 4, column 7: 'Font' is an object: only its properties are stored" },
+        TBrokenLayout {
+            "UnknownSubProperty", "      Font.Size = 5\n", "line 4, column 12: unknown property 'Font.Size'" },
+        TBrokenLayout {
+            "ValueWithSubProperty", "      Left.X = 5\n", "line 4, column 7: 'Left' has no properties of its own" },
+        TBrokenLayout { "ObjectAsValue", "      Font = 5\n",
+            "line 4, column 7: 'Font' is an object: only its properties are stored" },
         TBrokenLayout { "UnknownClass", "      object C: TMissing\n", "line 4, column 17: unknown class 'TMissing'" },
         TBrokenLayout { "DuplicateName", "      object A: TSampleWidget\n", "line 4, column 14: duplicate name 'A'" },
-        TBrokenLayout { "UnterminatedString", "      Caption = 'abc\n    end\n", "line 4, column 17: unterminated string" },
+        TBrokenLayout {
+            "UnterminatedString", "      Caption = 'abc\n    end\n", "line 4, column 17: unterminated string" },
         TBrokenLayout { "BadHex", "      Bitmap.Data = {0A0G}\n", "line 4, column 25: hex digit expected, found 'G'" },
         TBrokenLayout { "OddHex", "      Bitmap.Data = {0A0}\n", "line 4, column 25: odd number of hex digits" },
-        TBrokenLayout { "UnterminatedBinary", "      Bitmap.Data = {0A0B\n", "line 4, column 21: unterminated binary data" },
-        TBrokenLayout { "UnterminatedSet", "      Options = [soAlpha\n    end\n", "line 5, column 5: ',' or ']' expected" },
-        TBrokenLayout { "UnterminatedList", "      Lines.Strings = ('a' 5)\n", "line 4, column 28: string or ')' expected" },
-        TBrokenLayout { "DanglingPlus", "      Caption = 'a' +\n    end\n", "line 5, column 5: string expected after '+'" },
-        TBrokenLayout { "UnknownMethod", "      OnPing = Nowhere\n", "line 4, column 16: OnPing: unknown method 'Nowhere'" },
+        TBrokenLayout {
+            "UnterminatedBinary", "      Bitmap.Data = {0A0B\n", "line 4, column 21: unterminated binary data" },
+        TBrokenLayout {
+            "UnterminatedSet", "      Options = [soAlpha\n    end\n", "line 5, column 5: ',' or ']' expected" },
+        TBrokenLayout {
+            "UnterminatedList", "      Lines.Strings = ('a' 5)\n", "line 4, column 28: string or ')' expected" },
+        TBrokenLayout {
+            "DanglingPlus", "      Caption = 'a' +\n    end\n", "line 5, column 5: string expected after '+'" },
+        TBrokenLayout {
+            "UnknownMethod", "      OnPing = Nowhere\n", "line 4, column 16: OnPing: unknown method 'Nowhere'" },
         TBrokenLayout { "RefusedWrite", "      Fail = 1\n", "line 4, column 14: Fail: refused" },
         TBrokenLayout { "OutOfResourcesPassesAsItIs", "      Fail = 2\n", "the machine is out of widgets" },
-        TBrokenLayout { "PropertyAfterChild", "      object C: TSampleWidget\n      end\n      Left = 1\n", "line 6, column 7: 'end' expected" },
-        TBrokenLayout { "TextAfterRoot", "    end\n  end\nend\nobject", "line 7, column 1: end of text expected after the root's 'end'" },
+        TBrokenLayout { "PropertyAfterChild", "      object C: TSampleWidget\n      end\n      Left = 1\n",
+            "line 6, column 7: 'end' expected" },
+        TBrokenLayout { "TextAfterRoot", "    end\n  end\nend\nobject",
+            "line 7, column 1: end of text expected after the root's 'end'" },
         TBrokenLayout { "StrayCharacter", "      Left = 1;\n", "line 4, column 15: unexpected character ';'" },
         TBrokenLayout { "Comment", "      // note\n", "line 4, column 7: unexpected character '/'" }),
     [](auto const& info) { return std::string(info.param.Fault); });
@@ -258,7 +273,8 @@ TEST_F(LayoutReader, AFailedReadKeepsWhatTheRootOwnedBefore)
     TSampleForm form(nullptr);
     auto* kept = new TSampleWidget(&form);
     kept->SetName("Kept");
-    auto text = "object Form1: TSampleForm\n  object A: TSampleWidget\n  end\n  object Kept: TSampleWidget\n  end\nend\n";
+    auto text
+        = "object Form1: TSampleForm\n  object A: TSampleWidget\n  end\n  object Kept: TSampleWidget\n  end\nend\n";
     EXPECT_EQ(MessageOf([&] { ReadLayoutInto(text, form); }), "line 4, column 10: duplicate name 'Kept'");
     EXPECT_EQ(form.Components(), (std::vector<TComponent*> { kept }));
 }
@@ -268,7 +284,8 @@ TEST_F(LayoutReader, LimitsTheNestingDepth)
     auto nested = [](int depth) {
         std::string text;
         for (int level = 1; level <= depth; ++level)
-            text += level == 1 ? "object Form1: TSampleForm\n" : "object W" + std::to_string(level) + ": TSampleWidget\n";
+            text += level == 1 ? "object Form1: TSampleForm\n"
+                               : "object W" + std::to_string(level) + ": TSampleWidget\n";
         for (int level = 1; level <= depth; ++level)
             text += "end\n";
         return text;
@@ -290,7 +307,8 @@ TEST_F(LayoutReader, AnAfterLoadFailurePassesOnUnchangedAndCleansUp)
 {
     int liveBefore = TSampleWidget::LiveCount();
     TSampleForm form(nullptr);
-    auto text = "object Form1: TSampleForm\n  object A: TSampleWidget\n    FailOnLoad = True\n  end\n  object B: TSampleWidget\n  end\nend\n";
+    auto text = "object Form1: TSampleForm\n  object A: TSampleWidget\n    FailOnLoad = True\n  end\n  object B: "
+                "TSampleWidget\n  end\nend\n";
     EXPECT_EQ(MessageOf([&] { ReadLayoutInto(text, form); }), "load refused");
     EXPECT_EQ(form.ComponentCount(), 0);
     EXPECT_EQ(TSampleWidget::LiveCount(), liveBefore + 1);

@@ -92,14 +92,15 @@ TEST_F(LayoutWriter, LeavesOutAnObjectItsStoredRuleRejectsAndAHandlerWithoutANam
 {
     FForm.SetName("Form1");
     FForm.Font().SetHeight(-20); // ParentFont stays True, so the font is not written
-    FForm.OnPing = TNotifyEvent([](TObject*) { });
+    FForm.OnPing = TNotifyEvent([](TObject*) {});
     EXPECT_EQ(WriteLayout(FForm), "object Form1: TSampleForm\n  Left = 0\n  Top = 0\nend\n");
 }
 
 TEST_F(LayoutWriter, WritesComponentsWithoutANameByClassOnly)
 {
     Add(FForm, "");
-    EXPECT_EQ(WriteLayout(FForm), "object TSampleForm\n  Left = 0\n  Top = 0\n  object TSampleWidget\n    Left = 0\n    Top = 0\n  end\nend\n");
+    EXPECT_EQ(WriteLayout(FForm),
+        "object TSampleForm\n  Left = 0\n  Top = 0\n  object TSampleWidget\n    Left = 0\n    Top = 0\n  end\nend\n");
 }
 
 TEST_F(LayoutWriter, RefusesAClassThatIsNotRegistered)
@@ -128,13 +129,11 @@ TEST_P(LayoutValueFormat, WritesTheClassicNotation)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LayoutValueFormat,
-    ::testing::Values(
-        TValueCase { "Zero", TLayoutInteger { 0 }, "0" },
+    ::testing::Values(TValueCase { "Zero", TLayoutInteger { 0 }, "0" },
         TValueCase { "Negative", TLayoutInteger { -11 }, "-11" },
         TValueCase { "Lowest", TLayoutInteger { INT64_MIN }, "-9223372036854775808" },
         TValueCase { "Identifier", TLayoutIdentifier { "clBtnFace" }, "clBtnFace" },
-        TValueCase { "EmptyString", std::string {}, "''" },
-        TValueCase { "Quote", std::string { "'" }, "''''" },
+        TValueCase { "EmptyString", std::string {}, "''" }, TValueCase { "Quote", std::string { "'" }, "''''" },
         TValueCase { "LineBreak", std::string { "a\r\nb" }, "'a'#13#10'b'" },
         TValueCase { "OnlyControl", std::string { "\r" }, "#13" },
         TValueCase { "TrailingTab", std::string { "x\t" }, "'x'#9" },
@@ -145,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(Table, LayoutValueFormat,
         TValueCase { "EmptyList", TLayoutStringList {}, "()" },
         TValueCase { "List", TLayoutStringList { { "a", "" } }, "(\n    'a'\n    '')" },
         TValueCase { "EmptyBinary", TLayoutBinary {}, "{}" },
-        TValueCase { "Binary", TLayoutBinary { { 0x00, 0x1f, 0xa0 } }, "{\n    001FA0}" }), NameOfCase);
+        TValueCase { "Binary", TLayoutBinary { { 0x00, 0x1f, 0xa0 } }, "{\n    001FA0}" }),
+    NameOfCase);
 
 TEST(LayoutBinaryFormat, BreaksLinesEvery32Bytes)
 {
@@ -174,7 +174,9 @@ INSTANTIATE_TEST_SUITE_P(Table, LayoutRoundTrip,
     ::testing::Values(std::string("It's"), std::string("''"), std::string("two\r\nlines"), std::string("\r"),
         std::string("\t#13'"), std::string("x\x01\x1f\x7fy"), std::string("caf\xc3\xa9 \xe2\x82\xac"),
         std::string(300, 'l'), std::string("a\0b", 3)),
-    [](auto const& info) { return SpelledCaseName(info.param.size() > 40 ? info.param.substr(0, 3) + "Repeated" : info.param); });
+    [](auto const& info) {
+        return SpelledCaseName(info.param.size() > 40 ? info.param.substr(0, 3) + "Repeated" : info.param);
+    });
 
 TEST_F(LayoutWriter, AWholeLayoutWritesBackTheSame)
 {

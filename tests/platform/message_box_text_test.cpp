@@ -35,8 +35,9 @@ TEST(MessageBoxText, ShortParagraphsKeepTheirBreaks)
 TEST(MessageBoxText, LongParagraphsBreakBetweenWordsWithinTheWidth)
 {
     TCanvas canvas;
-    std::string const paragraph = "TBanner scrolls a text, a list of lines or a picture through its rectangle, in any of "
-                                  "four directions, with a gap between passes or as an endless band.";
+    std::string const paragraph
+        = "TBanner scrolls a text, a list of lines or a picture through its rectangle, in any of "
+          "four directions, with a gap between passes or as an endless band.";
     int const limit = 200;
     std::vector<std::string> const lines = SplitLines(WrapMessageText(paragraph, canvas, limit));
     ASSERT_GT(lines.size(), 2u);

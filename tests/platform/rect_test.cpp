@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RectUniteTest,
         TUniteCase { "FarApartSpanTheGap", { 0, 0, 2, 2 }, { 8, 1, 10, 4 }, { 0, 0, 10, 4 } },
         TUniteCase { "OneInsideTheOther", { 0, 0, 10, 10 }, { 2, 3, 4, 5 }, { 0, 0, 10, 10 } },
         TUniteCase { "EmptyAtAFarCornerAddsNothing", { 2, 2, 4, 4 }, { 50, 50, 50, 60 }, { 2, 2, 4, 4 } },
-        TUniteCase { "TwoEmptyGiveNothing", { 5, 5, 5, 9 }, { 7, 7, 3, 3 }, {} }), NameOfCase);
+        TUniteCase { "TwoEmptyGiveNothing", { 5, 5, 5, 9 }, { 7, 7, 3, 3 }, {} }),
+    NameOfCase);
 
 TEST(RectTest, RightAndBottomAreOutside)
 {

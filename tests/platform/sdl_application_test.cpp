@@ -139,7 +139,8 @@ TEST(SdlApplication, PanelAndBevelEdgesOnTheScreenAndTheWindowManagersCloseEndsT
 
     application.Run();
 
-    EXPECT_FALSE(probe.FGaveUp) << (probe.FCloseRequested ? "the close request did not end the loop" : "the window never showed its panel");
+    EXPECT_FALSE(probe.FGaveUp) << (probe.FCloseRequested ? "the close request did not end the loop"
+                                                          : "the window never showed its panel");
     EXPECT_TRUE(probe.FCloseRequested);
     EXPECT_EQ(probe.FClientWidth, 200);
     EXPECT_EQ(probe.FClientHeight, 120);

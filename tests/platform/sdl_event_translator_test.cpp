@@ -101,7 +101,8 @@ TEST(SdlEventTranslator, PressesComeInPairsAndTheSecondIsTheDoubleClick)
 
 TEST(SdlEventTranslator, MouseEventsKeepClientCoordinatesWindowAndButton)
 {
-    auto const out = TranslateAll({ MouseButton(true, SDL_BUTTON_RIGHT, 1, 0, 344), MouseButton(false, SDL_BUTTON_RIGHT, 1, 431, 0) });
+    auto const out = TranslateAll(
+        { MouseButton(true, SDL_BUTTON_RIGHT, 1, 0, 344), MouseButton(false, SDL_BUTTON_RIGHT, 1, 431, 0) });
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[0].WindowId, static_cast<int>(Window));
     EXPECT_EQ(out[0].Button, mbRight);
@@ -131,7 +132,9 @@ TEST(SdlEventTranslator, ClickCarriesTheModifiersHeldWhenItWasMade)
         Key(false, SDLK_LSHIFT, KMOD_NONE),
         MouseButton(false, SDL_BUTTON_LEFT, 2),
     });
-    ASSERT_EQ(Kinds(out), (std::vector { K::KeyDown, K::KeyDown, K::MouseDown, K::MouseUp, K::MouseDown, K::KeyUp, K::KeyUp, K::MouseUp }));
+    ASSERT_EQ(Kinds(out),
+        (std::vector {
+            K::KeyDown, K::KeyDown, K::MouseDown, K::MouseUp, K::MouseDown, K::KeyUp, K::KeyUp, K::MouseUp }));
     EXPECT_EQ(out[0].Key, VK_SHIFT);
     EXPECT_EQ(out[0].Shift.Bits(), TShiftState({ ssShift }).Bits()) << "Shift's own press has Shift down";
     EXPECT_EQ(out[1].Key, VK_CONTROL);
@@ -179,11 +182,12 @@ TEST_P(SdlEventTranslatorClose, OneCloseRequestPerClose)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SdlEventTranslatorClose,
-    testing::Values(
-        TCloseCase { "close box", { WindowChange(SDL_WINDOWEVENT_CLOSE) }, { K::CloseRequest } },
-        TCloseCase { "close box of the last window, SDL adds a quit", { WindowChange(SDL_WINDOWEVENT_CLOSE), Quit() }, { K::CloseRequest } },
+    testing::Values(TCloseCase { "close box", { WindowChange(SDL_WINDOWEVENT_CLOSE) }, { K::CloseRequest } },
+        TCloseCase { "close box of the last window, SDL adds a quit", { WindowChange(SDL_WINDOWEVENT_CLOSE), Quit() },
+            { K::CloseRequest } },
         TCloseCase { "the session quits", { Quit() }, { K::Quit } },
-        TCloseCase { "quit long after a close", { WindowChange(SDL_WINDOWEVENT_CLOSE), WindowChange(SDL_WINDOWEVENT_EXPOSED), Quit() },
+        TCloseCase { "quit long after a close",
+            { WindowChange(SDL_WINDOWEVENT_CLOSE), WindowChange(SDL_WINDOWEVENT_EXPOSED), Quit() },
             { K::CloseRequest, K::Exposed, K::Quit } },
         TCloseCase { "Alt+F4 reaching the window",
             { Key(true, SDLK_LALT, KMOD_LALT), Key(true, SDLK_F4, KMOD_LALT), Key(false, SDLK_F4, KMOD_LALT) },
@@ -192,8 +196,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, SdlEventTranslatorClose,
             { Key(true, SDLK_F4, KMOD_RALT), Key(true, SDLK_F4, KMOD_RALT, true), Key(true, SDLK_F4, KMOD_RALT, true) },
             { K::KeyDown, K::CloseRequest, K::KeyDown, K::KeyDown } },
         TCloseCase { "F4 alone", { Key(true, SDLK_F4, KMOD_NONE) }, { K::KeyDown } },
-        TCloseCase { "Ctrl+Alt+F4 is the console switch", { Key(true, SDLK_F4, KMOD_LALT | KMOD_LCTRL) }, { K::KeyDown } },
-        TCloseCase { "Alt+F3", { Key(true, SDLK_F3, KMOD_LALT) }, { K::KeyDown } }), NameOfCase);
+        TCloseCase {
+            "Ctrl+Alt+F4 is the console switch", { Key(true, SDLK_F4, KMOD_LALT | KMOD_LCTRL) }, { K::KeyDown } },
+        TCloseCase { "Alt+F3", { Key(true, SDLK_F3, KMOD_LALT) }, { K::KeyDown } }),
+    NameOfCase);
 
 TEST(SdlEventTranslator, ShownAndExposedTogetherRepaintOnce)
 {
@@ -214,7 +220,8 @@ TEST(SdlEventTranslator, ExposedAgainOnceTheFirstWasTaken)
 
 TEST(SdlEventTranslator, SizeChangeGivesTheNewClientSizeOnce)
 {
-    auto const out = TranslateAll({ WindowChange(SDL_WINDOWEVENT_RESIZED, 500, 400), WindowChange(SDL_WINDOWEVENT_SIZE_CHANGED, 500, 400) });
+    auto const out = TranslateAll(
+        { WindowChange(SDL_WINDOWEVENT_RESIZED, 500, 400), WindowChange(SDL_WINDOWEVENT_SIZE_CHANGED, 500, 400) });
     ASSERT_EQ(Kinds(out), (std::vector { K::Resized }));
     EXPECT_EQ(out[0].Width, 500);
     EXPECT_EQ(out[0].Height, 400);
@@ -225,7 +232,7 @@ TEST(SdlEventTranslator, UnknownKeysAndOtherEventsSayNothing)
     SDL_Event wheel {};
     wheel.type = SDL_MOUSEWHEEL;
     EXPECT_TRUE(TranslateAll({ Key(true, SDLK_AUDIOPLAY, KMOD_NONE), wheel, WindowChange(SDL_WINDOWEVENT_FOCUS_GAINED),
-                    WindowChange(SDL_WINDOWEVENT_MOVED, 5, 5) })
+                                 WindowChange(SDL_WINDOWEVENT_MOVED, 5, 5) })
                     .empty());
 }
 

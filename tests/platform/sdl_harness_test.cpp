@@ -9,17 +9,14 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-bool ProcessExists(int pid)
-{
-    return pid > 0 && kill(pid, 0) == 0;
-}
+bool ProcessExists(int pid) { return pid > 0 && kill(pid, 0) == 0; }
 
 std::string Ppm(std::string const& header, std::string const& body) { return header + body; }
 
@@ -51,10 +48,7 @@ void PrintTo(TBadPpm const& c, std::ostream* out) { *out << c.Name; }
 
 class PpmImageRejects : public testing::TestWithParam<TBadPpm> { };
 
-TEST_P(PpmImageRejects, Malformed)
-{
-    EXPECT_FALSE(DecodePpm(GetParam().Data)) << GetParam().Name;
-}
+TEST_P(PpmImageRejects, Malformed) { EXPECT_FALSE(DecodePpm(GetParam().Data)) << GetParam().Name; }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PpmImageRejects,
     testing::Values(TBadPpm { "empty", "" }, TBadPpm { "ascii pixmap", "P3\n1 1\n255\n0 0 0\n" },
@@ -63,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PpmImageRejects,
         TBadPpm { "sixteen-bit samples", Ppm("P6\n1 1\n65535\n", std::string(6, '\0')) },
         TBadPpm { "zero width", Ppm("P6\n0 1\n255\n", "") },
         TBadPpm { "dimensions that overflow", Ppm("P6\n99999999 99999999\n255\n", "") },
-        TBadPpm { "header cut short", "P6\n12" }, TBadPpm { "no blank after maxval", "P6\n1 1\n255" }), NameOfCase);
+        TBadPpm { "header cut short", "P6\n12" }, TBadPpm { "no blank after maxval", "P6\n1 1\n255" }),
+    NameOfCase);
 
 TEST(XServer, ScreenshotHasTheScreenSize)
 {
@@ -139,7 +134,8 @@ TEST(XServer, MovingThePointerWhereItAlreadyIsOverAWindowDoesNotWait)
 {
     SKIP_WITHOUT_XVFB();
     TXServer server;
-    server.Start("xmessage", { "-name", "harness-probe", "-title", "harness-probe", "-geometry", "200x100+0+0", "probe" });
+    server.Start(
+        "xmessage", { "-name", "harness-probe", "-title", "harness-probe", "-geometry", "200x100+0+0", "probe" });
     ASSERT_TRUE(server.FindWindow("^harness-probe$"));
     server.MoveMouse(60, 40);
     ASSERT_EQ(server.PointerPosition(), (TPoint { 60, 40 }));

@@ -35,15 +35,15 @@ TEST_P(SdlKeyMap, GivesTheVirtualKey)
 INSTANTIATE_TEST_SUITE_P(Keys, SdlKeyMap,
     testing::Values(
         // letters: SDL's are lower case; the code is the capital, first and last of the range
-        TKeyCase { SDLK_a, 'A' }, TKeyCase { SDLK_x, 'X' }, TKeyCase { SDLK_z, 'Z' },
-        TKeyCase { SDLK_0, '0' }, TKeyCase { SDLK_9, '9' },
-        TKeyCase { SDLK_RETURN, VK_RETURN }, TKeyCase { SDLK_KP_ENTER, VK_RETURN }, TKeyCase { SDLK_SPACE, VK_SPACE },
-        TKeyCase { SDLK_ESCAPE, VK_ESCAPE }, TKeyCase { SDLK_TAB, VK_TAB }, TKeyCase { SDLK_BACKSPACE, VK_BACK },
-        TKeyCase { SDLK_F1, VK_F1 }, TKeyCase { SDLK_F4, VK_F4 }, TKeyCase { SDLK_F12, VK_F12 },
-        TKeyCase { SDLK_LSHIFT, VK_SHIFT }, TKeyCase { SDLK_RSHIFT, VK_SHIFT }, TKeyCase { SDLK_LCTRL, VK_CONTROL },
-        TKeyCase { SDLK_RCTRL, VK_CONTROL }, TKeyCase { SDLK_LALT, VK_MENU }, TKeyCase { SDLK_RALT, VK_MENU },
-        TKeyCase { SDLK_LEFT, VK_LEFT }, TKeyCase { SDLK_DOWN, VK_DOWN }, TKeyCase { SDLK_DELETE, VK_DELETE },
-        TKeyCase { SDLK_KP_0, VK_NUMPAD0 }, TKeyCase { SDLK_KP_1, VK_NUMPAD1 }, TKeyCase { SDLK_KP_9, VK_NUMPAD9 },
+        TKeyCase { SDLK_a, 'A' }, TKeyCase { SDLK_x, 'X' }, TKeyCase { SDLK_z, 'Z' }, TKeyCase { SDLK_0, '0' },
+        TKeyCase { SDLK_9, '9' }, TKeyCase { SDLK_RETURN, VK_RETURN }, TKeyCase { SDLK_KP_ENTER, VK_RETURN },
+        TKeyCase { SDLK_SPACE, VK_SPACE }, TKeyCase { SDLK_ESCAPE, VK_ESCAPE }, TKeyCase { SDLK_TAB, VK_TAB },
+        TKeyCase { SDLK_BACKSPACE, VK_BACK }, TKeyCase { SDLK_F1, VK_F1 }, TKeyCase { SDLK_F4, VK_F4 },
+        TKeyCase { SDLK_F12, VK_F12 }, TKeyCase { SDLK_LSHIFT, VK_SHIFT }, TKeyCase { SDLK_RSHIFT, VK_SHIFT },
+        TKeyCase { SDLK_LCTRL, VK_CONTROL }, TKeyCase { SDLK_RCTRL, VK_CONTROL }, TKeyCase { SDLK_LALT, VK_MENU },
+        TKeyCase { SDLK_RALT, VK_MENU }, TKeyCase { SDLK_LEFT, VK_LEFT }, TKeyCase { SDLK_DOWN, VK_DOWN },
+        TKeyCase { SDLK_DELETE, VK_DELETE }, TKeyCase { SDLK_KP_0, VK_NUMPAD0 }, TKeyCase { SDLK_KP_1, VK_NUMPAD1 },
+        TKeyCase { SDLK_KP_9, VK_NUMPAD9 },
         // no code: not reported at all rather than reported as something else
         TKeyCase { SDLK_UNKNOWN, 0 }, TKeyCase { SDLK_F13, 0 }, TKeyCase { SDLK_AUDIOPLAY, 0 },
         TKeyCase { SDLK_BACKQUOTE, 0 }),
@@ -58,9 +58,9 @@ struct TShiftCase {
 void PrintTo(TShiftCase const& c, std::ostream* out)
 {
     static constexpr std::pair<std::uint16_t, char const*> modifiers[] = { { KMOD_LSHIFT, "LeftShift" },
-        { KMOD_RSHIFT, "RightShift" }, { KMOD_LCTRL, "LeftCtrl" }, { KMOD_RCTRL, "RightCtrl" }, { KMOD_LALT, "LeftAlt" },
-        { KMOD_RALT, "RightAlt" }, { KMOD_CAPS, "Caps" }, { KMOD_NUM, "Num" }, { KMOD_LGUI, "LeftGui" },
-        { KMOD_RGUI, "RightGui" } };
+        { KMOD_RSHIFT, "RightShift" }, { KMOD_LCTRL, "LeftCtrl" }, { KMOD_RCTRL, "RightCtrl" },
+        { KMOD_LALT, "LeftAlt" }, { KMOD_RALT, "RightAlt" }, { KMOD_CAPS, "Caps" }, { KMOD_NUM, "Num" },
+        { KMOD_LGUI, "LeftGui" }, { KMOD_RGUI, "RightGui" } };
     static constexpr std::pair<std::uint32_t, char const*> buttons[] = { { SDL_BUTTON_LMASK, "LeftButton" },
         { SDL_BUTTON_RMASK, "RightButton" }, { SDL_BUTTON_MMASK, "MiddleButton" }, { SDL_BUTTON_X1MASK, "X1Button" },
         { SDL_BUTTON_X2MASK, "X2Button" } };

@@ -42,7 +42,8 @@ TEST_P(SdlToneShape, LengthPitchLoudnessAndSoftEnds)
     // One rising crossing per period; the envelope may hide the first and the last.
     double const periods = frequency * milliseconds / 1000.0;
     EXPECT_NEAR(RisingZeroCrossings(tone), periods, 2.0);
-    float const peak = std::abs(*std::max_element(tone.begin(), tone.end(), [](float a, float b) { return std::abs(a) < std::abs(b); }));
+    float const peak = std::abs(
+        *std::max_element(tone.begin(), tone.end(), [](float a, float b) { return std::abs(a) < std::abs(b); }));
     EXPECT_LE(peak, amplitude);
     EXPECT_GT(peak, amplitude * 0.95F);
     // Soft ends: the first and last millisecond stay far below the full level.

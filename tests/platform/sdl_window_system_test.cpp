@@ -17,8 +17,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr TPixel Outside = 0x00FF00;  // the ring just around the client area must not have this
-constexpr TPixel Edge = 0xFF0000;     // the client's outermost pixels
+constexpr TPixel Outside = 0x00FF00;    // the ring just around the client area must not have this
+constexpr TPixel Edge = 0xFF0000;       // the client's outermost pixels
 constexpr TPixel JustInside = 0x0000FF; // the ring one pixel in
 constexpr TPixel Middle = 0xFFFF00;
 
@@ -42,8 +42,8 @@ TSurface RingedFrame(int width, int height)
 std::string Describe(TWindowEvent const& event)
 {
     std::ostringstream text;
-    text << "kind " << static_cast<int>(event.Kind) << " window " << event.WindowId << " at " << event.X << "," << event.Y
-         << " clicks " << event.Clicks << " key " << event.Key << " shift " << event.Shift.Bits();
+    text << "kind " << static_cast<int>(event.Kind) << " window " << event.WindowId << " at " << event.X << ","
+         << event.Y << " clicks " << event.Clicks << " key " << event.Key << " shift " << event.Shift.Bits();
     return text.str();
 }
 
@@ -69,8 +69,9 @@ protected:
         TNativeWindow& window = *FWindows.back();
         window.Show();
         int const id = window.Id();
-        EXPECT_TRUE(WaitFor([id](TWindowEvent const& event) { return event.Kind == TWindowEventKind::Exposed && event.WindowId == id; }))
-            << "the window was never exposed";
+        EXPECT_TRUE(WaitFor([id](TWindowEvent const& event) {
+            return event.Kind == TWindowEventKind::Exposed && event.WindowId == id;
+        })) << "the window was never exposed";
         return window;
     }
 
@@ -95,8 +96,8 @@ protected:
 
     // Reads events until one satisfies `wanted` (returned) or `timeout` passes (nothing; every event seen
     // is then in Seen() for the failure message).
-    std::optional<TWindowEvent> WaitFor(std::function<bool(TWindowEvent const&)> const& wanted,
-        std::chrono::milliseconds timeout = 10s)
+    std::optional<TWindowEvent> WaitFor(
+        std::function<bool(TWindowEvent const&)> const& wanted, std::chrono::milliseconds timeout = 10s)
     {
         std::uint64_t const end = FSystem->NowMilliseconds() + static_cast<std::uint64_t>(timeout.count());
         while (FSystem->NowMilliseconds() < end) {
@@ -132,7 +133,8 @@ void ExpectFrameAt(TSurface const& screen, TSurface const& frame, TRect const& c
     for (int y = 0; y < frame.Height(); ++y)
         for (int x = 0; x < frame.Width(); ++x)
             if (screen.PixelAt(client.Left + x, client.Top + y) != frame.PixelAt(x, y) && ++wrong <= 5)
-                ADD_FAILURE() << "client pixel " << x << "," << y << " is " << std::hex << screen.PixelAt(client.Left + x, client.Top + y);
+                ADD_FAILURE() << "client pixel " << x << "," << y << " is " << std::hex
+                              << screen.PixelAt(client.Left + x, client.Top + y);
     EXPECT_EQ(wrong, 0);
     for (int x = client.Left - 1; x <= client.Right; ++x) {
         EXPECT_NE(screen.PixelAt(x, client.Top - 1), Edge) << "above, x " << x;
@@ -320,7 +322,8 @@ TEST_F(SdlWindowSystemOnX, ShiftAndCtrlHeldArriveWithTheClick)
         EXPECT_FALSE(down.Shift.Contains(ssAlt)) << Describe(down);
     }
     EXPECT_EQ(second->Clicks, 2);
-    auto const released = WaitFor([](TWindowEvent const& event) { return event.Kind == TWindowEventKind::KeyUp && event.Key == VK_SHIFT; });
+    auto const released = WaitFor(
+        [](TWindowEvent const& event) { return event.Kind == TWindowEventKind::KeyUp && event.Key == VK_SHIFT; });
     ASSERT_TRUE(released) << Seen();
     EXPECT_FALSE(released->Shift.Contains(ssShift));
 }
@@ -335,9 +338,12 @@ TEST_F(SdlWindowSystemOnX, WindowManagersCloseRequestArrivesOnce)
     auto const close = WaitForKind(TWindowEventKind::CloseRequest);
     ASSERT_TRUE(close) << Seen();
     EXPECT_EQ(close->WindowId, window.Id());
-    EXPECT_FALSE(WaitFor([](TWindowEvent const& event) {
-        return event.Kind == TWindowEventKind::CloseRequest || event.Kind == TWindowEventKind::Quit;
-    }, 500ms)) << "one close, no quit after it: " << Seen();
+    EXPECT_FALSE(WaitFor(
+        [](TWindowEvent const& event) {
+            return event.Kind == TWindowEventKind::CloseRequest || event.Kind == TWindowEventKind::Quit;
+        },
+        500ms))
+        << "one close, no quit after it: " << Seen();
 }
 
 class SdlAltF4 : public SdlWindowSystemOnX, public testing::WithParamInterface<bool> { };
@@ -369,7 +375,8 @@ TEST_F(SdlWindowSystemOnX, AltXArrivesAsTheLetterWithAlt)
     OpenWindow(120, 90, 80, 60);
     FServer->FocusWindow(XWindow());
     FServer->PressKeys("alt+x");
-    auto const key = WaitFor([](TWindowEvent const& event) { return event.Kind == TWindowEventKind::KeyDown && event.Key == 'X'; });
+    auto const key = WaitFor(
+        [](TWindowEvent const& event) { return event.Kind == TWindowEventKind::KeyDown && event.Key == 'X'; });
     ASSERT_TRUE(key) << Seen();
     EXPECT_TRUE(key->Shift.Contains(ssAlt));
     EXPECT_FALSE(key->Shift.Contains(ssShift));

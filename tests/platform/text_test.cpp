@@ -54,7 +54,8 @@ TEST_P(TextCellTest, SolidBrushFillsExactlyTheMeasuredCell)
     UseFont(measure, c);
     TRect cell = Bounds(Margin, Margin, measure.TextWidth(c.Text), measure.TextHeight(c.Text));
     ASSERT_FALSE(cell.IsEmpty());
-    EXPECT_EQ(ChangedBounds(bitmap, Ring), cell) << PixelPicture(bitmap, { { Ring, '.' }, { Ink, '#' }, { Cell, 'o' } });
+    EXPECT_EQ(ChangedBounds(bitmap, Ring), cell)
+        << PixelPicture(bitmap, { { Ring, '.' }, { Ink, '#' }, { Cell, 'o' } });
     EXPECT_GT(CountColor(bitmap, Ink), 0);
 }
 
@@ -96,7 +97,8 @@ TEST_P(TextCellTest, HeightIsTheSameWhateverTheText)
 // Plain upright faces of the layouts, at their sizes there.
 INSTANTIATE_TEST_SUITE_P(Faces, TextCellTest,
     testing::Values(TTextCase { "MS Sans Serif", -11, {}, "ZQK/RWV/yOLK/HBX/VTH" },
-        TTextCase { "MS Sans Serif", -11, {}, "E" }, TTextCase { "Century Gothic", -16, {}, "These files were couriered" },
+        TTextCase { "MS Sans Serif", -11, {}, "E" },
+        TTextCase { "Century Gothic", -16, {}, "These files were couriered" },
         TTextCase { "Oswald Conspiracy", -35, {}, "by [VoRk] " }, TTextCase { "MS Sans Serif", 13, {}, "Cell height" },
         TTextCase { "Century Gothic", -16, { fsBold }, "Bold face" }),
     PrintedCase);
@@ -166,7 +168,8 @@ TEST(TextTest, UnderlineIsARowAcrossTheWholeCellBelowTheBaseline)
     int width = measure.TextWidth("a b");
     int rows = 0;
     for (int y = 0; y < with.Height(); ++y) {
-        if (RectIsColor(with, { Margin, y, Margin + width, y + 1 }, Ink) && !RectIsColor(without, { Margin, y, Margin + width, y + 1 }, Ink)) {
+        if (RectIsColor(with, { Margin, y, Margin + width, y + 1 }, Ink)
+            && !RectIsColor(without, { Margin, y, Margin + width, y + 1 }, Ink)) {
             ++rows;
             EXPECT_GT(y, Margin + measure.TextHeight("a") / 2);
             EXPECT_EQ(with.PixelColor(Margin - 1, y), Ring);

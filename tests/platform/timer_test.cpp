@@ -131,7 +131,8 @@ TEST_F(Timers, TwoTimersInterleaveByDueTime)
     Start(100);
     App.AdvanceTime(200);
     using Entry = std::pair<char, std::uint64_t>;
-    EXPECT_EQ(log, (std::vector<Entry> { { 'f', 50 }, { 'f', 100 }, { 's', 100 }, { 'f', 150 }, { 'f', 200 }, { 's', 200 } }));
+    EXPECT_EQ(log,
+        (std::vector<Entry> { { 'f', 50 }, { 'f', 100 }, { 's', 100 }, { 'f', 150 }, { 'f', 200 }, { 's', 200 } }));
 }
 
 TEST_F(Timers, AnExceptionInATickIsShownAndTheNextTickComes)

@@ -70,9 +70,10 @@ TEST(StarfieldProperties, DeclarationOrderAfterLeftAndTop)
         if (name != "Left" && name != "Top" && name != "Tag")
             own.push_back(name);
     }
-    EXPECT_EQ(own, (std::vector<std::string> { "StarsCount", "Brightness", "Speed", "Options", "Interval", "Active",
-                       "ParentShowHint", "ShowHint", "Color", "ParentColor", "Width", "Height", "Align", "Visible",
-                       "CenterX", "CenterY" }));
+    EXPECT_EQ(own,
+        (std::vector<std::string> { "StarsCount", "Brightness", "Speed", "Options", "Interval", "Active",
+            "ParentShowHint", "ShowHint", "Color", "ParentColor", "Width", "Height", "Align", "Visible", "CenterX",
+            "CenterY" }));
 }
 
 TEST(StarfieldProperties, NewStarfieldStoresOnlyWhatHasNoDefault)
@@ -107,14 +108,18 @@ TEST_P(StarfieldStoredTest, StoredWhenTheRuleAllows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StarfieldStoredTest,
-    testing::Values(TStoredCase { "StarsCount", [](TLightSpeed& f) { f.SetStarsCount(50); }, "StarsCount", TLayoutInteger { 50 } },
-        TStoredCase { "Brightness", [](TLightSpeed& f) { f.SetBrightness(255); }, "Brightness", TLayoutInteger { 255 } },
+    testing::Values(
+        TStoredCase { "StarsCount", [](TLightSpeed& f) { f.SetStarsCount(50); }, "StarsCount", TLayoutInteger { 50 } },
+        TStoredCase {
+            "Brightness", [](TLightSpeed& f) { f.SetBrightness(255); }, "Brightness", TLayoutInteger { 255 } },
         TStoredCase { "Speed", [](TLightSpeed& f) { f.SetSpeed(lsLight); }, "Speed", TLayoutIdentifier { "lsLight" } },
         TStoredCase { "NoOptions", [](TLightSpeed& f) { f.SetOptions({}); }, "Options", TLayoutSet {} },
         TStoredCase { "Interval", [](TLightSpeed& f) { f.SetInterval(20); }, "Interval", TLayoutInteger { 20 } },
         TStoredCase { "Active", [](TLightSpeed& f) { f.SetActive(true); }, "Active", TLayoutIdentifier { "True" } },
-        TStoredCase { "ColourNotBlack", [](TLightSpeed& f) { f.SetColor(clNavy); }, "Color", TLayoutIdentifier { "clNavy" } },
-        TStoredCase { "ColourWithoutAName", [](TLightSpeed& f) { f.SetColor(0x123456); }, "Color", TLayoutInteger { 0x123456 } },
+        TStoredCase {
+            "ColourNotBlack", [](TLightSpeed& f) { f.SetColor(clNavy); }, "Color", TLayoutIdentifier { "clNavy" } },
+        TStoredCase {
+            "ColourWithoutAName", [](TLightSpeed& f) { f.SetColor(0x123456); }, "Color", TLayoutInteger { 0x123456 } },
         TStoredCase { "BlackNotStored", [](TLightSpeed&) {}, "Color", std::nullopt },
         TStoredCase { "ParentColourNotStored",
             [](TLightSpeed& f) {
@@ -125,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StarfieldStoredTest,
         TStoredCase { "Width", [](TLightSpeed& f) { f.SetWidth(120); }, "Width", TLayoutInteger { 120 } },
         TStoredCase { "DefaultWidth", [](TLightSpeed&) {}, "Width", std::nullopt },
         TStoredCase { "Height", [](TLightSpeed& f) { f.SetHeight(90); }, "Height", TLayoutInteger { 90 } },
-        TStoredCase { "CentreAlways", [](TLightSpeed& f) { f.SetCenterY(0); }, "CenterY", TLayoutInteger { 0 } }), NameOfCase);
+        TStoredCase { "CentreAlways", [](TLightSpeed& f) { f.SetCenterY(0); }, "CenterY", TLayoutInteger { 0 } }),
+    NameOfCase);
 
 TEST(StarfieldLayout, ReadFromAStoredLayoutStartsItsTimer)
 {

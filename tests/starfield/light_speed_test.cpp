@@ -16,8 +16,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,10 +31,7 @@ constexpr TColor Background = 0x302010;  // the starfield's Color; no star can h
 constexpr int FieldLeft = 10;
 constexpr int FieldTop = 10;
 
-std::int32_t Rgb(int blue, int green, int red)
-{
-    return blue * 65536 + green * 256 + red;
-}
+std::int32_t Rgb(int blue, int green, int red) { return blue * 65536 + green * 256 + red; }
 
 using TStarTable = std::array<TStarRec, TLightSpeed::SlotCount>;
 
@@ -62,10 +59,7 @@ protected:
     }
 
     // A pixel of the starfield, in its own coordinates.
-    [[nodiscard]] TColor At(int x, int y) const
-    {
-        return ColorAt(Window.Surface(), FieldLeft + x, FieldTop + y);
-    }
+    [[nodiscard]] TColor At(int x, int y) const { return ColorAt(Window.Surface(), FieldLeft + x, FieldTop + y); }
     // The starfield's pixels that are not Background, row by row.
     [[nodiscard]] std::vector<TPoint> Drawn() const
     {
@@ -112,10 +106,7 @@ bool SameBits(TStarRec const& a, TStarRec const& b)
     return std::bit_cast<TStarWords>(a) == std::bit_cast<TStarWords>(b);
 }
 
-bool SameTable(TStarTable const& a, TStarTable const& b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), SameBits);
-}
+bool SameTable(TStarTable const& a, TStarTable const& b) { return std::equal(a.begin(), a.end(), b.begin(), SameBits); }
 
 } // namespace
 
@@ -231,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StarfieldTimerTest,
                 f.SetInterval(90);
                 f.SetActive(true);
             },
-            90, true, 90 }), NameOfCase);
+            90, true, 90 }),
+    NameOfCase);
 
 TEST(StarfieldTimer, UnchangedValuesDoNotTouchTheTimer)
 {
@@ -313,10 +305,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, StarfieldStepDrawsTest,
     testing::Values(TStepDrawCase { "GreyPlain", {}, { 20, 27, 10, 5, 5 }, { 40, 40, 64, 20, 20 }, Rgb(106, 106, 106) },
         TStepDrawCase { "ColouredPlain", { loColored }, { 20, 27, 10, 20, 30, 5, 5 }, { 40, 40, 64, 64, 64, 20, 20 },
             Rgb(106, 116, 126) },
-        TStepDrawCase { "GreyBrightened", { loMultiplay }, { 20, 27, 10, 5, 5, 2 }, { 40, 40, 64, 20, 20, 3 },
-            Rgb(108, 108, 108) },
+        TStepDrawCase {
+            "GreyBrightened", { loMultiplay }, { 20, 27, 10, 5, 5, 2 }, { 40, 40, 64, 20, 20, 3 }, Rgb(108, 108, 108) },
         TStepDrawCase { "ColouredBrightened", { loColored, loMultiplay }, { 20, 27, 10, 20, 30, 5, 5, 2, 1, 0 },
-            { 40, 40, 64, 64, 64, 20, 20, 3, 3, 3 }, Rgb(108, 117, 126) }), NameOfCase);
+            { 40, 40, 64, 64, 64, 20, 20, 3, 3, 3 }, Rgb(108, 117, 126) }),
+    NameOfCase);
 
 TEST_F(StarfieldTest, SlotsAreFilledInAscendingOrder)
 {
@@ -368,7 +361,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StarfieldRetireTest,
         TRetireCase { "TopAtMinusFive", 100, -5, { 27, 20 }, false },
         TRetireCase { "TopBeyond", 100, -6, { 27, 20 }, true },
         TRetireCase { "BottomAtHeightPlusFive", 100, 165, { 27, 20 }, false },
-        TRetireCase { "BottomBeyond", 100, 166, { 27, 20 }, true }), NameOfCase);
+        TRetireCase { "BottomBeyond", 100, 166, { 27, 20 }, true }),
+    NameOfCase);
 
 TEST_F(StarfieldTest, RetiredSlotIsRefilledOnlyAtTheNextStep)
 {
@@ -439,8 +433,7 @@ TEST_F(StarfieldTest, RaisedStarsCountFillsTheNewSlotsAtTheNextStep)
     Step();
     for (int slot = 11; slot <= TLightSpeed::SlotCount; ++slot) {
         // A star created this step may already have retired; either way it was created: its record changed.
-        EXPECT_FALSE(SameBits(before[static_cast<std::size_t>(slot - 1)], Field->Star(slot)))
-            << "slot " << slot;
+        EXPECT_FALSE(SameBits(before[static_cast<std::size_t>(slot - 1)], Field->Star(slot))) << "slot " << slot;
     }
 }
 
@@ -583,8 +576,8 @@ TEST_P(StarfieldTinyTest, FreeSlotsStayFreeWithoutDraws)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StarfieldTinyTest,
-    testing::Values(TTinyCase { 39, 40 }, TTinyCase { 40, 39 }, TTinyCase { 39, 200 }, TTinyCase { 20, 20 },
-        TTinyCase { 0, 0 }),
+    testing::Values(
+        TTinyCase { 39, 40 }, TTinyCase { 40, 39 }, TTinyCase { 39, 200 }, TTinyCase { 20, 20 }, TTinyCase { 0, 0 }),
     PrintedCase);
 
 TEST_F(StarfieldTest, LiveStarsFlyOnWhenTheControlShrinksBelowTheSpawnSize)
@@ -667,4 +660,5 @@ TEST_P(StarfieldErasingTest, OnlyLiveStreaksRemain)
 INSTANTIATE_TEST_SUITE_P(Runs, StarfieldErasingTest,
     testing::Values(TErasingCase { "Default", { loColored, loMultiplay }, lsNormal, 100, false, 1 },
         TErasingCase { "FullTableFastMovingCentre", { loColored, loMultiplay }, lsLight, 255, true, 2 },
-        TErasingCase { "PlainSlowMovingCentre", {}, lsSlower, 200, true, 3 }), NameOfCase);
+        TErasingCase { "PlainSlowMovingCentre", {}, lsSlower, 200, true, 3 }),
+    NameOfCase);

@@ -41,10 +41,7 @@ TStarRec LiveStar(int originX, int originY, float tailX, float tailY, float head
     return star;
 }
 
-std::int32_t Rgb(int blue, int green, int red)
-{
-    return blue * 65536 + green * 256 + red;
-}
+std::int32_t Rgb(int blue, int green, int red) { return blue * 65536 + green * 256 + red; }
 
 } // namespace
 
@@ -59,10 +56,7 @@ struct TRoundCase {
     int Expected;
 };
 
-void PrintTo(TRoundCase const& c, std::ostream* out)
-{
-    *out << std::setprecision(10) << c.Value;
-}
+void PrintTo(TRoundCase const& c, std::ostream* out) { *out << std::setprecision(10) << c.Value; }
 
 class RoundToIntTest : public testing::TestWithParam<TRoundCase> { };
 
@@ -106,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SpawnGeometryTest,
         TGeometryCase { 39, 100, 9, 6, false }, TGeometryCase { 100, 39, 9, 6, false },
         TGeometryCase { 7, 7, 1, 1, false }, TGeometryCase { 0, 0, 0, 0, false },
         // sqrt(24.5) = 4.95: the scale rounds, it does not truncate.
-        TGeometryCase { 28, 28, 7, 5, false },
-        TGeometryCase { 4000000, 4000000, 1000000, 707107, true }),
+        TGeometryCase { 28, 28, 7, 5, false }, TGeometryCase { 4000000, 4000000, 1000000, 707107, true }),
     PrintedCase);
 
 TEST(StarCreation, WorkedExampleFromOffsetsZeroSeven)
@@ -157,7 +150,8 @@ TEST_P(CreationDrawOrderTest, DrawsTakenInOrderWithTheirRanges)
     CreateStar(star, 40, 40, 28, lsNormal, 96, c.Colored);
     EXPECT_EQ(random.Ranges(), c.Ranges);
     EXPECT_EQ(random.Remaining(), 0u);
-    long double const distance = std::sqrt(static_cast<long double>(c.TailX) * c.TailX + static_cast<long double>(c.TailY) * c.TailY);
+    long double const distance = std::sqrt(
+        static_cast<long double>(c.TailX) * c.TailX + static_cast<long double>(c.TailY) * c.TailY);
     EXPECT_GT(distance, 6.0L);
     EXPECT_EQ(star.StarColor, c.Color);
     EXPECT_EQ(star.PenWidth, c.PenWidth);
@@ -176,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CreationDrawOrderTest,
         TDrawOrderCase { "Rejections", { 20, 20, 26, 20, 17, 26, 0, 0, 0 }, false,
             { 40, 40, 40, 40, 40, 40, 64, 20, 20 }, -3, 6, Rgb(96, 96, 96), 3 },
         TDrawOrderCase { "CappedChannels", { 0, 0, 63, 63, 63, 1, 1 }, true, { 40, 40, 64, 64, 64, 20, 20 }, -20, -20,
-            Rgb(159, 159, 159), 1 }), NameOfCase);
+            Rgb(159, 159, 159), 1 }),
+    NameOfCase);
 
 TEST(StarCreation, OffsetsOfTheSmallestSpawnSquare)
 {
@@ -212,9 +207,12 @@ TEST_P(NewStarColorTest, ChannelsFromBrightnessAndDraws)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NewStarColorTest,
-    testing::Values(TColorCase { 96, true, { 1, 2, 3 }, Rgb(97, 98, 99) }, TColorCase { 96, false, { 7 }, Rgb(103, 103, 103) },
-        TColorCase { 255, true, { 63, 0, 31 }, Rgb(255, 255, 255) }, TColorCase { 255, false, { 0 }, Rgb(255, 255, 255) },
-        TColorCase { 200, true, { 55, 56, 54 }, Rgb(255, 255, 254) }, TColorCase { 0, true, { 0, 0, 0 }, Rgb(0, 0, 0) }),
+    testing::Values(TColorCase { 96, true, { 1, 2, 3 }, Rgb(97, 98, 99) },
+        TColorCase { 96, false, { 7 }, Rgb(103, 103, 103) },
+        TColorCase { 255, true, { 63, 0, 31 }, Rgb(255, 255, 255) },
+        TColorCase { 255, false, { 0 }, Rgb(255, 255, 255) },
+        TColorCase { 200, true, { 55, 56, 54 }, Rgb(255, 255, 254) },
+        TColorCase { 0, true, { 0, 0, 0 }, Rgb(0, 0, 0) }),
     PrintedCase);
 
 struct TPenCase {
@@ -235,7 +233,8 @@ TEST_P(NewPenWidthTest, OnePlusOneForEachZeroDraw)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NewPenWidthTest,
-    testing::Values(TPenCase { 5, 5, 1 }, TPenCase { 0, 5, 2 }, TPenCase { 5, 0, 2 }, TPenCase { 0, 0, 3 }, TPenCase { 19, 1, 1 }),
+    testing::Values(
+        TPenCase { 5, 5, 1 }, TPenCase { 0, 5, 2 }, TPenCase { 5, 0, 2 }, TPenCase { 0, 0, 3 }, TPenCase { 19, 1, 1 }),
     PrintedCase);
 
 struct TBrightenCase {
@@ -264,17 +263,20 @@ TEST_P(BrightenStarTest, ChannelsGrowByDrawsBelowFactorToTheFourth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrightenStarTest,
-    testing::Values(
-        TBrightenCase { "WorkedExample", 1.3428571f, Rgb(106, 116, 126), true, { 2, 1, 0 }, { 3, 3, 3 }, Rgb(108, 117, 126) },
+    testing::Values(TBrightenCase { "WorkedExample", 1.3428571f, Rgb(106, 116, 126), true, { 2, 1, 0 }, { 3, 3, 3 },
+                        Rgb(108, 117, 126) },
         TBrightenCase { "GreyCopiesBlue", 1.3428571f, Rgb(100, 100, 100), false, { 2 }, { 3 }, Rgb(102, 102, 102) },
-        TBrightenCase { "ClearedColouredTurnsGrey", 1.3428571f, Rgb(100, 150, 200), false, { 1 }, { 3 }, Rgb(101, 101, 101) },
-        TBrightenCase { "CappedAt255", 2.0f, Rgb(250, 254, 255), true, { 15, 1, 15 }, { 16, 16, 16 }, Rgb(255, 255, 255) },
+        TBrightenCase {
+            "ClearedColouredTurnsGrey", 1.3428571f, Rgb(100, 150, 200), false, { 1 }, { 3 }, Rgb(101, 101, 101) },
+        TBrightenCase {
+            "CappedAt255", 2.0f, Rgb(250, 254, 255), true, { 15, 1, 15 }, { 16, 16, 16 }, Rgb(255, 255, 255) },
         // 1.05^4 = 1.2155 rounds to 1: the draws are still taken, from 0 to 0.
         TBrightenCase { "NOfOneNeverBrightens", 1.05f, Rgb(10, 20, 30), true, {}, { 1, 1, 1 }, Rgb(10, 20, 30) },
         // 2.11^4 = 19.82 and 2.1^4 = 19.4481: the range rounds to nearest, not down.
         TBrightenCase { "RangeRounds", 2.11f, Rgb(0, 0, 0), true, {}, { 20, 20, 20 }, Rgb(0, 0, 0) },
         TBrightenCase { "HugeFactorSaturates", 1e6f, Rgb(0, 0, 0), true, { 300, 0, 255 }, { INT_MAX, INT_MAX, INT_MAX },
-            Rgb(255, 0, 255) }), NameOfCase);
+            Rgb(255, 0, 255) }),
+    NameOfCase);
 
 struct TMarginCase {
     char const* Name;
@@ -308,7 +310,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MarginTest,
         // -5.25 rounds to -5, but the test is on the sum before rounding.
         TMarginCase { "UnroundedLeft", 0, 0, -5.25f, 1.0f, true },
         TMarginCase { "CornerInside", 0, 0, -5.0f, -5.0f, false },
-        TMarginCase { "CentreOutsideTailBack", -50, 80, 46.0f, 0.0f, false }), NameOfCase);
+        TMarginCase { "CentreOutsideTailBack", -50, 80, 46.0f, 0.0f, false }),
+    NameOfCase);
 
 namespace {
 
@@ -359,4 +362,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrawStreakTest,
         // 3 + 0.5 ties to 4, 3 + 8.5 ties to 12: pixels 4 to 11.
         TStreakCase { "OddTies", LiveStar(3, 5, 0.5f, 0.0f, 8.5f, 0.0f), { 4, 5, 12, 6 } },
         TStreakCase { "Vertical", LiveStar(8, 8, 0.0f, -6.4f, 0.0f, 1.6f), { 8, 2, 9, 10 } },
-        TStreakCase { "WidePen", WithPen(LiveStar(8, 8, -4.0f, 0.0f, 3.0f, 0.0f), 3), { 3, 7, 12, 10 } }), NameOfCase);
+        TStreakCase { "WidePen", WithPen(LiveStar(8, 8, -4.0f, 0.0f, 3.0f, 0.0f), 3), { 3, 7, 12, 10 } }),
+    NameOfCase);

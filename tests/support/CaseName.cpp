@@ -38,13 +38,27 @@ std::string SpelledCaseName(std::string_view text)
     std::string name;
     for (char const c : text) {
         switch (c) {
-        case '\'': name += "Quote"; break;
-        case '#': name += "Hash"; break;
-        case '$': name += "Dollar"; break;
-        case '-': name += "Minus"; break;
-        case '+': name += "Plus"; break;
-        case ' ': name += "Space"; break;
-        case '.': name += "Point"; break;
+        case '\'':
+            name += "Quote";
+            break;
+        case '#':
+            name += "Hash";
+            break;
+        case '$':
+            name += "Dollar";
+            break;
+        case '-':
+            name += "Minus";
+            break;
+        case '+':
+            name += "Plus";
+            break;
+        case ' ':
+            name += "Space";
+            break;
+        case '.':
+            name += "Point";
+            break;
         default:
             if (IsAlnum(c))
                 name += c;

@@ -96,7 +96,8 @@ int AnonymousFile()
 
 } // namespace
 
-TChildProcess::TChildProcess(std::string const& program, std::vector<std::string> const& arguments, TOptions const& options)
+TChildProcess::TChildProcess(
+    std::string const& program, std::vector<std::string> const& arguments, TOptions const& options)
 {
     std::vector<std::string> argumentStrings { program };
     argumentStrings.insert(argumentStrings.end(), arguments.begin(), arguments.end());
@@ -185,15 +186,9 @@ void TChildProcess::Release()
     FErrors = -1;
 }
 
-void TChildProcess::Reap(int waitStatus)
-{
-    FExitStatus = StatusOf(waitStatus);
-}
+void TChildProcess::Reap(int waitStatus) { FExitStatus = StatusOf(waitStatus); }
 
-bool TChildProcess::Running()
-{
-    return !WaitForExit(std::chrono::milliseconds(0)).has_value() && FPid > 0;
-}
+bool TChildProcess::Running() { return !WaitForExit(std::chrono::milliseconds(0)).has_value() && FPid > 0; }
 
 std::optional<int> TChildProcess::WaitForExit(std::chrono::milliseconds timeout)
 {

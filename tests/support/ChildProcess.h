@@ -21,10 +21,10 @@ public:
     struct TOptions {
         std::map<std::string, std::string> Environment; // added to (or replacing in) the test's environment
         bool CaptureOutput { false };                   // read standard output through ReadOutput()
-        bool CaptureErrors { false };                   // keep standard error for Errors() (in an unlinked file: never blocks)
-        bool DiscardErrors { false };                   // standard error goes to /dev/null
-        bool DiscardOutput { false };                   // standard output goes to /dev/null (unless captured)
-        std::vector<int> InheritedDescriptors;          // descriptors left open across exec (e.g. Xvfb -displayfd)
+        bool CaptureErrors { false };          // keep standard error for Errors() (in an unlinked file: never blocks)
+        bool DiscardErrors { false };          // standard error goes to /dev/null
+        bool DiscardOutput { false };          // standard output goes to /dev/null (unless captured)
+        std::vector<int> InheritedDescriptors; // descriptors left open across exec (e.g. Xvfb -displayfd)
     };
 
     TChildProcess() = default;

@@ -142,5 +142,3 @@ TSurface THeadlessApplication::Screenshot(TForm& form)
     THeadlessWindow* window = FSystem->FindWindow(form.WindowId());
     return window ? window->Frame() : TSurface {};
 }
-
-

@@ -73,7 +73,10 @@ public:
     [[nodiscard]] TSurface Screenshot(TForm& form);
 
     [[nodiscard]] std::vector<TMessageBoxInfo> const& MessageBoxes() const { return FSystem->MessageBoxes(); }
-    void OnMessageBox(std::function<void(TMessageBoxInfo const&)> handler) { FSystem->OnMessageBox = std::move(handler); }
+    void OnMessageBox(std::function<void(TMessageBoxInfo const&)> handler)
+    {
+        FSystem->OnMessageBox = std::move(handler);
+    }
     [[nodiscard]] TForm* ModalForm() const { return FApplication->ModalForm(); }
     [[nodiscard]] std::vector<unsigned> const& Beeps() const { return FSystem->Beeps(); }
 
@@ -84,4 +87,3 @@ private:
     std::unique_ptr<TApplication> FApplication;
     THeadlessWindowSystem* FSystem { nullptr };
 };
-

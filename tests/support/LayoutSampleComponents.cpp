@@ -182,10 +182,7 @@ void TSampleWidget::SetParentComponent(TComponent* parent)
     widget->FChildren.push_back(this);
 }
 
-TComponent* TSampleWidget::GetParentComponent() const
-{
-    return FParent;
-}
+TComponent* TSampleWidget::GetParentComponent() const { return FParent; }
 
 void TSampleWidget::GetChildren(std::function<void(TComponent*)> const& visit) const
 {
@@ -208,19 +205,26 @@ void TSampleWidget::DefineProperties(TPropertyList& list) const
     TComponent::DefineProperties(list);
     list.Value<TSampleWidget>("Left", &TSampleWidget::Left, &TSampleWidget::SetLeft, TRange::Of<int>());
     list.Value<TSampleWidget>("Top", &TSampleWidget::Top, &TSampleWidget::SetTop, TRange::Of<int>());
-    list.Value<TSampleWidget>("Count", &TSampleWidget::Count, &TSampleWidget::SetCount, TRange::Of<int>(), TDefault { 0 });
+    list.Value<TSampleWidget>(
+        "Count", &TSampleWidget::Count, &TSampleWidget::SetCount, TRange::Of<int>(), TDefault { 0 });
     list.Value<TSampleWidget>("Flag", &TSampleWidget::Flag, &TSampleWidget::SetFlag, TDefault { false });
     list.Value<TSampleWidget>("Kind", &TSampleWidget::Kind, &TSampleWidget::SetKind, TDefault { TSampleKind::skNone });
-    list.Value<TSampleWidget>("Caption", &TSampleWidget::Caption, &TSampleWidget::SetCaption, TDefault { std::string {} });
-    list.Value<TSampleWidget>("Options", &TSampleWidget::Options, &TSampleWidget::SetOptions, TDefault { TSampleOptions {} });
-    list.Object<TSampleWidget>("Lines", [](TSampleWidget& widget) -> TStrings& { return widget.Lines(); },
+    list.Value<TSampleWidget>(
+        "Caption", &TSampleWidget::Caption, &TSampleWidget::SetCaption, TDefault { std::string {} });
+    list.Value<TSampleWidget>(
+        "Options", &TSampleWidget::Options, &TSampleWidget::SetOptions, TDefault { TSampleOptions {} });
+    list.Object<TSampleWidget>(
+        "Lines", [](TSampleWidget& widget) -> TStrings& { return widget.Lines(); },
         [](TSampleWidget const& widget) { return widget.Lines().Count() > 0; });
     list.Object<TSampleWidget>("Bitmap", [](TSampleWidget& widget) -> TPersistent& { return widget.Bitmap(); });
-    list.Value<TSampleWidget>("ParentFont", &TSampleWidget::ParentFont, &TSampleWidget::SetParentFont, TDefault { true });
-    list.Object<TSampleWidget>("Font", [](TSampleWidget& widget) -> TPersistent& { return widget.Font(); },
+    list.Value<TSampleWidget>(
+        "ParentFont", &TSampleWidget::ParentFont, &TSampleWidget::SetParentFont, TDefault { true });
+    list.Object<TSampleWidget>(
+        "Font", [](TSampleWidget& widget) -> TPersistent& { return widget.Font(); },
         [](TSampleWidget const& widget) { return !widget.ParentFont(); });
     list.Value<TSampleWidget>("Fail", &TSampleWidget::Fail, &TSampleWidget::SetFail, TRange { 0, 9 }, TDefault { 0 });
-    list.Value<TSampleWidget>("FailOnLoad", &TSampleWidget::FailOnLoad, &TSampleWidget::SetFailOnLoad, TDefault { false });
+    list.Value<TSampleWidget>(
+        "FailOnLoad", &TSampleWidget::FailOnLoad, &TSampleWidget::SetFailOnLoad, TDefault { false });
     list.Event<TSampleWidget>("OnPing", &TSampleWidget::OnPing);
 }
 

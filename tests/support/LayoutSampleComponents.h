@@ -64,8 +64,8 @@ private:
 // Declaration order: Left, Top (always stored), Count (default 0), Flag (default False), Kind
 // (default skNone), Caption (default empty), Options (default []), Lines (while it holds a line),
 // Bitmap (while it holds data), ParentFont (default True), Font (while ParentFont is False), Fail
-// (default 0, from 0 to 9; 2 raises EOutOfResources, any other value is refused by its setter), FailOnLoad (default False; makes Loaded
-// throw), OnPing (while assigned).
+// (default 0, from 0 to 9; 2 raises EOutOfResources, any other value is refused by its setter), FailOnLoad (default
+// False; makes Loaded throw), OnPing (while assigned).
 class TSampleWidget : public TComponent {
 public:
     explicit TSampleWidget(TComponent* owner);

@@ -51,8 +51,9 @@ bool RectIsUniform(TSurface const& surface, TRect const& rect)
 
 bool OutsideIsColor(TSurface const& surface, TRect const& rect, TColor color)
 {
-    return EveryPixel(surface, surface.Bounds(),
-        [&](int x, int y, TColor pixel) { return rect.Contains({ x, y }) || pixel == color; });
+    return EveryPixel(surface, surface.Bounds(), [&](int x, int y, TColor pixel) {
+        return rect.Contains({ x, y }) || pixel == color;
+    });
 }
 
 bool OutsideIsColor(TBitmap const& bitmap, TRect const& rect, TColor color)

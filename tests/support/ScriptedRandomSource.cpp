@@ -10,10 +10,7 @@ TScriptedRandomSource::TScriptedRandomSource(std::vector<int> script, int fallba
     SetRandomSource(this);
 }
 
-TScriptedRandomSource::~TScriptedRandomSource()
-{
-    SetRandomSource(nullptr);
-}
+TScriptedRandomSource::~TScriptedRandomSource() { SetRandomSource(nullptr); }
 
 int TScriptedRandomSource::Next(int range)
 {

@@ -77,10 +77,7 @@ std::vector<TXWindowId> WindowIds(std::string const& listing)
 
 } // namespace
 
-bool TXServer::XvfbInstalled()
-{
-    return TChildProcess::Installed("Xvfb");
-}
+bool TXServer::XvfbInstalled() { return TChildProcess::Installed("Xvfb"); }
 
 TXServer::TXServer(TXServerOptions options)
 {
@@ -222,7 +219,8 @@ std::optional<TXWindowId> TXServer::FindWindow(std::string const& name, millisec
         throw std::runtime_error("xdotool is not installed");
     auto const deadline = Clock::now() + timeout;
     for (;;) {
-        TCommandResult const result = TChildProcess::Run("xdotool", { "search", "--onlyvisible", "--name", name }, Environment(), milliseconds(5000), true);
+        TCommandResult const result = TChildProcess::Run(
+            "xdotool", { "search", "--onlyvisible", "--name", name }, Environment(), milliseconds(5000), true);
         auto const ids = WindowIds(result.Output);
         if (result.ExitStatus == 0 && !ids.empty())
             return ids.front();
@@ -236,7 +234,8 @@ bool TXServer::WaitForWindowGone(std::string const& name, milliseconds timeout) 
 {
     auto const deadline = Clock::now() + timeout;
     for (;;) {
-        TCommandResult const result = TChildProcess::Run("xdotool", { "search", "--onlyvisible", "--name", name }, Environment(), milliseconds(5000), true);
+        TCommandResult const result = TChildProcess::Run(
+            "xdotool", { "search", "--onlyvisible", "--name", name }, Environment(), milliseconds(5000), true);
         if (WindowIds(result.Output).empty())
             return true;
         if (Clock::now() >= deadline)
@@ -302,20 +301,11 @@ void TXServer::ClickAt(int screenX, int screenY, int button, int count) const
     Click(button, count);
 }
 
-void TXServer::PressKeys(std::string const& keys) const
-{
-    RunTool("xdotool", { "key", keys });
-}
+void TXServer::PressKeys(std::string const& keys) const { RunTool("xdotool", { "key", keys }); }
 
-void TXServer::HoldKeys(std::string const& keys) const
-{
-    RunTool("xdotool", { "keydown", keys });
-}
+void TXServer::HoldKeys(std::string const& keys) const { RunTool("xdotool", { "keydown", keys }); }
 
-void TXServer::ReleaseKeys(std::string const& keys) const
-{
-    RunTool("xdotool", { "keyup", keys });
-}
+void TXServer::ReleaseKeys(std::string const& keys) const { RunTool("xdotool", { "keyup", keys }); }
 
 void TXServer::FocusWindow(TXWindowId window) const
 {
@@ -325,7 +315,4 @@ void TXServer::FocusWindow(TXWindowId window) const
         RunTool("xdotool", { "windowfocus", "--sync", std::to_string(window) });
 }
 
-void TXServer::RequestClose(TXWindowId window) const
-{
-    RunTool("wmctrl", { "-i", "-c", Hex(window) });
-}
+void TXServer::RequestClose(TXWindowId window) const { RunTool("wmctrl", { "-i", "-c", Hex(window) }); }

@@ -76,10 +76,11 @@ public:
 
     // The first visible window whose name matches the regular expression `name`, waiting for it to
     // appear up to `timeout`; nothing if none does.
-    [[nodiscard]] std::optional<TXWindowId> FindWindow(std::string const& name,
-        std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
+    [[nodiscard]] std::optional<TXWindowId> FindWindow(
+        std::string const& name, std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
     // Waits until no window matching `name` is visible; false if one still is after `timeout`.
-    bool WaitForWindowGone(std::string const& name, std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
+    bool WaitForWindowGone(
+        std::string const& name, std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
 
     // The window's client area in screen coordinates (xwininfo's absolute position and size).
     [[nodiscard]] TRect ClientRect(TXWindowId window) const;
@@ -120,8 +121,8 @@ private:
 };
 
 // Skips the current test when there is no Xvfb to run it on.
-#define SKIP_WITHOUT_XVFB()                                   \
-    do {                                                      \
-        if (!TXServer::XvfbInstalled())                       \
-            GTEST_SKIP() << "Xvfb is not installed";          \
+#define SKIP_WITHOUT_XVFB()                                                                                            \
+    do {                                                                                                               \
+        if (!TXServer::XvfbInstalled())                                                                                \
+            GTEST_SKIP() << "Xvfb is not installed";                                                                   \
     } while (false)

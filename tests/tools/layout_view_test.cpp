@@ -32,7 +32,8 @@ bool InAnimatedPart(int x, int y)
 }
 
 // The client area of `program`'s window a moment after it opened, in a server of its own.
-TSurface WindowOf(std::string const& program, std::vector<std::string> const& arguments, std::optional<TSurface>* later = nullptr)
+TSurface WindowOf(
+    std::string const& program, std::vector<std::string> const& arguments, std::optional<TSurface>* later = nullptr)
 {
     TXServer server({ .WindowManager = true });
     server.Start(program, arguments);
@@ -104,7 +105,8 @@ TEST(LayoutView, AFaultyFileIsNamedWithLineAndColumnAndOpensNoWindow)
     std::filesystem::path const file = std::filesystem::path(::testing::TempDir()) / "faulty.layout";
     std::ofstream(file) << "object Form1: TForm1\n  Caption = 'x'\n  object B: TBanner\n    Speed = 3\n  end\nend\n";
     // No DISPLAY: the fault is found before any window system is needed.
-    TCommandResult const result = TChildProcess::Run("sh", { "-c", std::string(VORK_LAYOUT_VIEW_PATH) + " " + file.string() + " 2>&1" }, { { "DISPLAY", "" } });
+    TCommandResult const result = TChildProcess::Run(
+        "sh", { "-c", std::string(VORK_LAYOUT_VIEW_PATH) + " " + file.string() + " 2>&1" }, { { "DISPLAY", "" } });
     std::filesystem::remove(file);
     EXPECT_EQ(result.ExitStatus, 1);
     EXPECT_EQ(result.Output, file.string() + ":4:5: unknown property 'Speed'\n");

@@ -222,14 +222,15 @@ TEST_P(WineIntroEnds, WithStatusZeroWithinASecond)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, WineIntroEnds,
-    testing::Values(
-        TWayOut { "ExitButton", [](TXServer& server, TXWindowId, TPoint button) { server.ClickAt(button.X, button.Y); } },
+    testing::Values(TWayOut { "ExitButton",
+                        [](TXServer& server, TXWindowId, TPoint button) { server.ClickAt(button.X, button.Y); } },
         TWayOut { "AltX",
             [](TXServer& server, TXWindowId window, TPoint) {
                 server.FocusWindow(window);
                 server.PressKeys("alt+x");
             } },
-        TWayOut { "WindowManagerClose", [](TXServer& server, TXWindowId window, TPoint) { server.RequestClose(window); } },
+        TWayOut {
+            "WindowManagerClose", [](TXServer& server, TXWindowId window, TPoint) { server.RequestClose(window); } },
         TWayOut { "AltF4",
             [](TXServer& server, TXWindowId window, TPoint) {
                 server.FocusWindow(window);

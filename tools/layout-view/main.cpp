@@ -4,12 +4,12 @@
 // here; each one only reports itself on standard output ("BtnExit: BtnExitClick").
 
 #include "banner/BannerClasses.h"
+#include "platform/core/CommandLine.h"
+#include "platform/core/Component.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/LayoutForm.h"
 #include "platform/forms/StandardClasses.h"
 #include "platform/system/sdl/SdlWindowSystem.h"
-#include "platform/core/Component.h"
-#include "platform/core/CommandLine.h"
-#include "platform/forms/LayoutForm.h"
 #include "starfield/LightSpeedClasses.h"
 
 #include <cstdio>

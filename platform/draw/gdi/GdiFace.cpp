@@ -152,7 +152,9 @@ TGlyph TGdiFace::Render(char32_t codepoint)
     ExtTextOutW(FDc, marginX, marginY, 0, nullptr, text.c_str(), static_cast<UINT>(units), nullptr);
     GdiFlush();
 
-    auto lit = [&](int x, int y) { return (FScratchPixels[static_cast<std::size_t>(y) * FScratchWidth + x] & 0x00FFFFFF) != 0; };
+    auto lit = [&](int x, int y) {
+        return (FScratchPixels[static_cast<std::size_t>(y) * FScratchWidth + x] & 0x00FFFFFF) != 0;
+    };
     int left = width, top = height, right = 0, bottom = 0;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)

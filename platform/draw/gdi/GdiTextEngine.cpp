@@ -23,10 +23,7 @@ TGdiTextEngine& TGdiTextEngine::Instance()
     return engine;
 }
 
-TTextEngine& TTextEngine::Instance()
-{
-    return TGdiTextEngine::Instance();
-}
+TTextEngine& TTextEngine::Instance() { return TGdiTextEngine::Instance(); }
 
 bool TGdiTextEngine::SystemHasFamily(std::string const& family)
 {
@@ -56,17 +53,14 @@ TGdiTextEngine::TFamily const& TGdiTextEngine::FamilyOf(std::string const& famil
     return FFamilyOf.emplace(family, std::move(chosen)).first->second;
 }
 
-std::wstring TGdiTextEngine::FamilyFor(std::string const& family)
-{
-    return FamilyOf(family).Name;
-}
+std::wstring TGdiTextEngine::FamilyFor(std::string const& family) { return FamilyOf(family).Name; }
 
 TTextFace* TGdiTextEngine::FindFace(TFont const& font)
 {
     TFamily const& family = FamilyOf(font.Name());
     TFaceFit const fit = family.Substitute ? SubstituteFit(font.Name()) : TFaceFit {};
-    auto key = std::make_tuple(family.Name, font.Height(), font.Style().Contains(fsBold),
-        font.Style().Contains(fsItalic), fit);
+    auto key = std::make_tuple(
+        family.Name, font.Height(), font.Style().Contains(fsBold), font.Style().Contains(fsItalic), fit);
     auto found = FFaces.find(key);
     if (found != FFaces.end())
         return found->second.get();

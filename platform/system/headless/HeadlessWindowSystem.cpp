@@ -35,10 +35,7 @@ std::optional<TWindowEvent> THeadlessWindowSystem::WaitEvent(std::optional<std::
     return std::nullopt;
 }
 
-void THeadlessWindowSystem::Beep(unsigned type)
-{
-    FBeeps.push_back(type);
-}
+void THeadlessWindowSystem::Beep(unsigned type) { FBeeps.push_back(type); }
 
 void THeadlessWindowSystem::MessageBoxShown(TMessageBoxInfo const& info)
 {
@@ -52,7 +49,13 @@ void THeadlessWindowSystem::MessageBoxShown(TMessageBoxInfo const& info)
 
 void THeadlessWindowSystem::MouseDown(int windowId, int x, int y, TShiftState shift, int clicks, TMouseButton button)
 {
-    Post({ .Kind = TWindowEventKind::MouseDown, .WindowId = windowId, .X = x, .Y = y, .Button = button, .Clicks = clicks, .Shift = shift });
+    Post({ .Kind = TWindowEventKind::MouseDown,
+        .WindowId = windowId,
+        .X = x,
+        .Y = y,
+        .Button = button,
+        .Clicks = clicks,
+        .Shift = shift });
 }
 
 void THeadlessWindowSystem::MouseUp(int windowId, int x, int y, TShiftState shift, TMouseButton button)
@@ -87,10 +90,7 @@ void THeadlessWindowSystem::Resize(int windowId, int width, int height)
     Post({ .Kind = TWindowEventKind::Resized, .WindowId = windowId, .Width = width, .Height = height });
 }
 
-void THeadlessWindowSystem::Expose(int windowId)
-{
-    Post({ .Kind = TWindowEventKind::Exposed, .WindowId = windowId });
-}
+void THeadlessWindowSystem::Expose(int windowId) { Post({ .Kind = TWindowEventKind::Exposed, .WindowId = windowId }); }
 
 THeadlessWindow* THeadlessWindowSystem::FindWindow(int windowId) const
 {
@@ -106,10 +106,7 @@ std::vector<THeadlessWindow*> THeadlessWindowSystem::Windows() const
     return windows;
 }
 
-void THeadlessWindowSystem::WindowDestroyed(int windowId)
-{
-    FWindows.erase(windowId);
-}
+void THeadlessWindowSystem::WindowDestroyed(int windowId) { FWindows.erase(windowId); }
 
 THeadlessWindow::THeadlessWindow(THeadlessWindowSystem& system, int id, TWindowParams params)
     : FSystem(&system)

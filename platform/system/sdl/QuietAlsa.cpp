@@ -4,9 +4,7 @@
 
 namespace {
 
-void IgnoreDiagnostic(char const*, int, char const*, int, char const*, ...)
-{
-}
+void IgnoreDiagnostic(char const*, int, char const*, int, char const*, ...) { }
 
 } // namespace
 

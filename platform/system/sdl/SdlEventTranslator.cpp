@@ -23,10 +23,7 @@ std::optional<TMouseButton> MouseButtonFromSdl(std::uint8_t button)
 
 // The classic platform reports presses in pairs: the second of two quick presses is the double-click,
 // a third one is an ordinary press again.
-int ClicksOfPress(std::uint8_t sdlClicks)
-{
-    return sdlClicks >= 2 && sdlClicks % 2 == 0 ? 2 : 1;
-}
+int ClicksOfPress(std::uint8_t sdlClicks) { return sdlClicks >= 2 && sdlClicks % 2 == 0 ? 2 : 1; }
 
 // Whether the latest visibility change of the window still waiting is an Exposed: another would only
 // repaint it twice. After a Concealed it is needed, or the window would stay unpainted.
@@ -85,12 +82,10 @@ int TSdlEventTranslator::Unscaled(int windowPixels) const
     return windowPixels % FScale < 0 ? quotient - 1 : quotient;
 }
 
-TShiftState TSdlEventTranslator::CurrentShift() const
-{
-    return ShiftStateFromSdl(FKeyMod, FButtons);
-}
+TShiftState TSdlEventTranslator::CurrentShift() const { return ShiftStateFromSdl(FKeyMod, FButtons); }
 
-void TSdlEventTranslator::TranslateMouseButton(SDL_MouseButtonEvent const& button, bool down, std::deque<TWindowEvent>& events)
+void TSdlEventTranslator::TranslateMouseButton(
+    SDL_MouseButtonEvent const& button, bool down, std::deque<TWindowEvent>& events)
 {
     auto const which = MouseButtonFromSdl(button.button);
     if (!which)
@@ -100,7 +95,8 @@ void TSdlEventTranslator::TranslateMouseButton(SDL_MouseButtonEvent const& butto
     else
         FButtons &= ~SDL_BUTTON(button.button);
 
-    TWindowEvent translated = WindowEvent(down ? TWindowEventKind::MouseDown : TWindowEventKind::MouseUp, button.windowID);
+    TWindowEvent translated = WindowEvent(
+        down ? TWindowEventKind::MouseDown : TWindowEventKind::MouseUp, button.windowID);
     translated.X = Unscaled(button.x);
     translated.Y = Unscaled(button.y);
     translated.Button = *which;

@@ -54,10 +54,7 @@ TSdlNativeWindow::~TSdlNativeWindow()
         SDL_DestroyWindow(FWindow);
 }
 
-int TSdlNativeWindow::Id() const
-{
-    return static_cast<int>(FId);
-}
+int TSdlNativeWindow::Id() const { return static_cast<int>(FId); }
 
 void TSdlNativeWindow::Show()
 {
@@ -66,15 +63,9 @@ void TSdlNativeWindow::Show()
         SDL_RaiseWindow(FWindow); // a box that just opened takes the keyboard, as the classic one does
 }
 
-void TSdlNativeWindow::Hide()
-{
-    SDL_HideWindow(FWindow);
-}
+void TSdlNativeWindow::Hide() { SDL_HideWindow(FWindow); }
 
-void TSdlNativeWindow::SetCaption(std::string const& caption)
-{
-    SDL_SetWindowTitle(FWindow, caption.c_str());
-}
+void TSdlNativeWindow::SetCaption(std::string const& caption) { SDL_SetWindowTitle(FWindow, caption.c_str()); }
 
 TSize TSdlNativeWindow::ClientSize() const
 {
@@ -167,8 +158,8 @@ void TSdlNativeWindow::PresentRects(std::span<TRect const> changed)
             CopyOnto(screen, area);
         if (count == static_cast<int>(rects.size()))
             flush();
-        rects[static_cast<std::size_t>(count++)]
-            = { area.Left * FScale, area.Top * FScale, area.Width() * FScale, area.Height() * FScale };
+        rects[static_cast<std::size_t>(count++)] = { area.Left * FScale, area.Top * FScale, area.Width() * FScale,
+            area.Height() * FScale };
     }
     if (locked)
         SDL_UnlockSurface(screen);

@@ -122,7 +122,8 @@ void RequireAvailableVideoDriver(std::string const& requested)
     std::string list;
     for (std::string const& name : available)
         list += (list.empty() ? "" : ", ") + name;
-    throw Exception("cannot open the display: video driver '" + requested + "' is not available (available: " + list + ")");
+    throw Exception(
+        "cannot open the display: video driver '" + requested + "' is not available (available: " + list + ")");
 }
 
 // True when the process can still open `count` files at once. SDL's video holds two connections to
@@ -195,7 +196,8 @@ TSdlWindowSystem::TSdlWindowSystem()
     SystemAlive = true;
     FStartNanoseconds = MonotonicNanoseconds();
     if (char const* current = SDL_GetCurrentVideoDriver(); ShowsNothing(current))
-        std::fprintf(stderr, "%s: video driver '%s' has no screen: nothing will be shown\n", program_invocation_short_name, current);
+        std::fprintf(stderr, "%s: video driver '%s' has no screen: nothing will be shown\n",
+            program_invocation_short_name, current);
 }
 
 TSdlWindowSystem::~TSdlWindowSystem()
@@ -218,15 +220,9 @@ std::unique_ptr<TNativeWindow> TSdlWindowSystem::CreateNativeWindow(TWindowParam
     return window;
 }
 
-std::uint64_t TSdlWindowSystem::NowNanoseconds() const
-{
-    return MonotonicNanoseconds() - FStartNanoseconds;
-}
+std::uint64_t TSdlWindowSystem::NowNanoseconds() const { return MonotonicNanoseconds() - FStartNanoseconds; }
 
-std::uint64_t TSdlWindowSystem::NowMilliseconds() const
-{
-    return NowNanoseconds() / 1'000'000U;
-}
+std::uint64_t TSdlWindowSystem::NowMilliseconds() const { return NowNanoseconds() / 1'000'000U; }
 
 std::optional<std::uint64_t> TSdlWindowSystem::WakeAt(std::optional<std::uint64_t> deadline) const
 {
@@ -309,12 +305,6 @@ std::optional<TWindowEvent> TSdlWindowSystem::WaitEvent(std::optional<std::uint6
     }
 }
 
-void TSdlWindowSystem::Beep(unsigned)
-{
-    FTone.Play(NowMilliseconds());
-}
+void TSdlWindowSystem::Beep(unsigned) { FTone.Play(NowMilliseconds()); }
 
-std::unique_ptr<TWindowSystem> CreateSdlWindowSystem()
-{
-    return std::make_unique<TSdlWindowSystem>();
-}
+std::unique_ptr<TWindowSystem> CreateSdlWindowSystem() { return std::make_unique<TSdlWindowSystem>(); }

@@ -40,7 +40,4 @@ void WriteAll(int descriptor, std::string_view text)
 
 } // namespace
 
-void InstallX11ConnectionLossHandler()
-{
-    XSetIOErrorHandler(HandleConnectionLoss);
-}
+void InstallX11ConnectionLossHandler() { XSetIOErrorHandler(HandleConnectionLoss); }

@@ -113,7 +113,8 @@ void RegisterWin32WindowClass()
     registered = true;
 }
 
-TWin32NativeWindow::TWin32NativeWindow(std::shared_ptr<TWin32EventQueue> queue, int id, HWND__* owner, TWindowParams const& params)
+TWin32NativeWindow::TWin32NativeWindow(
+    std::shared_ptr<TWin32EventQueue> queue, int id, HWND__* owner, TWindowParams const& params)
     : FQueue(std::move(queue))
     , FId(id)
     , FDialog(params.Dialog)
@@ -158,10 +159,7 @@ void TWin32NativeWindow::Show()
         SetForegroundWindow(FWindow); // a box that just opened takes the keyboard
 }
 
-void TWin32NativeWindow::Hide()
-{
-    ShowWindow(FWindow, SW_HIDE);
-}
+void TWin32NativeWindow::Hide() { ShowWindow(FWindow, SW_HIDE); }
 
 void TWin32NativeWindow::SetCaption(std::string const& caption)
 {
@@ -241,8 +239,8 @@ void TWin32NativeWindow::Paint()
     HDC const window = BeginPaint(FWindow, &paint);
     RECT const& area = paint.rcPaint;
     if (FBuffer)
-        BitBlt(window, area.left, area.top, area.right - area.left, area.bottom - area.top, FBufferDc, area.left, area.top,
-            SRCCOPY);
+        BitBlt(window, area.left, area.top, area.right - area.left, area.bottom - area.top, FBufferDc, area.left,
+            area.top, SRCCOPY);
     else
         FillRect(window, &area, GetSysColorBrush(COLOR_BTNFACE));
     EndPaint(FWindow, &paint);
@@ -253,8 +251,13 @@ void TWin32NativeWindow::Paint()
 
 void TWin32NativeWindow::PushMouse(TWindowEventKind kind, TMouseButton button, int clicks, WPARAM wParam, LPARAM lParam)
 {
-    TWindowEvent event { .Kind = kind, .WindowId = FId, .X = GET_X_LPARAM(lParam), .Y = GET_Y_LPARAM(lParam),
-        .Button = button, .Clicks = clicks, .Shift = MouseShiftState(wParam) };
+    TWindowEvent event { .Kind = kind,
+        .WindowId = FId,
+        .X = GET_X_LPARAM(lParam),
+        .Y = GET_Y_LPARAM(lParam),
+        .Button = button,
+        .Clicks = clicks,
+        .Shift = MouseShiftState(wParam) };
     if (clicks == 2)
         event.Shift.Include(ssDouble);
     FQueue->Push(event);
@@ -270,7 +273,8 @@ void TWin32NativeWindow::PushKey(TWindowEventKind kind, int key)
     FQueue->Push({ .Kind = kind, .WindowId = FId, .Key = key, .Shift = ModifierState() });
 }
 
-bool TWin32NativeWindow::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam, std::intptr_t& result)
+bool TWin32NativeWindow::HandleMessage(
+    unsigned message, std::uintptr_t wParam, std::intptr_t lParam, std::intptr_t& result)
 {
     result = 0;
     switch (message) {
@@ -329,7 +333,10 @@ bool TWin32NativeWindow::HandleMessage(unsigned message, std::uintptr_t wParam, 
         if (wParam == SIZE_MINIMIZED)
             FQueue->Push({ .Kind = TWindowEventKind::Concealed, .WindowId = FId });
         else
-            FQueue->Push({ .Kind = TWindowEventKind::Resized, .WindowId = FId, .Width = LOWORD(lParam), .Height = HIWORD(lParam) });
+            FQueue->Push({ .Kind = TWindowEventKind::Resized,
+                .WindowId = FId,
+                .Width = LOWORD(lParam),
+                .Height = HIWORD(lParam) });
         return true;
     case WM_SHOWWINDOW:
         if (!wParam)

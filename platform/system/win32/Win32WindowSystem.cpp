@@ -46,7 +46,8 @@ std::unique_ptr<TNativeWindow> TWin32WindowSystem::CreateNativeWindow(TWindowPar
             GetCurrentThreadId(),
             [](HWND window, LPARAM found) -> BOOL {
                 auto* search = reinterpret_cast<std::pair<int, HWND>*>(found);
-                auto const* native = reinterpret_cast<TWin32NativeWindow const*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+                auto const* native = reinterpret_cast<TWin32NativeWindow const*>(
+                    GetWindowLongPtrW(window, GWLP_USERDATA));
                 if (native && native->Handle() == window && native->Id() == search->first) {
                     search->second = window;
                     return FALSE;
@@ -67,10 +68,7 @@ std::uint64_t TWin32WindowSystem::NowMicroseconds() const
     return ticks / frequency * 1000000 + ticks % frequency * 1000000 / frequency;
 }
 
-std::uint64_t TWin32WindowSystem::NowMilliseconds() const
-{
-    return NowMicroseconds() / 1000;
-}
+std::uint64_t TWin32WindowSystem::NowMilliseconds() const { return NowMicroseconds() / 1000; }
 
 bool TWin32WindowSystem::DispatchWaitingMessages()
 {
@@ -123,12 +121,6 @@ std::optional<TWindowEvent> TWin32WindowSystem::WaitEvent(std::optional<std::uin
     }
 }
 
-void TWin32WindowSystem::Beep(unsigned type)
-{
-    MessageBeep(type);
-}
+void TWin32WindowSystem::Beep(unsigned type) { MessageBeep(type); }
 
-std::unique_ptr<TWindowSystem> CreateWin32WindowSystem()
-{
-    return std::make_unique<TWin32WindowSystem>();
-}
+std::unique_ptr<TWindowSystem> CreateWin32WindowSystem() { return std::make_unique<TWin32WindowSystem>(); }
