@@ -76,7 +76,9 @@ TStarfieldPixels CountStarfield(TSurface const& shot, TRect const& rect)
     for (int y = rect.Top; y < rect.Bottom; ++y)
         for (int x = rect.Left; x < rect.Right; ++x) {
             TPixel const pixel = shot.PixelAt(x, y);
-            int const r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+            auto const r = static_cast<int>((pixel >> 16) & 0xFF);
+            auto const g = static_cast<int>((pixel >> 8) & 0xFF);
+            auto const b = static_cast<int>(pixel & 0xFF);
             if (pixel == 0) {
                 ++count.Black;
                 continue;
@@ -141,10 +143,9 @@ TEST_F(WineIntro, TheOuterWindowIsAtTheDesignedPlaceWithTheExactClientSize)
     TRect const client = FServer->ClientRect(window);
     EXPECT_EQ(client.Width(), 432);
     EXPECT_EQ(client.Height(), 345);
-    // The window's outer rectangle is at 213,130; wine's frame is a 4-pixel sizing border and a
-    // 19-pixel caption, so the client area begins 4 and 23 pixels further.
-    EXPECT_EQ(client.Left, 213 + 4);
-    EXPECT_EQ(client.Top, 130 + 23);
+    // The client area at the designed position, the frame around it.
+    EXPECT_EQ(client.Left, 213);
+    EXPECT_EQ(client.Top, 130);
 }
 
 TEST_F(WineIntro, BothBannersMoveByTheirSteps)

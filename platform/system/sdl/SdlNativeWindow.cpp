@@ -110,7 +110,9 @@ void TSdlNativeWindow::CopyOnto(SDL_Surface* screen, TRect const& area) const
     if (FScale == 1) {
         SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_XRGB8888, FBuffer.Scanline(area.Top) + area.Left,
             FBuffer.Stride() * static_cast<int>(sizeof(TPixel)), screen->format->format,
-            pixels + area.Top * screen->pitch + area.Left * screen->format->BytesPerPixel, screen->pitch);
+            pixels + static_cast<std::ptrdiff_t>(area.Top) * screen->pitch
+                + static_cast<std::ptrdiff_t>(area.Left) * screen->format->BytesPerPixel,
+            screen->pitch);
         return;
     }
     if (!SamePixels(screen->format))
@@ -120,7 +122,7 @@ void TSdlNativeWindow::CopyOnto(SDL_Surface* screen, TRect const& area) const
     for (int y = area.Top; y < area.Bottom; ++y) {
         TPixel const* source = FBuffer.Scanline(y) + area.Left;
         auto* first = reinterpret_cast<TPixel*>(pixels + static_cast<std::ptrdiff_t>(y) * FScale * screen->pitch)
-            + area.Left * FScale;
+            + static_cast<std::ptrdiff_t>(area.Left) * FScale;
         TPixel* target = first;
         for (int x = 0; x < area.Width(); ++x, target += FScale)
             std::fill(target, target + FScale, source[x]);

@@ -105,8 +105,10 @@ std::string RequestedVideoDriver()
 
 std::vector<std::string> AvailableVideoDrivers()
 {
+    int const count = SDL_GetNumVideoDrivers();
     std::vector<std::string> names;
-    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
+    names.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i)
         names.emplace_back(SDL_GetVideoDriver(i));
     return names;
 }

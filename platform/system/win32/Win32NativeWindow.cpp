@@ -73,12 +73,13 @@ TStyles StylesFor(TWindowParams const& params)
     return { WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0 };
 }
 
-// The outer size that gives the client area `width` x `height` with these styles.
-SIZE OuterSize(int width, int height, DWORD style, DWORD exStyle)
+// The outer rectangle around a client area `width` x `height` at 0,0 with these styles: its left
+// and top are the frame's (negative) offsets from the client's corner.
+RECT OuterRect(int width, int height, DWORD style, DWORD exStyle)
 {
     RECT rect { 0, 0, width, height };
     AdjustWindowRectEx(&rect, style, FALSE, exStyle);
-    return { rect.right - rect.left, rect.bottom - rect.top };
+    return rect;
 }
 
 // The outer top-left that centres `outer` over the owner window, or in the work area without one.
@@ -122,10 +123,12 @@ TWin32NativeWindow::TWin32NativeWindow(
     TStyles const styles = StylesFor(params);
     FStyle = styles.Style;
     FExStyle = styles.ExStyle;
-    SIZE const outer = OuterSize(std::max(1, params.ClientWidth), std::max(1, params.ClientHeight), FStyle, FExStyle);
-    // Left and Top place the outer rectangle, as a form's Left and Top do; the client area lies inside
-    // the frame the styles give (4 + 19 pixels down and 4 across under wine's classic metrics).
-    POINT const position = params.Centered ? CenteredPosition(outer, owner) : POINT { params.Left, params.Top };
+    RECT const frame = OuterRect(std::max(1, params.ClientWidth), std::max(1, params.ClientHeight), FStyle, FExStyle);
+    SIZE const outer { frame.right - frame.left, frame.bottom - frame.top };
+    // Left and Top place the client area, as on the other window systems (SDL's windows are placed by
+    // their client area): the frame the styles give goes around it, up and to the left.
+    POINT const position = params.Centered ? CenteredPosition(outer, owner)
+                                           : POINT { params.Left + frame.left, params.Top + frame.top };
     std::wstring const caption = WideFromUtf8(params.Caption);
     FWindow = CreateWindowExW(FExStyle, WindowClassName, caption.c_str(), FStyle, position.x, position.y, outer.cx,
         outer.cy, owner, nullptr, GetModuleHandleW(nullptr), this);
@@ -177,8 +180,9 @@ void TWin32NativeWindow::SetClientSize(int width, int height)
 {
     if (ClientSize() == TSize { width, height })
         return;
-    SIZE const outer = OuterSize(width, height, FStyle, FExStyle);
-    SetWindowPos(FWindow, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT const frame = OuterRect(width, height, FStyle, FExStyle);
+    SetWindowPos(FWindow, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 TSurface& TWin32NativeWindow::FrameBuffer()
