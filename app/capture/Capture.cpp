@@ -1,21 +1,22 @@
 #include "app/capture/Capture.h"
 
 #include "app/Form1.h"
-#include "app/IntroClasses.h"
 #include "app/capture/AtomicFile.h"
 #include "app/capture/FrameSurvey.h"
 #include "app/capture/GifWriter.h"
 #include "app/capture/NearestScale.h"
 #include "app/capture/PngWriter.h"
 #include "app/capture/ScreenComposer.h"
+#include "banner/BannerClasses.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Exception.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/LayoutForm.h"
+#include "platform/forms/StandardClasses.h"
+#include "starfield/LightSpeedClasses.h"
 
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -26,27 +27,23 @@ public:
     using Exception::Exception;
 };
 
-std::string ReadLayoutFile(std::string const& path)
+void RegisterLayoutClasses()
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw Exception(path + ": cannot read the layout");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    RegisterStandardClasses();
+    RegisterBannerClasses();
+    RegisterLightSpeedClasses();
 }
 
-// Run-time layouts of any window will come through the platform's own call; until then a layout file
-// must describe the intro's window, TForm1, which reads it in place of its compiled-in one.
+// Any stored layout of the registered classes (the intro's own window among them) is recorded from
+// its file. A recording takes no input, so every event the layout names is bound to a handler that
+// does nothing. The file is read for each playing; a file that cannot be read or does not parse
+// fails the first one, before anything is written.
 std::function<TForm*(TApplication&)> FormFromLayoutFile(std::string const& path)
 {
-    auto text = std::make_shared<std::string const>(ReadLayoutFile(path));
-    return [path, text](TApplication& application) -> TForm* {
-        try {
-            return new TForm1(&application, *text);
-        } catch (Exception const& error) {
-            throw Exception(path + ": " + error.what());
-        }
+    return [path](TApplication& application) -> TForm* {
+        TLayoutHandlers handlers;
+        handlers.SetFallback([](std::string const&) { return TLayoutHandlers::Handler([](TObject*) {}); });
+        return CreateFormFromFile(application, path, handlers);
     };
 }
 
@@ -112,7 +109,9 @@ int RunCapture(int argc, char const* const* argv)
             std::cout << CaptureUsage();
             return 0;
         }
-        RegisterIntroClasses();
+        // The controls' classes, not TForm1's: a layout file is read into a plain form, as any stored
+        // window is (TForm1 would read its compiled-in layout first, and the file's controls again).
+        RegisterLayoutClasses();
         TRecordingScript const script = ScriptFor(options);
         TAtomicFile file(options.Output);
         if (options.AtMs)

@@ -11,17 +11,18 @@
 
 namespace {
 
-constexpr char Usage[] = "usage: vork-capture [options] -o FILE\n"
-                         "Records the intro on a virtual clock, without a display: an animated GIF of the span,\n"
-                         "or with --at a PNG of one moment.\n"
-                         "  -o, --output FILE  the file to write (.gif, or .png with --at)\n"
-                         "  --seconds N        the span of the GIF in seconds (default 6)\n"
-                         "  --at TIME          a PNG of the window at TIME (1500ms, 1.5s)\n"
-                         "  --notice TIME      first the \"QZ\" notice box, open for TIME\n"
-                         "  --scale N          every pixel as an N x N block, 1 to 8 (default 1)\n"
-                         "  --seed N           the random generator's seed (default 1997)\n"
-                         "  --layout FILE      a stored layout of the intro's window instead of the built-in one\n"
-                         "  --help             this text\n";
+constexpr char Usage[]
+    = "usage: vork-capture [options] -o FILE\n"
+      "Records the intro on a virtual clock, without a display: an animated GIF of the span,\n"
+      "or with --at a PNG of one moment.\n"
+      "  -o, --output FILE  the file to write (.gif, or .png with --at)\n"
+      "  --seconds N        the span of the GIF in seconds (default 6)\n"
+      "  --at TIME          a PNG of the window at TIME (1500ms, 1.5s)\n"
+      "  --notice TIME      first the \"QZ\" notice box, open for TIME\n"
+      "  --scale N          every pixel as an N x N block, 1 to 8 (default 1)\n"
+      "  --seed N           the random generator's seed (default 1997)\n"
+      "  --layout FILE      any stored layout of the registered classes instead of the intro's window\n"
+      "  --help             this text\n";
 
 [[noreturn]] void Fail(std::string const& message) { throw Exception(message); }
 

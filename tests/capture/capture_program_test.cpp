@@ -95,9 +95,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadCaptureRuns,
         TBadRun { "OutputOfTheWrongKind", { "--at", "1s", "-o", "still.gif" }, "written as a .png" },
         TBadRun {
             "UnwritableSystemPath", { "-o", "/proc/intro.gif", "--seconds", "1" }, "/proc/intro.gif: cannot write" },
-        TBadRun { "LayoutDoesNotParse", { "--layout", "broken.layout", "-o", "intro.gif" }, "broken.layout: line 3" },
+        TBadRun { "LayoutDoesNotParse", { "--layout", "broken.layout", "-o", "intro.gif" }, "broken.layout:3:" },
         TBadRun {
-            "LayoutMissing", { "--layout", "missing.layout", "-o", "intro.gif" }, "missing.layout: cannot read" }),
+            "LayoutMissing", { "--layout", "missing.layout", "-o", "intro.gif" }, "missing.layout: cannot be read" }),
     NameOfCase);
 
 TEST_F(CaptureProgram, SixSecondsMakeALoopingGifOfAFrameEvery50Milliseconds)
@@ -217,6 +217,18 @@ TEST_F(CaptureProgram, ALayoutFileOfTheIntroIsRecordedFromTheFile)
     std::optional<TSurface> const picture = ReadPngFile((Folder / "navy.png").string());
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->PixelAt(5, 5), 0x000080u); // clNavy, 0x00RRGGBB
+}
+
+TEST_F(CaptureProgram, ALayoutFileOfAnotherWindowIsRecordedToo)
+{
+    // The gallery's window, whose events name handlers of its own program: a recording binds them to nothing.
+    std::string const gallery = std::string(VORK_SOURCE_DIR) + "/examples/banner-gallery/Gallery.layout";
+    TRun const run = Run({ "--layout", gallery, "--at", "500ms", "-o", "gallery.png" });
+    ASSERT_EQ(run.Status, 0) << run.Errors;
+    std::optional<TSurface> const picture = ReadPngFile((Folder / "gallery.png").string());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 640); // its ClientWidth and ClientHeight
+    EXPECT_EQ(picture->Height(), 482);
 }
 
 TEST_F(CaptureProgram, NeedsNoDisplayNoSoundAndWritesOnlyTheFileAskedFor)
