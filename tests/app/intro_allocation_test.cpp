@@ -4,28 +4,9 @@
 #include "app/Intro.h"
 #include "platform/core/Random.h"
 #include "tests/support/HeadlessApplication.h"
+#include "tests/support/counting_new/CountingNew.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> Allocations { 0 };
-}
-
-void* operator new(std::size_t size)
-{
-    ++Allocations;
-    if (void* block = std::malloc(size == 0 ? 1 : size))
-        return block;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* block) noexcept { std::free(block); }
-
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 TEST(IntroAllocation, TurnsOfTheLoopAllocateNothing)
 {
@@ -40,8 +21,8 @@ TEST(IntroAllocation, TurnsOfTheLoopAllocateNothing)
     THeadlessWindow const* window = headless.System().FindWindow(form->WindowId());
     ASSERT_NE(window, nullptr);
     int const presents = window->PresentCount();
-    long const before = Allocations.load();
+    long const before = AllocationsSoFar();
     headless.AdvanceTime(10000); // 100 ticks of each banner, 200 steps of the starfield
-    EXPECT_EQ(Allocations.load() - before, 0);
+    EXPECT_EQ(AllocationsSoFar() - before, 0);
     EXPECT_EQ(window->PresentCount() - presents, 200) << "one presentation per turn with changes";
 }

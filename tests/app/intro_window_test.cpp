@@ -2,6 +2,7 @@
 // screenshots and driven with real input.
 
 #include "tests/support/CaseName.h"
+#include "tests/support/IntroMotion.h"
 #include "tests/support/PixelGrid.h"
 #include "tests/support/XServer.h"
 
@@ -64,32 +65,6 @@ protected:
     TChildProcess* FIntro { nullptr };
 };
 
-// How far the picture in `rect` moved between two screenshots: the smallest shift d in 1..limit along
-// the axis for which every pixel of `after` equals the pixel of `before` d pixels further on.
-std::optional<int> Shift(TSurface const& before, TSurface const& after, TRect const& rect, bool vertical, int limit)
-{
-    for (int d = 1; d <= limit; ++d) {
-        bool same = true;
-        int compared = 0;
-        for (int y = rect.Top; same && y < rect.Bottom; ++y) {
-            for (int x = rect.Left; x < rect.Right; ++x) {
-                int const sx = vertical ? x : x + d;
-                int const sy = vertical ? y + d : y;
-                if (sx >= rect.Right || sy >= rect.Bottom)
-                    continue;
-                ++compared;
-                if (after.PixelAt(x, y) != before.PixelAt(sx, sy)) {
-                    same = false;
-                    break;
-                }
-            }
-        }
-        if (same && compared > 0)
-            return d;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 TEST_F(IntroWindow, ShowsPanelsBevelsLettersAndTexts)
@@ -145,30 +120,7 @@ TEST_F(IntroWindow, BothBannersMove)
     TXWindowId const window = WaitForMainWindow();
     // The sentence enters from the right: let it fill part of the line first.
     std::this_thread::sleep_for(1500ms);
-
-    TRect const sentence { 8, 256, 425, 281 };
-    TRect const name { 16, 8, 417, 57 };
-    bool sentenceSeen = false;
-    bool nameSeen = false;
-    for (int attempt = 0; attempt < 12 && !(sentenceSeen && nameSeen); ++attempt) {
-        TSurface const before = FServer->Screenshot(window);
-        std::this_thread::sleep_for(250ms);
-        TSurface const after = FServer->Screenshot(window);
-        if (!sentenceSeen && !RectIsUniform(before, sentence)) {
-            if (auto d = Shift(before, after, sentence, false, 120)) {
-                EXPECT_EQ(*d % 6, 0) << "the sentence moved " << *d << " pixels";
-                sentenceSeen = true;
-            }
-        }
-        if (!nameSeen && !RectIsUniform(before, name) && !RectIsUniform(after, name)) {
-            if (auto d = Shift(before, after, name, true, 40)) {
-                EXPECT_EQ(*d % 4, 0) << "the name moved " << *d << " pixels";
-                nameSeen = true;
-            }
-        }
-    }
-    EXPECT_TRUE(sentenceSeen) << "the sentence did not move leftward";
-    EXPECT_TRUE(nameSeen) << "the name did not move upward";
+    ExpectBothBannersMoveByTheirSteps(*FServer, window);
 }
 
 TEST_F(IntroWindow, MaximisedKeepsThePanelsOnTheEdgesAndRepaintsEverything)
@@ -236,7 +188,7 @@ TEST_F(IntroWindow, MinimisedAndRestoredIsRepaintedWithTheAnimationAtItsPlaceInT
     // The sentence went on scrolling while no one saw it: 6 pixels per 100 ms tick of the time between
     // the two pictures (give or take the moments the pictures took).
     double const seconds = std::chrono::duration<double>(restoredAt - shownAt).count();
-    auto const moved = Shift(shown, restored, Bounds(8, 256, 417, 25), false, 416);
+    auto const moved = PictureShift(shown, restored, Bounds(8, 256, 417, 25), false, 416);
     ASSERT_TRUE(moved) << "the sentence is not the same picture moved on";
     EXPECT_NEAR(*moved, 60.0 * seconds, 24.0) << "after " << seconds << " s";
 }

@@ -3,28 +3,9 @@
 
 #include "platform/controls/WinControl.h"
 #include "platform/core/Random.h"
+#include "tests/support/counting_new/CountingNew.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> Allocations { 0 };
-}
-
-void* operator new(std::size_t size)
-{
-    ++Allocations;
-    if (void* block = std::malloc(size == 0 ? 1 : size))
-        return block;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* block) noexcept { std::free(block); }
-
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 TEST(StarfieldAllocation, StepsOnAWindowAllocateNothing)
 {
@@ -37,8 +18,8 @@ TEST(StarfieldAllocation, StepsOnAWindowAllocateNothing)
     SetRandSeed(5);
     for (int step = 0; step < 30; ++step)
         field->TimerTick(field);
-    long const before = Allocations.load();
+    long const before = AllocationsSoFar();
     for (int step = 0; step < 100; ++step)
         field->TimerTick(field);
-    EXPECT_EQ(Allocations.load() - before, 0);
+    EXPECT_EQ(AllocationsSoFar() - before, 0);
 }

@@ -49,6 +49,31 @@ bool RectIsUniform(TSurface const& surface, TRect const& rect)
     return RectIsColor(surface, rect, ColorAt(surface, rect.Left, rect.Top));
 }
 
+std::optional<int> PictureShift(
+    TSurface const& before, TSurface const& after, TRect const& rect, bool vertical, int limit)
+{
+    for (int d = 1; d <= limit; ++d) {
+        bool same = true;
+        int compared = 0;
+        for (int y = rect.Top; same && y < rect.Bottom; ++y) {
+            for (int x = rect.Left; x < rect.Right; ++x) {
+                int const sx = vertical ? x : x + d;
+                int const sy = vertical ? y + d : y;
+                if (sx >= rect.Right || sy >= rect.Bottom)
+                    continue;
+                ++compared;
+                if (after.PixelAt(x, y) != before.PixelAt(sx, sy)) {
+                    same = false;
+                    break;
+                }
+            }
+        }
+        if (same && compared > 0)
+            return d;
+    }
+    return std::nullopt;
+}
+
 bool OutsideIsColor(TSurface const& surface, TRect const& rect, TColor color)
 {
     return EveryPixel(surface, surface.Bounds(), [&](int x, int y, TColor pixel) {

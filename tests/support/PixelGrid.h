@@ -6,6 +6,7 @@
 #include "platform/draw/Surface.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 // Helpers for tests that draw into a small bitmap, or take a window's frame or a screenshot, and look
@@ -23,6 +24,12 @@ void FillBitmap(TBitmap& bitmap, int width, int height, TColor fill);
 [[nodiscard]] bool RectIsColor(TBitmap const& bitmap, TRect const& rect, TColor color);
 // Whether every pixel of `rect` (clipped to the surface) has the colour of its top-left pixel.
 [[nodiscard]] bool RectIsUniform(TSurface const& surface, TRect const& rect);
+
+// How far the picture in `rect` moved between two screenshots: the smallest shift d in 1..limit along
+// the axis (down for `vertical`, else right) for which every pixel of `after` equals the pixel of
+// `before` d pixels further on; nothing when no such shift exists.
+[[nodiscard]] std::optional<int> PictureShift(
+    TSurface const& before, TSurface const& after, TRect const& rect, bool vertical, int limit);
 // Whether every pixel outside `rect` is `color`.
 [[nodiscard]] bool OutsideIsColor(TSurface const& surface, TRect const& rect, TColor color);
 [[nodiscard]] bool OutsideIsColor(TBitmap const& bitmap, TRect const& rect, TColor color);

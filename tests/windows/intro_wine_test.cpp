@@ -1,6 +1,7 @@
 // The Windows program as a person meets it: vork-intro.exe under wine, in a private X server with a
 // window manager, looked at through screenshots and driven with real input.
 
+#include "tests/support/IntroMotion.h"
 #include "tests/support/XServer.h"
 
 #include "platform/draw/Color.h"
@@ -21,47 +22,9 @@ constexpr char const* MainWindowName = "^VoRk Tide Haulers$";
 constexpr char const* NoticeBoxName = "TBanner component";
 
 // Client rectangles of the main window's animated controls.
-constexpr TRect Sentence { 8, 256, 425, 281 };
-constexpr TRect Name { 16, 8, 417, 57 };
 constexpr TRect Starfield { 112, 80, 312, 240 };
 
 TColor At(TSurface const& shot, int x, int y) { return RGBFromPixel(shot.PixelAt(x, y)); }
-
-bool Uniform(TSurface const& shot, TRect const& rect)
-{
-    TPixel const first = shot.PixelAt(rect.Left, rect.Top);
-    for (int y = rect.Top; y < rect.Bottom; ++y)
-        for (int x = rect.Left; x < rect.Right; ++x)
-            if (shot.PixelAt(x, y) != first)
-                return false;
-    return true;
-}
-
-// How far the picture in `rect` moved between two screenshots: the smallest shift d in 1..limit along
-// the axis for which every pixel of `after` equals the pixel of `before` d pixels further on.
-std::optional<int> Shift(TSurface const& before, TSurface const& after, TRect const& rect, bool vertical, int limit)
-{
-    for (int d = 1; d <= limit; ++d) {
-        bool same = true;
-        int compared = 0;
-        for (int y = rect.Top; same && y < rect.Bottom; ++y) {
-            for (int x = rect.Left; x < rect.Right; ++x) {
-                int const sx = vertical ? x : x + d;
-                int const sy = vertical ? y + d : y;
-                if (sx >= rect.Right || sy >= rect.Bottom)
-                    continue;
-                ++compared;
-                if (after.PixelAt(x, y) != before.PixelAt(sx, sy)) {
-                    same = false;
-                    break;
-                }
-            }
-        }
-        if (same && compared > 0)
-            return d;
-    }
-    return std::nullopt;
-}
 
 // What a starfield frame holds: black, streak pixels, and how many of those have a colour (not grey).
 struct TStarfieldPixels {
@@ -156,27 +119,7 @@ TEST_F(WineIntro, BothBannersMoveByTheirSteps)
         return;
     TXWindowId const window = WaitForMainWindow();
     std::this_thread::sleep_for(1500ms);
-    bool sentenceSeen = false;
-    bool nameSeen = false;
-    for (int attempt = 0; attempt < 12 && !(sentenceSeen && nameSeen); ++attempt) {
-        TSurface const before = FServer->Screenshot(window);
-        std::this_thread::sleep_for(250ms);
-        TSurface const after = FServer->Screenshot(window);
-        if (!sentenceSeen && !Uniform(before, Sentence)) {
-            if (auto d = Shift(before, after, Sentence, false, 120)) {
-                EXPECT_EQ(*d % 6, 0) << "the sentence moved " << *d << " pixels";
-                sentenceSeen = true;
-            }
-        }
-        if (!nameSeen && !Uniform(before, Name) && !Uniform(after, Name)) {
-            if (auto d = Shift(before, after, Name, true, 40)) {
-                EXPECT_EQ(*d % 4, 0) << "the name moved " << *d << " pixels";
-                nameSeen = true;
-            }
-        }
-    }
-    EXPECT_TRUE(sentenceSeen) << "the sentence did not move leftward";
-    EXPECT_TRUE(nameSeen) << "the name did not move upward";
+    ExpectBothBannersMoveByTheirSteps(*FServer, window);
 }
 
 TEST_F(WineIntro, TheStarfieldIsBlackWithColouredMovingStreaks)

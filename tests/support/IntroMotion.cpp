@@ -1,0 +1,36 @@
+#include "tests/support/IntroMotion.h"
+
+#include "tests/support/PixelGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+void ExpectBothBannersMoveByTheirSteps(TXServer& server, TXWindowId window)
+{
+    using namespace std::chrono_literals;
+    TRect const sentence { 8, 256, 425, 281 };
+    TRect const name { 16, 8, 417, 57 };
+    bool sentenceSeen = false;
+    bool nameSeen = false;
+    for (int attempt = 0; attempt < 12 && !(sentenceSeen && nameSeen); ++attempt) {
+        TSurface const before = server.Screenshot(window);
+        std::this_thread::sleep_for(250ms);
+        TSurface const after = server.Screenshot(window);
+        if (!sentenceSeen && !RectIsUniform(before, sentence)) {
+            if (auto d = PictureShift(before, after, sentence, false, 120)) {
+                EXPECT_EQ(*d % 6, 0) << "the sentence moved " << *d << " pixels";
+                sentenceSeen = true;
+            }
+        }
+        if (!nameSeen && !RectIsUniform(before, name) && !RectIsUniform(after, name)) {
+            if (auto d = PictureShift(before, after, name, true, 40)) {
+                EXPECT_EQ(*d % 4, 0) << "the name moved " << *d << " pixels";
+                nameSeen = true;
+            }
+        }
+    }
+    EXPECT_TRUE(sentenceSeen) << "the sentence did not move leftward";
+    EXPECT_TRUE(nameSeen) << "the name did not move upward";
+}
