@@ -3,6 +3,7 @@
 
 #include "tests/support/CaseName.h"
 #include "tests/support/IntroMotion.h"
+#include "tests/support/IntroWaysOut.h"
 #include "tests/support/PixelGrid.h"
 #include "tests/support/XServer.h"
 
@@ -254,14 +255,6 @@ TEST_F(IntroWindow, EndsWithStatusOneWhenTheServerGoesAway)
     EXPECT_EQ(*status, 1);
 }
 
-struct TWayOut {
-    char const* Name;
-    void (*Do)(TXServer&, TXWindowId, TPoint exitButton);
-};
-
-// Test names and failure messages show the way out by its name.
-void PrintTo(TWayOut const& way, std::ostream* out) { *out << way.Name; }
-
 class IntroEnds : public IntroWindow, public testing::WithParamInterface<TWayOut> { };
 
 TEST_P(IntroEnds, WithStatusZero)
@@ -275,22 +268,7 @@ TEST_P(IntroEnds, WithStatusZero)
     EXPECT_EQ(*status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, IntroEnds,
-    testing::Values(TWayOut { "ExitButton",
-                        [](TXServer& server, TXWindowId, TPoint button) { server.ClickAt(button.X, button.Y); } },
-        TWayOut { "AltX",
-            [](TXServer& server, TXWindowId window, TPoint) {
-                server.FocusWindow(window);
-                server.PressKeys("alt+x");
-            } },
-        TWayOut {
-            "WindowManagerClose", [](TXServer& server, TXWindowId window, TPoint) { server.RequestClose(window); } },
-        TWayOut { "AltF4",
-            [](TXServer& server, TXWindowId window, TPoint) {
-                server.FocusWindow(window);
-                server.PressKeys("alt+F4");
-            } }),
-    NameOfCase);
+INSTANTIATE_TEST_SUITE_P(Ways, IntroEnds, testing::ValuesIn(IntroWaysOut()), NameOfCase);
 
 TEST_F(IntroWindow, QZShowsTheNoticeBeforeTheMainWindow)
 {

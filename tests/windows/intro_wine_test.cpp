@@ -2,6 +2,7 @@
 // window manager, looked at through screenshots and driven with real input.
 
 #include "tests/support/IntroMotion.h"
+#include "tests/support/IntroWaysOut.h"
 #include "tests/support/XServer.h"
 
 #include "platform/draw/Color.h"
@@ -143,13 +144,6 @@ TEST_F(WineIntro, TheStarfieldIsBlackWithColouredMovingStreaks)
     EXPECT_EQ(At(after, 320, 150), clWhite);
 }
 
-struct TWayOut {
-    char const* Name;
-    void (*Do)(TXServer&, TXWindowId, TPoint exitButton);
-};
-
-void PrintTo(TWayOut const& way, std::ostream* out) { *out << way.Name; }
-
 class WineIntroEnds : public WineIntro, public testing::WithParamInterface<TWayOut> { };
 
 TEST_P(WineIntroEnds, WithStatusZeroWithinASecond)
@@ -165,21 +159,7 @@ TEST_P(WineIntroEnds, WithStatusZeroWithinASecond)
     EXPECT_EQ(*status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, WineIntroEnds,
-    testing::Values(TWayOut { "ExitButton",
-                        [](TXServer& server, TXWindowId, TPoint button) { server.ClickAt(button.X, button.Y); } },
-        TWayOut { "AltX",
-            [](TXServer& server, TXWindowId window, TPoint) {
-                server.FocusWindow(window);
-                server.PressKeys("alt+x");
-            } },
-        TWayOut {
-            "WindowManagerClose", [](TXServer& server, TXWindowId window, TPoint) { server.RequestClose(window); } },
-        TWayOut { "AltF4",
-            [](TXServer& server, TXWindowId window, TPoint) {
-                server.FocusWindow(window);
-                server.PressKeys("alt+F4");
-            } }),
+INSTANTIATE_TEST_SUITE_P(Ways, WineIntroEnds, testing::ValuesIn(IntroWaysOut()),
     [](auto const& info) { return std::string(info.param.Name); });
 
 TEST_F(WineIntro, QZShowsTheNoticeBeforeTheMainWindow)
