@@ -97,7 +97,7 @@ protected:
 
 } // namespace
 
-TEST_F(WineIntro, TheOuterWindowIsAtTheDesignedPlaceWithTheExactClientSize)
+TEST_F(WineIntro, TheClientAreaIsAtTheDesignedPlaceWithItsExactSize)
 {
     SKIP_WITHOUT_XVFB();
     Launch();
