@@ -6,10 +6,15 @@
 #include "platform/layout/ClassRegistry.h"
 #include "starfield/LightSpeedClasses.h"
 
-void RegisterIntroClasses()
+void RegisterControlClasses()
 {
     RegisterStandardClasses();
     RegisterBannerClasses();
     RegisterLightSpeedClasses();
+}
+
+void RegisterIntroClasses()
+{
+    RegisterControlClasses();
     RegisterClass<TForm1>("TForm1");
 }

@@ -1,19 +1,17 @@
 #include "app/capture/Capture.h"
 
 #include "app/Form1.h"
+#include "app/IntroClasses.h"
 #include "app/capture/AtomicFile.h"
 #include "app/capture/FrameSurvey.h"
 #include "app/capture/GifWriter.h"
 #include "app/capture/NearestScale.h"
 #include "app/capture/PngWriter.h"
 #include "app/capture/ScreenComposer.h"
-#include "banner/BannerClasses.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Exception.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/LayoutForm.h"
-#include "platform/forms/StandardClasses.h"
-#include "starfield/LightSpeedClasses.h"
 
 #include <iostream>
 #include <memory>
@@ -26,13 +24,6 @@ class TUsageError : public Exception {
 public:
     using Exception::Exception;
 };
-
-void RegisterLayoutClasses()
-{
-    RegisterStandardClasses();
-    RegisterBannerClasses();
-    RegisterLightSpeedClasses();
-}
 
 // Any stored layout of the registered classes (the intro's own window among them) is recorded from
 // its file. A recording takes no input, so every event the layout names is bound to a handler that
@@ -109,9 +100,8 @@ int RunCapture(int argc, char const* const* argv)
             std::cout << CaptureUsage();
             return 0;
         }
-        // The controls' classes, not TForm1's: a layout file is read into a plain form, as any stored
-        // window is (TForm1 would read its compiled-in layout first, and the file's controls again).
-        RegisterLayoutClasses();
+        RegisterControlClasses(); // a layout file is read into a plain form
+
         TRecordingScript const script = ScriptFor(options);
         TAtomicFile file(options.Output);
         if (options.AtMs)
