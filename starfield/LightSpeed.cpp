@@ -85,6 +85,10 @@ void TLightSpeed::UpdateSpawnGeometry()
 
 void TLightSpeed::StepSlot(TCanvas& canvas, int slot)
 {
+    // A canvas bound to no surface (the window minimised or hidden) shows nothing: the flight goes on
+    // without its streaks' rounding and clipping. The canvas keeps the pen the last drawn streak left;
+    // the next drawn streak sets width, colour and position anew.
+    bool const drawing = canvas.Surface() != nullptr;
     TStarRec& star = FStars[static_cast<std::size_t>(slot - 1)];
     if (star.IsFree()) {
         if (slot > FStarsCount)
@@ -94,14 +98,15 @@ void TLightSpeed::StepSlot(TCanvas& canvas, int slot)
         if (!LightSpeedDetail::SpawnSquareHasRoom(FSpanX) || !LightSpeedDetail::SpawnSquareHasRoom(FSpanY))
             return;
         LightSpeedDetail::CreateStar(star, FSpanX, FSpanY, FScale, FSpeed, FBrightness, FOptions.Contains(loColored));
-    } else {
+    } else if (drawing) {
         // The star still holds the origin and offsets of its previous drawing: the same pixels.
         LightSpeedDetail::DrawStreak(canvas, star, Color());
     }
     LightSpeedDetail::MoveStar(star, FCenterX, FCenterY);
     if (FOptions.Contains(loMultiplay))
         LightSpeedDetail::BrightenStar(star, FOptions.Contains(loColored));
-    LightSpeedDetail::DrawStreak(canvas, star, static_cast<TColor>(star.StarColor));
+    if (drawing)
+        LightSpeedDetail::DrawStreak(canvas, star, static_cast<TColor>(star.StarColor));
     if (LightSpeedDetail::IsPastMargin(star, ClientWidth(), ClientHeight()))
         star.StarColor = TStarRec::FreeColor;
 }

@@ -5,6 +5,7 @@
 #include "platform/draw/Canvas.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 
@@ -31,6 +32,33 @@ namespace {
     {
         long double const f = Extended(factor);
         return std::max(1, RoundToInt(f * f * f * f));
+    }
+
+    // Both under 2^24 in size: the case in which double arithmetic gives what extended gives (below).
+    bool SumFitsDouble(int origin, float offset)
+    {
+        constexpr float limit = 16777216.0f;
+        return origin > -16777216 && origin < 16777216 && offset > -limit && offset < limit;
+    }
+
+    // The body of RoundedSum, inline in the streak ends: they are most of the calls.
+    int RoundedSumInline(int origin, float offset)
+    {
+        // Extended arithmetic goes through the x87 unit, whose values pass through memory: a few times
+        // slower than SSE, and every streak end is one. In double the result is the same while both
+        // terms are under 2^24 in size: if the offset is a multiple of 2^-27 the sum needs at most 52
+        // bits and is exact in both formats; otherwise the offset is under 1/8 (it has 24 bits), both
+        // rounded sums stay within 1/8 of the integer origin, and both round to it.
+        if (SumFitsDouble(origin, offset)) {
+            // Adding and taking away 1.5 * 2^52 leaves no fraction bits: the sum is rounded to an integer,
+            // to the nearest with ties to even, as every double operation rounds; std::lrint would do
+            // the same through a library call.
+            static_assert(FLT_EVAL_METHOD == 0, "double operations must round to double");
+            constexpr double wholeNumbers = 6755399441055744.0;
+            double const sum = static_cast<double>(origin) + static_cast<double>(offset);
+            return static_cast<int>((sum + wholeNumbers) - wholeNumbers);
+        }
+        return RoundToInt(Extended(origin) + Extended(offset));
     }
 
 } // namespace
@@ -155,16 +183,16 @@ bool IsPastMargin(TStarRec const& star, int clientWidth, int clientHeight)
     return x < -5.0L || x > Extended(clientWidth) + 5.0L || y < -5.0L || y > Extended(clientHeight) + 5.0L;
 }
 
+int RoundedSum(int origin, float offset) { return RoundedSumInline(origin, offset); }
+
 TPoint TailPoint(TStarRec const& star)
 {
-    return { RoundToInt(Extended(star.OriginX) + Extended(star.TailX)),
-        RoundToInt(Extended(star.OriginY) + Extended(star.TailY)) };
+    return { RoundedSumInline(star.OriginX, star.TailX), RoundedSumInline(star.OriginY, star.TailY) };
 }
 
 TPoint HeadPoint(TStarRec const& star)
 {
-    return { RoundToInt(Extended(star.OriginX) + Extended(star.HeadX)),
-        RoundToInt(Extended(star.OriginY) + Extended(star.HeadY)) };
+    return { RoundedSumInline(star.OriginX, star.HeadX), RoundedSumInline(star.OriginY, star.HeadY) };
 }
 
 void DrawStreak(TCanvas& canvas, TStarRec const& star, TColor color)

@@ -54,6 +54,9 @@ void BrightenStar(TStarRec& star, bool colored);
 // tested left, right, top, bottom.
 [[nodiscard]] bool IsPastMargin(TStarRec const& star, int clientWidth, int clientHeight);
 
+// round(origin + offset) with the sum taken in extended precision, as RoundToInt rounds it.
+[[nodiscard]] int RoundedSum(int origin, float offset);
+
 // The rounded ends of the streak in control coordinates.
 [[nodiscard]] TPoint TailPoint(TStarRec const& star);
 [[nodiscard]] TPoint HeadPoint(TStarRec const& star);

@@ -56,8 +56,6 @@ void TCanvas::SetSurface(TSurface* surface)
     FState.Clip = Unbounded;
 }
 
-TRect TCanvas::ClipRect() const { return FSurface ? FState.Clip.Intersected(FSurface->Bounds()) : TRect {}; }
-
 TRect TCanvas::ToSurface(TRect const& rect) const
 {
     TPoint const origin = FState.Origin;
@@ -198,16 +196,24 @@ void TCanvas::LineTo(int x, int y)
     int after = penWidth / 2;
     TLineBox reach { static_cast<long long>(clip.Left) - after, static_cast<long long>(clip.Top) - after,
         static_cast<long long>(clip.Right) - 1 + before, static_cast<long long>(clip.Bottom) - 1 + before };
-    TSurface& surface = *FSurface;
+    // The first pixel and the stride in locals: stores through a pixel pointer could otherwise be
+    // taken to change the surface's own fields, which would then be read again for every pixel.
+    TPixel* const pixels = FSurface->Scanline(0);
+    std::ptrdiff_t const stride = FSurface->Stride();
     if (penWidth == 1) {
-        WalkLine(start, end, reach,
-            [&](long long px, long long py) { surface.SetPixelAt(static_cast<int>(px), static_cast<int>(py), pen); });
+        WalkLine(start, end, reach, [&](long long px, long long py) { pixels[py * stride + px] = pen; });
         return;
     }
+    // A pen's square is a few pixels wide: plain stores, where a fill per row would be a call per row.
     WalkLine(start, end, reach, [&](long long px, long long py) {
-        TRect square { static_cast<int>(px - before), static_cast<int>(py - before), static_cast<int>(px + after + 1),
-            static_cast<int>(py + after + 1) };
-        FillSurfaceRect(surface, square.Intersected(clip), pen);
+        TRect const square = TRect { static_cast<int>(px - before), static_cast<int>(py - before),
+            static_cast<int>(px + after + 1), static_cast<int>(py + after + 1) }
+                                 .Intersected(clip);
+        for (int row = square.Top; row < square.Bottom; ++row) {
+            TPixel* const line = pixels + row * stride;
+            for (int column = square.Left; column < square.Right; ++column)
+                line[column] = pen;
+        }
     });
 }
 

@@ -43,7 +43,7 @@ public:
     [[nodiscard]] TPoint Origin() const { return FState.Origin; }
     void SetOrigin(TPoint origin) { FState.Origin = origin; }
     // The clip in surface coordinates, never larger than the surface (empty without one).
-    [[nodiscard]] TRect ClipRect() const;
+    [[nodiscard]] TRect ClipRect() const { return FSurface ? FState.Clip.Intersected(FSurface->Bounds()) : TRect {}; }
     // Narrows the clip to `rect`, given in canvas coordinates (relative to the origin).
     void IntersectClipRect(TRect const& rect);
     // Sets the clip in surface coordinates, intersected with the surface's bounds. Only the control

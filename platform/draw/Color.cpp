@@ -46,5 +46,3 @@ TColor ColorToRGB(TColor color)
     }
     return color & 0x00FFFFFF;
 }
-
-TPixel PixelFromColor(TColor color) { return PixelFromRGB(ColorToRGB(color)); }

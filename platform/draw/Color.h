@@ -65,5 +65,10 @@ using TPixel = std::uint32_t;
 {
     return ((pixel & 0xFF) << 16) | (pixel & 0xFF00) | ((pixel >> 16) & 0xFF);
 }
-// The pixel that drawing in `color` writes (scheme colours resolved).
-[[nodiscard]] TPixel PixelFromColor(TColor color);
+// The pixel that drawing in `color` writes (scheme colours resolved). Inline: every line and fill
+// resolves its colour, and most colours are explicit.
+[[nodiscard]] inline TPixel PixelFromColor(TColor color)
+{
+    constexpr TColor schemeFlag = 0x80000000;
+    return PixelFromRGB((color & schemeFlag) ? ColorToRGB(color) : color & 0x00FFFFFF);
+}

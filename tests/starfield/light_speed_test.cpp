@@ -523,6 +523,49 @@ TEST_F(StarfieldTest, HiddenStepMovesAndDrawsNothing)
     EXPECT_EQ(Field->Scale(), 7);
 }
 
+// A concealed window (minimised, hidden) gives the starfield's canvas nowhere to draw: the stars fly
+// on exactly as if drawn, taking the same random draws, and no pixel changes.
+TEST(StarfieldConcealed, StepsFlyExactlyAsDrawnOnes)
+{
+    // A window is concealed by its form's window system; here directly.
+    struct TConcealableWindow : TWinControl {
+        using TWinControl::SetConcealed;
+        using TWinControl::TWinControl;
+    };
+    struct TFlight {
+        TStarTable Stars;
+        std::uint32_t Seed;
+        bool PixelsKept;
+    };
+    auto fly = [](bool concealed) {
+        TConcealableWindow window(nullptr);
+        window.SetBounds(0, 0, 220, 180);
+        auto* field = new TLightSpeed(&window);
+        field->SetParent(&window);
+        field->SetBounds(FieldLeft, FieldTop, 200, 160);
+        field->SetStarsCount(255);
+        window.PaintRegion(window.ClientRect());
+        auto const pixels = window.Surface().Pixels();
+        window.SetConcealed(concealed);
+        SetRandSeed(20261218);
+        for (int step = 0; step < 60; ++step)
+            field->TimerTick(field);
+        TFlight flight { {}, RandSeed(), window.Surface().Pixels() == pixels };
+        for (int slot = 1; slot <= TLightSpeed::SlotCount; ++slot)
+            flight.Stars[static_cast<std::size_t>(slot - 1)] = field->Star(slot);
+        return flight;
+    };
+    TFlight const drawn = fly(false);
+    TFlight const concealed = fly(true);
+    EXPECT_TRUE(SameTable(drawn.Stars, concealed.Stars));
+    EXPECT_EQ(drawn.Seed, concealed.Seed);
+    EXPECT_FALSE(drawn.PixelsKept) << "the drawn flight must show streaks, or the comparison says nothing";
+    EXPECT_TRUE(concealed.PixelsKept);
+    EXPECT_GT(
+        std::count_if(drawn.Stars.begin(), drawn.Stars.end(), [](TStarRec const& star) { return !star.IsFree(); }),
+        100);
+}
+
 TEST_F(StarfieldTest, HiddenStarfieldAnimatesWhileDesigned)
 {
     Field->SetVisible(false);

@@ -73,6 +73,60 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundToIntTest,
         TRoundCase { std::numeric_limits<long double>::quiet_NaN(), 0 }),
     PrintedCase);
 
+// The streak ends are rounded from the extended sum of origin and offset; the fast way through
+// double must give the same integer everywhere, near ties and far beyond the fast way's range.
+struct TSumCase {
+    int Origin;
+    float Offset;
+};
+
+void PrintTo(TSumCase const& c, std::ostream* out) { *out << c.Origin << " + " << std::setprecision(12) << c.Offset; }
+
+class RoundedSumTest : public testing::TestWithParam<TSumCase> { };
+
+TEST_P(RoundedSumTest, RoundsAsTheExtendedSum)
+{
+    auto const [origin, offset] = GetParam();
+    EXPECT_EQ(RoundedSum(origin, offset), RoundToInt(static_cast<long double>(origin) + offset));
+}
+
+float Next(float value, float toward) { return std::nextafter(value, toward); }
+
+INSTANTIATE_TEST_SUITE_P(Values, RoundedSumTest,
+    testing::Values(TSumCase { 100, 0.5f }, TSumCase { 101, 0.5f }, TSumCase { 100, -0.5f }, TSumCase { -100, -0.5f },
+        TSumCase { 100, Next(0.5f, 1.0f) }, TSumCase { 100, Next(0.5f, 0.0f) }, TSumCase { 100, Next(-0.5f, -1.0f) },
+        TSumCase { 7, 1e-30f }, TSumCase { 7, -1e-30f }, TSumCase { 0, -1e-45f }, TSumCase { 16777215, 0.5f },
+        TSumCase { 16777215, Next(0.5f, 1.0f) }, TSumCase { 16777216, 0.5f }, TSumCase { -16777216, -0.5f },
+        TSumCase { 3, 16777215.0f }, TSumCase { 3, 16777216.0f }, TSumCase { 1 << 30, Next(0.5f, 1.0f) },
+        TSumCase { 40, 4194303.5f }, TSumCase { 40, -4194302.5f }, TSumCase { 100, 3e9f }, TSumCase { -100, -3e9f },
+        TSumCase { INT_MAX, 0.75f }, TSumCase { INT_MIN, -0.75f },
+        TSumCase { 5, std::numeric_limits<float>::infinity() },
+        TSumCase { 5, std::numeric_limits<float>::quiet_NaN() }),
+    PrintedCase);
+
+// Many offsets of every size, each added to origins around 0 and to large ones, ties placed on purpose.
+TEST(RoundedSum, AgreesWithTheExtendedSumOverASweep)
+{
+    std::uint32_t state = 12345;
+    auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    int mismatches = 0;
+    for (int i = 0; i < 200000 && mismatches < 5; ++i) {
+        int const exponent = static_cast<int>(next() % 60) - 35;
+        float offset = std::ldexp(static_cast<float>(next() % (1u << 24)), exponent);
+        if (next() % 2)
+            offset = -offset;
+        if (next() % 8 == 0)
+            offset = std::nearbyint(offset) + 0.5f; // a tie, where the float can hold one
+        int const origin = static_cast<int>(next() % 70000) - 35000 + (next() % 4 == 0 ? static_cast<int>(next()) : 0);
+        int const expected = RoundToInt(static_cast<long double>(origin) + offset);
+        if (RoundedSum(origin, offset) != expected) {
+            ++mismatches;
+            ADD_FAILURE() << origin << " + " << std::setprecision(12) << offset << " gives "
+                          << RoundedSum(origin, offset) << ", extended " << expected;
+        }
+    }
+}
+
 struct TGeometryCase {
     int Width;
     int Height;

@@ -96,6 +96,11 @@ int ScreenScale()
     return dpi >= 192 ? std::min(dpi / 96, 8) : 1;
 }
 
+// SDL keeps some work of its own for its next pump even when nothing arrives: a focus change it holds
+// back for 200 ms, the end of a window's flash, the screensaver's tickle. An idle loop lets it do so
+// at least this often.
+constexpr std::uint64_t PumpAtLeastEveryNanoseconds = 250'000'000U;
+
 // The driver SDL will try: the user's SDL_VIDEODRIVER, or our default.
 std::string RequestedVideoDriver()
 {
@@ -216,8 +221,10 @@ std::unique_ptr<TNativeWindow> TSdlWindowSystem::CreateNativeWindow(TWindowParam
     if (FConnection < 0) {
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
-        if (SDL_GetWindowWMInfo(window->Handle(), &info) && info.subsystem == SDL_SYSWM_X11)
+        if (SDL_GetWindowWMInfo(window->Handle(), &info) && info.subsystem == SDL_SYSWM_X11) {
+            FDisplay = info.info.x11.display;
             FConnection = ConnectionNumber(info.info.x11.display);
+        }
     }
     return window;
 }
@@ -274,11 +281,37 @@ void TSdlWindowSystem::FillInKeyboardWindow(TWindowEvent& event) const
         event.WindowId = static_cast<int>(SDL_GetWindowID(pointer));
 }
 
+// Whether SDL could find anything by reading the connection. Nothing can have arrived when every sleep
+// since the last pump ended with the connection unreadable and no request has gone out since: only
+// a request's reply makes Xlib read, and take in the events that came before it. A minimised
+// window's turns send nothing, so its timer ticks skip SDL's pump and its four reads of the socket.
+bool TSdlWindowSystem::ConnectionMayHaveNews() const
+{
+    if (!FQuietSincePump || !FDisplay)
+        return true;
+    if (NextRequestNumber() != FRequestAfterPump)
+        return true;
+    return NowNanoseconds() - FPumpedAt >= PumpAtLeastEveryNanoseconds;
+}
+
+void TSdlWindowSystem::PumpEvents()
+{
+    SDL_PumpEvents();
+    FQuietSincePump = true;
+    FPumpedAt = NowNanoseconds();
+    if (FDisplay)
+        FRequestAfterPump = NextRequestNumber();
+}
+
+unsigned long TSdlWindowSystem::NextRequestNumber() const { return XNextRequest(static_cast<Display*>(FDisplay)); }
+
 std::optional<TWindowEvent> TSdlWindowSystem::WaitEvent(std::optional<std::uint64_t> deadline)
 {
-    // After a sleep that ended without the connection having anything to read there is nothing new
-    // for SDL to read either: looking again would be a few system calls on every timer tick.
-    bool look = true;
+    bool pump = ConnectionMayHaveNews();
+    // SDL's own queue is looked at on entry: a call into SDL can queue an event without a word to
+    // the server (a window shown or resized, a quit). After a sleep in which nothing arrived and no
+    // call went into SDL there is nothing new in it either.
+    bool peek = true;
     for (;;) {
         if (!FPending.empty()) {
             TWindowEvent event = FPending.front();
@@ -287,20 +320,22 @@ std::optional<TWindowEvent> TSdlWindowSystem::WaitEvent(std::optional<std::uint6
             return event;
         }
         SDL_Event event;
-        if (look) {
-            SDL_PumpEvents();
-            bool const got = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
-            if (got) {
-                FTranslator.Translate(event, FPending);
-                continue;
-            }
+        if (pump)
+            PumpEvents();
+        if (peek && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+            FTranslator.Translate(event, FPending);
+            continue;
         }
         FTone.Idle(NowMilliseconds());
         if (deadline && NowMilliseconds() >= *deadline)
             return std::nullopt;
-        look = true;
+        pump = true;
+        peek = true;
         if (std::optional<std::uint64_t> const wake = WakeAt(deadline)) {
-            look = SleepUntil(*wake);
+            bool const arrived = SleepUntil(*wake);
+            FQuietSincePump = FQuietSincePump && !arrived;
+            pump = arrived;
+            peek = arrived;
         } else if (SDL_WaitEvent(&event) == 1) {
             FTranslator.Translate(event, FPending);
         }

@@ -53,13 +53,25 @@ private:
     [[nodiscard]] std::optional<std::uint64_t> WakeAt(std::optional<std::uint64_t> deadline) const;
     // False when the sleep ran to its end with nothing arriving on the connection.
     bool SleepUntil(std::uint64_t wakeNanoseconds);
+    // True unless SDL has nothing new to read: see the definition.
+    [[nodiscard]] bool ConnectionMayHaveNews() const;
+    // SDL reads the connection and queues what it finds.
+    void PumpEvents();
+    // The number the connection's next request will carry.
+    [[nodiscard]] unsigned long NextRequestNumber() const;
     void FillInKeyboardWindow(TWindowEvent& event) const;
 
     TSdlEventTranslator FTranslator;
     std::deque<TWindowEvent> FPending;
     TSdlTone FTone;
     int FScale { 1 };
-    int FConnection { -1 }; // the X connection's descriptor, once a window has shown which it is
+    int FConnection { -1 };     // the X connection's descriptor, once a window has shown which it is
+    void* FDisplay { nullptr }; // SDL's Xlib Display, known with FConnection (Xlib stays out of this header)
+    // What the last pump left behind: the connection's next request number and the time it ran, and
+    // whether every sleep since ended with nothing to read.
+    unsigned long FRequestAfterPump { 0 };
+    std::uint64_t FPumpedAt { 0 };
+    bool FQuietSincePump { false };
     std::uint64_t FStartNanoseconds { 0 };
 };
 
