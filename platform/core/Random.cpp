@@ -5,29 +5,21 @@
 #include <chrono>
 #include <string>
 
-namespace {
-// The generator is process-wide by nature: every caller shares one sequence.
-// The classic platform's 32-bit linear congruential generator: seed = seed * 0x08088405 + 1,
-// and a draw is the high 32 bits of seed * range, which spreads the 2^32 states evenly over the range.
-std::uint32_t Seed = 0;
-TRandomSource* Source = nullptr;
+namespace RandomDetail {
+
+int ScriptedDraw(int range)
+{
+    int value = Source->Next(range);
+    // A script that goes out of range would push callers out of their tables: say so at once.
+    if (value < 0 || value >= range)
+        throw Exception("scripted random value " + std::to_string(value) + " outside 0.." + std::to_string(range - 1));
+    return value;
 }
 
-int Random(int range)
-{
-    if (range <= 0)
-        return 0;
-    if (Source) {
-        int value = Source->Next(range);
-        // A script that goes out of range would push callers out of their tables: say so at once.
-        if (value < 0 || value >= range)
-            throw Exception(
-                "scripted random value " + std::to_string(value) + " outside 0.." + std::to_string(range - 1));
-        return value;
-    }
-    Seed = Seed * 0x08088405u + 1u;
-    return static_cast<int>((static_cast<std::uint64_t>(Seed) * static_cast<std::uint64_t>(range)) >> 32);
 }
+
+using RandomDetail::Seed;
+using RandomDetail::Source;
 
 void Randomize()
 {

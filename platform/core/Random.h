@@ -4,8 +4,29 @@
 
 // The process-wide uniform random generator (one per process by nature, like the platform's).
 
+class TRandomSource;
+
+namespace RandomDetail {
+// The generator's state, process-wide; here only so that a draw can be inlined (the starfield takes
+// thousands a second). The classic platform's 32-bit linear congruential generator:
+// seed = seed * 0x08088405 + 1, and a draw is the high 32 bits of seed * range, which spreads the
+// 2^32 states evenly over the range.
+inline std::uint32_t Seed = 0;
+inline TRandomSource* Source = nullptr;
+// A draw from the scripted source, checked.
+[[nodiscard]] int ScriptedDraw(int range);
+}
+
 // A uniform integer from 0 to range - 1; 0 when range is 0 or less.
-[[nodiscard]] int Random(int range);
+[[nodiscard]] inline int Random(int range)
+{
+    if (range <= 0)
+        return 0;
+    if (RandomDetail::Source)
+        return RandomDetail::ScriptedDraw(range);
+    RandomDetail::Seed = RandomDetail::Seed * 0x08088405u + 1u;
+    return static_cast<int>((static_cast<std::uint64_t>(RandomDetail::Seed) * static_cast<std::uint64_t>(range)) >> 32);
+}
 // Seeds the generator from the clock.
 void Randomize();
 // The seed, for tests that need a repeatable sequence.

@@ -11,7 +11,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 
-#include <poll.h>
 #include <time.h>
 
 #include <algorithm>
@@ -99,7 +98,7 @@ int ScreenScale()
 // SDL keeps some work of its own for its next pump even when nothing arrives: a focus change it holds
 // back for 200 ms, the end of a window's flash, the screensaver's tickle. An idle loop lets it do so
 // at least this often.
-constexpr std::uint64_t PumpAtLeastEveryNanoseconds = 250'000'000U;
+constexpr std::uint64_t PumpAtLeastEveryNanoseconds = 500'000'000U;
 
 // The driver SDL will try: the user's SDL_VIDEODRIVER, or our default.
 std::string RequestedVideoDriver()
@@ -218,12 +217,12 @@ TSdlWindowSystem::~TSdlWindowSystem()
 std::unique_ptr<TNativeWindow> TSdlWindowSystem::CreateNativeWindow(TWindowParams const& params)
 {
     auto window = std::make_unique<TSdlNativeWindow>(params, FScale);
-    if (FConnection < 0) {
+    if (!FConnectionWait.HasConnection()) {
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
         if (SDL_GetWindowWMInfo(window->Handle(), &info) && info.subsystem == SDL_SYSWM_X11) {
             FDisplay = info.info.x11.display;
-            FConnection = ConnectionNumber(info.info.x11.display);
+            FConnectionWait = TConnectionWait(ConnectionNumber(info.info.x11.display));
         }
     }
     return window;
@@ -250,7 +249,7 @@ bool TSdlWindowSystem::SleepUntil(std::uint64_t wakeNanoseconds)
     if (wakeNanoseconds <= now)
         return true;
     std::uint64_t const wait = wakeNanoseconds - now;
-    if (FConnection < 0) {
+    if (!FConnectionWait.HasConnection()) {
         // No X connection known yet (no window): SDL's own wait, in whole milliseconds.
         SDL_Event event;
         int const milliseconds = static_cast<int>(std::min<std::uint64_t>((wait + 999'999U) / 1'000'000U, INT_MAX));
@@ -260,11 +259,7 @@ bool TSdlWindowSystem::SleepUntil(std::uint64_t wakeNanoseconds)
     }
     // SDL has just read everything the connection held (SDL_PumpEvents): sleep in it until it has
     // more, or until the nanosecond that is due.
-    pollfd connection { FConnection, POLLIN, 0 };
-    timespec timeout {};
-    timeout.tv_sec = static_cast<time_t>(std::min<std::uint64_t>(wait / 1'000'000'000U, INT_MAX));
-    timeout.tv_nsec = static_cast<long>(wait % 1'000'000'000U);
-    return ppoll(&connection, 1, &timeout, nullptr) != 0;
+    return FConnectionWait.Sleep(wait);
 }
 
 // SDL names no window on a key event while no window of ours has the keyboard focus in its eyes

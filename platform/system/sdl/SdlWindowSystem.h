@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/system/WindowSystem.h"
+#include "platform/system/sdl/ConnectionWait.h"
 #include "platform/system/sdl/SdlEventTranslator.h"
 #include "platform/system/sdl/SdlTone.h"
 
@@ -13,7 +14,7 @@
 // Implements: native windows (TSdlNativeWindow), mouse and keys with the shift state, close requests
 // (the close box, the window manager's Close and Alt+F4, also without a window manager), exposure and
 // resizing, visibility (hidden and minimised windows are concealed), an idle wait that sleeps in the
-// X connection until an event or the deadline to the nanosecond (ppoll), the information tone, and
+// X connection until an event or the deadline to the nanosecond (epoll_pwait2, or ppoll), the information tone, and
 // scaling for dense screens: VORK_SCALE=N, or Xft.dpi of 192 or more in the X resources (scale
 // dpi / 96), opens every window N times larger and presents each pixel as an N x N block, with
 // mouse positions divided back. Does not: the desktop's own sound themes, clipboard, drag and drop, text input.
@@ -65,8 +66,8 @@ private:
     std::deque<TWindowEvent> FPending;
     TSdlTone FTone;
     int FScale { 1 };
-    int FConnection { -1 };     // the X connection's descriptor, once a window has shown which it is
-    void* FDisplay { nullptr }; // SDL's Xlib Display, known with FConnection (Xlib stays out of this header)
+    TConnectionWait FConnectionWait; // on the X connection, once a window has shown which it is
+    void* FDisplay { nullptr };      // SDL's Xlib Display, known with the connection (Xlib stays out of this header)
     // What the last pump left behind: the connection's next request number and the time it ran, and
     // whether every sleep since ended with nothing to read.
     unsigned long FRequestAfterPump { 0 };

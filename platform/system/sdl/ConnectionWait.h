@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+// Sleeps in a connection's descriptor until it has something to read or a time has come, to the
+// nanosecond. The descriptor is registered once with an epoll set, so a sleep is one system call
+// with nothing to set up; where the kernel lacks epoll_pwait2 (before Linux 5.11) it is a ppoll.
+class TConnectionWait {
+public:
+    TConnectionWait() = default;
+    explicit TConnectionWait(int descriptor);
+    ~TConnectionWait();
+    TConnectionWait(TConnectionWait&& other) noexcept;
+    TConnectionWait& operator=(TConnectionWait&& other) noexcept;
+    TConnectionWait(TConnectionWait const&) = delete;
+    TConnectionWait& operator=(TConnectionWait const&) = delete;
+
+    [[nodiscard]] bool HasConnection() const { return FDescriptor >= 0; }
+    // False when the whole wait passed with nothing to read; true when something arrived, or a signal
+    // cut the wait short (the caller looks, finds nothing, and waits again).
+    bool Sleep(std::uint64_t nanoseconds);
+
+private:
+    void Close();
+
+    int FDescriptor { -1 };
+    int FEpoll { -1 }; // -1: ppoll
+};
