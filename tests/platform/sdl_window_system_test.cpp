@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -391,6 +394,44 @@ TEST_F(SdlWindowSystemOnX, IdleWaitWithAPastDeadlineReturnsNothing)
     FSystem->Beep(0x40); // no sound device here: silent, and the loop goes on
     EXPECT_FALSE(FSystem->WaitEvent(0));
     EXPECT_FALSE(FSystem->WaitEvent(FSystem->NowMilliseconds() + 20));
+}
+
+// An idle loop (a minimised window's timer turns) leaves SDL alone while nothing can have reached it,
+// and still gets input the moment it arrives, even when the program was busy and never slept.
+TEST_F(SdlWindowSystemOnX, IdleTurnsLeaveSdlAloneAndInputStillArrives)
+{
+    SKIP_WITHOUT_XVFB();
+    StartServer(false);
+    TNativeWindow& window = OpenWindow(120, 90, 80, 60);
+    while (FSystem->WaitEvent(0)) { }
+    auto const& sdl = dynamic_cast<TSdlWindowSystem const&>(*FSystem);
+    auto const began = std::chrono::steady_clock::now();
+    std::uint64_t const pumps = sdl.Pumps();
+    for (int turn = 0; turn < 3; ++turn)
+        EXPECT_FALSE(FSystem->WaitEvent(FSystem->NowMilliseconds() + 20));
+    // SDL is asked again at least every half second for work of its own; a slow machine may get there.
+    if (std::chrono::steady_clock::now() - began < 400ms) {
+        EXPECT_EQ(sdl.Pumps(), pumps) << "nothing arrived and nothing was asked of SDL";
+    }
+
+    TRect const whole { 0, 0, 80, 60 };
+    window.PresentRects({ &whole, 1 });
+    EXPECT_FALSE(FSystem->WaitEvent(0));
+    EXPECT_GT(sdl.Pumps(), pumps) << "presenting sends requests whose replies can bring events";
+
+    // Busy, not waiting: the click and its release reach the socket meanwhile.
+    TRect const client = FServer->ClientRect(XWindow());
+    FServer->ClickAt(client.Left + 13, client.Top + 47);
+    std::this_thread::sleep_for(200ms);
+    std::vector<TWindowEventKind> buttons;
+    while (auto const event = FSystem->WaitEvent(0)) {
+        FSeen += Describe(*event) + "\n";
+        if (event->Kind == TWindowEventKind::MouseDown || event->Kind == TWindowEventKind::MouseUp)
+            buttons.push_back(event->Kind);
+    }
+    EXPECT_EQ(buttons, (std::vector { TWindowEventKind::MouseDown, TWindowEventKind::MouseUp }))
+        << "all that arrived is delivered without waiting for a later look\n"
+        << Seen();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -28,10 +29,12 @@ bool SamePixels(SDL_PixelFormat const* format)
 
 } // namespace
 
-TSdlNativeWindow::TSdlNativeWindow(TWindowParams const& params, int scale)
-    : FDialog(params.Dialog)
+TSdlNativeWindow::TSdlNativeWindow(TWindowParams const& params, int scale, std::shared_ptr<TSdlCalls> calls)
+    : FCalls(std::move(calls))
+    , FDialog(params.Dialog)
     , FScale(std::max(scale, 1))
 {
+    FCalls->Note();
     int const width = std::max(1, params.ClientWidth) * FScale;
     int const height = std::max(1, params.ClientHeight) * FScale;
     int const left = params.Centered ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : params.Left * FScale;
@@ -58,14 +61,23 @@ int TSdlNativeWindow::Id() const { return static_cast<int>(FId); }
 
 void TSdlNativeWindow::Show()
 {
+    FCalls->Note();
     SDL_ShowWindow(FWindow);
     if (FDialog)
         SDL_RaiseWindow(FWindow); // a box that just opened takes the keyboard, as the classic one does
 }
 
-void TSdlNativeWindow::Hide() { SDL_HideWindow(FWindow); }
+void TSdlNativeWindow::Hide()
+{
+    FCalls->Note();
+    SDL_HideWindow(FWindow);
+}
 
-void TSdlNativeWindow::SetCaption(std::string const& caption) { SDL_SetWindowTitle(FWindow, caption.c_str()); }
+void TSdlNativeWindow::SetCaption(std::string const& caption)
+{
+    FCalls->Note();
+    SDL_SetWindowTitle(FWindow, caption.c_str());
+}
 
 TSize TSdlNativeWindow::ClientSize() const
 {
@@ -82,6 +94,7 @@ bool TSdlNativeWindow::PaintsStraightInto(SDL_Surface const* screen) const
 TSurface& TSdlNativeWindow::FrameBuffer()
 {
     // SDL makes a new surface after a size change, when asked for it; until then the old one stays.
+    FCalls->Note();
     SDL_Surface* screen = SDL_GetWindowSurface(FWindow);
     if (!screen) {
         FScreen = nullptr;
@@ -135,6 +148,7 @@ void TSdlNativeWindow::CopyOnto(SDL_Surface* screen, TRect const& area) const
 
 void TSdlNativeWindow::PresentRects(std::span<TRect const> changed)
 {
+    FCalls->Note();
     SDL_Surface* screen = SDL_GetWindowSurface(FWindow);
     if (!screen)
         return;

@@ -3,9 +3,19 @@
 #include "platform/system/WindowSystem.h"
 
 #include <cstdint>
+#include <memory>
 
 struct SDL_Window;
 struct SDL_Surface;
+
+// How many times windows have asked SDL to act: such a call can queue an event of SDL's own (a
+// window shown) or send the display requests whose replies bring events in, without the display
+// connection having anything new to read. The window system skips looking at SDL while this stays
+// unchanged and the connection stays quiet.
+struct TSdlCalls {
+    std::uint64_t Count { 0 };
+    void Note() { ++Count; }
+};
 
 // A top-level window of the SDL window system, drawn through SDL's window surface (the X server's
 // shared-memory image where there is one): no GPU, no renderer.
@@ -25,7 +35,8 @@ public:
     // places frames (no window manager: the client area is there). A dialog is not resizable and is
     // kept above `params.OwnerWindowId` when that names a window. Throws Exception with SDL's reason
     // when the window cannot be made.
-    TSdlNativeWindow(TWindowParams const& params, int scale);
+    // Every call into SDL that may queue an event or reach the display is counted in `calls`.
+    TSdlNativeWindow(TWindowParams const& params, int scale, std::shared_ptr<TSdlCalls> calls);
     ~TSdlNativeWindow() override;
     TSdlNativeWindow(TSdlNativeWindow const&) = delete;
     TSdlNativeWindow& operator=(TSdlNativeWindow const&) = delete;
@@ -49,6 +60,7 @@ private:
     [[nodiscard]] bool PaintsStraightInto(SDL_Surface const* screen) const;
     void CopyOnto(SDL_Surface* screen, TRect const& area) const;
 
+    std::shared_ptr<TSdlCalls> FCalls;
     SDL_Window* FWindow { nullptr };
     std::uint32_t FId { 0 };
     bool FDialog { false };

@@ -216,14 +216,12 @@ TSdlWindowSystem::~TSdlWindowSystem()
 
 std::unique_ptr<TNativeWindow> TSdlWindowSystem::CreateNativeWindow(TWindowParams const& params)
 {
-    auto window = std::make_unique<TSdlNativeWindow>(params, FScale);
+    auto window = std::make_unique<TSdlNativeWindow>(params, FScale, FCalls);
     if (!FConnectionWait.HasConnection()) {
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
-        if (SDL_GetWindowWMInfo(window->Handle(), &info) && info.subsystem == SDL_SYSWM_X11) {
-            FDisplay = info.info.x11.display;
+        if (SDL_GetWindowWMInfo(window->Handle(), &info) && info.subsystem == SDL_SYSWM_X11)
             FConnectionWait = TConnectionWait(ConnectionNumber(info.info.x11.display));
-        }
     }
     return window;
 }
@@ -257,8 +255,8 @@ bool TSdlWindowSystem::SleepUntil(std::uint64_t wakeNanoseconds)
             FTranslator.Translate(event, FPending);
         return true;
     }
-    // SDL has just read everything the connection held (SDL_PumpEvents): sleep in it until it has
-    // more, or until the nanosecond that is due.
+    // Nothing already read is left with SDL (it has just pumped, or nothing could reach it since):
+    // sleep in the connection until it has more, or until the nanosecond that is due.
     return FConnectionWait.Sleep(wait);
 }
 
@@ -276,37 +274,24 @@ void TSdlWindowSystem::FillInKeyboardWindow(TWindowEvent& event) const
         event.WindowId = static_cast<int>(SDL_GetWindowID(pointer));
 }
 
-// Whether SDL could find anything by reading the connection. Nothing can have arrived when every sleep
-// since the last pump ended with the connection unreadable and no request has gone out since: only
-// a request's reply makes Xlib read, and take in the events that came before it. A minimised
-// window's turns send nothing, so its timer ticks skip SDL's pump and its four reads of the socket.
-bool TSdlWindowSystem::ConnectionMayHaveNews() const
+// Whether SDL could have anything new for us. Once SDL's queue has been found empty right after a
+// pump, nothing new can reach it until the X connection has something to read, or the program calls
+// into SDL, which may queue an event of SDL's own (a window shown) or send requests whose replies
+// bring events in with them. A minimised window's turns do neither, so its timer ticks leave SDL
+// alone: no pump, no reads of the socket, no lock of SDL's queue. Only for the X connection, whose
+// descriptor is ours to watch; other drivers are always asked.
+bool TSdlWindowSystem::SdlMayHaveNews() const
 {
-    if (!FQuietSincePump || !FDisplay)
-        return true;
-    if (NextRequestNumber() != FRequestAfterPump)
+    if (!FDrained || !FConnectionWait.HasConnection() || FCalls->Count != FCallsWhenDrained)
         return true;
     return NowNanoseconds() - FPumpedAt >= PumpAtLeastEveryNanoseconds;
 }
 
-void TSdlWindowSystem::PumpEvents()
-{
-    SDL_PumpEvents();
-    FQuietSincePump = true;
-    FPumpedAt = NowNanoseconds();
-    if (FDisplay)
-        FRequestAfterPump = NextRequestNumber();
-}
-
-unsigned long TSdlWindowSystem::NextRequestNumber() const { return XNextRequest(static_cast<Display*>(FDisplay)); }
-
 std::optional<TWindowEvent> TSdlWindowSystem::WaitEvent(std::optional<std::uint64_t> deadline)
 {
-    bool pump = ConnectionMayHaveNews();
-    // SDL's own queue is looked at on entry: a call into SDL can queue an event without a word to
-    // the server (a window shown or resized, a quit). After a sleep in which nothing arrived and no
-    // call went into SDL there is nothing new in it either.
-    bool peek = true;
+    bool look = SdlMayHaveNews();
+    // Whether the connection has been seen with nothing to read since this call began.
+    bool seenQuiet = false;
     for (;;) {
         if (!FPending.empty()) {
             TWindowEvent event = FPending.front();
@@ -315,28 +300,46 @@ std::optional<TWindowEvent> TSdlWindowSystem::WaitEvent(std::optional<std::uint6
             return event;
         }
         SDL_Event event;
-        if (pump)
-            PumpEvents();
-        if (peek && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
-            FTranslator.Translate(event, FPending);
-            continue;
+        if (look) {
+            SDL_PumpEvents();
+            ++FPumps;
+            FPumpedAt = NowNanoseconds();
+            if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+                FDrained = false;
+                FTranslator.Translate(event, FPending);
+                continue;
+            }
+            FDrained = true;
+            FCallsWhenDrained = FCalls->Count;
+            seenQuiet = true;
         }
         FTone.Idle(NowMilliseconds());
-        if (deadline && NowMilliseconds() >= *deadline)
+        if (deadline && NowMilliseconds() >= *deadline) {
+            // Since the last look the program may have been busy while input arrived: before saying
+            // there is nothing, the socket itself is asked once (no sleep follows to notice it).
+            if (!seenQuiet && FConnectionWait.Sleep(0)) {
+                FDrained = false;
+                look = true;
+                continue;
+            }
             return std::nullopt;
-        pump = true;
-        peek = true;
+        }
         if (std::optional<std::uint64_t> const wake = WakeAt(deadline)) {
-            bool const arrived = SleepUntil(*wake);
-            FQuietSincePump = FQuietSincePump && !arrived;
-            pump = arrived;
-            peek = arrived;
+            look = SleepUntil(*wake);
+            FDrained = FDrained && !look;
+            seenQuiet = !look;
         } else if (SDL_WaitEvent(&event) == 1) {
+            FDrained = false;
+            look = true;
             FTranslator.Translate(event, FPending);
         }
     }
 }
 
-void TSdlWindowSystem::Beep(unsigned) { FTone.Play(NowMilliseconds()); }
+void TSdlWindowSystem::Beep(unsigned)
+{
+    FCalls->Note();
+    FTone.Play(NowMilliseconds());
+}
 
 std::unique_ptr<TWindowSystem> CreateSdlWindowSystem() { return std::make_unique<TSdlWindowSystem>(); }

@@ -3,6 +3,7 @@
 #include "platform/system/WindowSystem.h"
 #include "platform/system/sdl/ConnectionWait.h"
 #include "platform/system/sdl/SdlEventTranslator.h"
+#include "platform/system/sdl/SdlNativeWindow.h"
 #include "platform/system/sdl/SdlTone.h"
 
 #include <deque>
@@ -47,6 +48,8 @@ public:
 
     // Window pixels per pixel of the program.
     [[nodiscard]] int Scale() const { return FScale; }
+    // How many times SDL has been asked to read the display connection, for tests and measurements.
+    [[nodiscard]] std::uint64_t Pumps() const { return FPumps; }
 
 private:
     [[nodiscard]] std::uint64_t NowNanoseconds() const;
@@ -54,12 +57,8 @@ private:
     [[nodiscard]] std::optional<std::uint64_t> WakeAt(std::optional<std::uint64_t> deadline) const;
     // False when the sleep ran to its end with nothing arriving on the connection.
     bool SleepUntil(std::uint64_t wakeNanoseconds);
-    // True unless SDL has nothing new to read: see the definition.
-    [[nodiscard]] bool ConnectionMayHaveNews() const;
-    // SDL reads the connection and queues what it finds.
-    void PumpEvents();
-    // The number the connection's next request will carry.
-    [[nodiscard]] unsigned long NextRequestNumber() const;
+    // True unless SDL can have nothing new: see the definition.
+    [[nodiscard]] bool SdlMayHaveNews() const;
     void FillInKeyboardWindow(TWindowEvent& event) const;
 
     TSdlEventTranslator FTranslator;
@@ -67,12 +66,13 @@ private:
     TSdlTone FTone;
     int FScale { 1 };
     TConnectionWait FConnectionWait; // on the X connection, once a window has shown which it is
-    void* FDisplay { nullptr };      // SDL's Xlib Display, known with the connection (Xlib stays out of this header)
-    // What the last pump left behind: the connection's next request number and the time it ran, and
-    // whether every sleep since ended with nothing to read.
-    unsigned long FRequestAfterPump { 0 };
+    std::shared_ptr<TSdlCalls> FCalls { std::make_shared<TSdlCalls>() }; // counted by the windows too
+    // SDL's queue was found empty after a pump, with FCalls at FCallsWhenDrained, and every sleep
+    // since ended with nothing to read; FPumpedAt is when SDL last pumped.
+    bool FDrained { false };
+    std::uint64_t FCallsWhenDrained { 0 };
     std::uint64_t FPumpedAt { 0 };
-    bool FQuietSincePump { false };
+    std::uint64_t FPumps { 0 };
     std::uint64_t FStartNanoseconds { 0 };
 };
 
