@@ -403,8 +403,13 @@ TEST_F(SdlWindowSystemOnX, IdleTurnsLeaveSdlAloneAndInputStillArrives)
     SKIP_WITHOUT_XVFB();
     StartServer(false);
     TNativeWindow& window = OpenWindow(120, 90, 80, 60);
-    while (FSystem->WaitEvent(0)) { }
     auto const& sdl = dynamic_cast<TSdlWindowSystem const&>(*FSystem);
+    // The server may still be sending the new window's first events (mapping, properties): settled
+    // once 60 ms pass without SDL being asked to read.
+    for (std::uint64_t before = ~0ULL; before != sdl.Pumps();) {
+        before = sdl.Pumps();
+        while (FSystem->WaitEvent(FSystem->NowMilliseconds() + 60)) { }
+    }
     auto const began = std::chrono::steady_clock::now();
     std::uint64_t const pumps = sdl.Pumps();
     for (int turn = 0; turn < 3; ++turn)
