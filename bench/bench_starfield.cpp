@@ -1,5 +1,5 @@
 // One starfield step with all 255 slots in use at 200 x 160, beside cairo drawing the same streaks
-// and a bare line loop writing the same pixels.
+// and a bare line loop writing the same pixels; and the step again after flushing the caches.
 
 #include "bench/CairoStreaks.h"
 #include "platform/core/Random.h"
@@ -137,6 +137,22 @@ void StepOurs(benchmark::State& state)
     state.counters["streaks"] = MeanStreaks();
 }
 
+// The same step after the caches were flushed, as the running program meets it after each 50 ms
+// sleep: what a step touches in memory costs more there than the instructions it runs.
+void StepOursCold(benchmark::State& state)
+{
+    TWarmField warm;
+    std::vector<char> evict(std::size_t { 64 } << 20, 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::size_t i = 0; i < evict.size(); i += 64)
+            evict[i] = static_cast<char>(evict[i] + 1);
+        benchmark::DoNotOptimize(evict.data());
+        state.ResumeTiming();
+        warm.Field.Animate(warm.Canvas);
+        benchmark::DoNotOptimize(warm.Surface.Scanline(0));
+    }
+}
 void StepCairo(benchmark::State& state)
 {
     auto const& steps = Recorded();
@@ -167,6 +183,7 @@ void StepBareLines(benchmark::State& state)
 } // namespace
 
 BENCHMARK(StepOurs)->Name("StarfieldStep/ours");
+BENCHMARK(StepOursCold)->Name("StarfieldStepCold/ours");
 BENCHMARK(StepCairo)->Name("StarfieldStep/peer:cairo");
 BENCHMARK(StepBareLines)->Name("StarfieldStep/floor:bare-lines");
 

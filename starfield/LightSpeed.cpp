@@ -89,9 +89,7 @@ void TLightSpeed::StepSlot(TCanvas& canvas, int slot)
     // without its streaks' rounding and clipping. The canvas keeps the pen the last drawn streak left;
     // the next drawn streak sets width, colour and position anew.
     bool const drawing = canvas.Surface() != nullptr;
-    auto const index = static_cast<std::size_t>(slot - 1);
-    TStarRec& star = FStars[index];
-    std::optional<LightSpeedDetail::TDrawnStreak>& drawn = FDrawn[index];
+    TStarRec& star = FStars[static_cast<std::size_t>(slot - 1)];
     if (star.IsFree()) {
         if (slot > FStarsCount)
             return;
@@ -102,16 +100,13 @@ void TLightSpeed::StepSlot(TCanvas& canvas, int slot)
         LightSpeedDetail::CreateStar(star, FSpanX, FSpanY, FScale, FSpeed, FBrightness, FOptions.Contains(loColored));
     } else if (drawing) {
         // The star still holds the origin and offsets of its previous drawing: the same pixels.
-        LightSpeedDetail::DrawStreak(canvas, drawn ? *drawn : LightSpeedDetail::StreakOf(star), Color());
+        LightSpeedDetail::DrawStreak(canvas, star, Color());
     }
     LightSpeedDetail::MoveStar(star, FCenterX, FCenterY);
     if (FOptions.Contains(loMultiplay))
         LightSpeedDetail::BrightenStar(star, FOptions.Contains(loColored));
-    drawn.reset();
-    if (drawing) {
-        drawn = LightSpeedDetail::StreakOf(star);
-        LightSpeedDetail::DrawStreak(canvas, *drawn, static_cast<TColor>(star.StarColor));
-    }
+    if (drawing)
+        LightSpeedDetail::DrawStreak(canvas, star, static_cast<TColor>(star.StarColor));
     if (LightSpeedDetail::IsPastMargin(star, ClientWidth(), ClientHeight()))
         star.StarColor = TStarRec::FreeColor;
 }

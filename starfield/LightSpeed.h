@@ -5,11 +5,9 @@
 #include "platform/core/Types.h"
 #include "starfield/LightSpeedOption.h"
 #include "starfield/LightSpeedSpeed.h"
-#include "starfield/StarFlight.h"
 #include "starfield/StarRec.h"
 
 #include <array>
-#include <optional>
 
 class TTimer;
 
@@ -96,9 +94,6 @@ private:
     TTimer* FTimer { nullptr }; // owned through the component list
     // Slot n lives at index n - 1.
     std::array<TStarRec, SlotCount> FStars;
-    // Each slot's streak as last drawn, while the star has not moved since: erasing it then needs no
-    // arithmetic. Empty after a step that drew nothing (nowhere to draw) and for a new star.
-    std::array<std::optional<LightSpeedDetail::TDrawnStreak>, SlotCount> FDrawn;
     int FSpanX { 0 };
     int FSpanY { 0 };
     int FScale { 0 };

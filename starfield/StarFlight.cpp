@@ -195,16 +195,14 @@ TPoint HeadPoint(TStarRec const& star)
     return { RoundedSumInline(star.OriginX, star.HeadX), RoundedSumInline(star.OriginY, star.HeadY) };
 }
 
-TDrawnStreak StreakOf(TStarRec const& star) { return { TailPoint(star), HeadPoint(star), star.PenWidth }; }
-
-void DrawStreak(TCanvas& canvas, TDrawnStreak const& streak, TColor color)
+void DrawStreak(TCanvas& canvas, TStarRec const& star, TColor color)
 {
-    canvas.Pen().SetWidth(streak.PenWidth);
+    canvas.Pen().SetWidth(star.PenWidth);
     canvas.Pen().SetColor(color);
-    canvas.MoveTo(streak.Tail.X, streak.Tail.Y);
-    canvas.LineTo(streak.Head.X, streak.Head.Y);
+    TPoint const tail = TailPoint(star);
+    TPoint const head = HeadPoint(star);
+    canvas.MoveTo(tail.X, tail.Y);
+    canvas.LineTo(head.X, head.Y);
 }
-
-void DrawStreak(TCanvas& canvas, TStarRec const& star, TColor color) { DrawStreak(canvas, StreakOf(star), color); }
 
 } // namespace LightSpeedDetail

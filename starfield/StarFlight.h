@@ -60,17 +60,8 @@ void BrightenStar(TStarRec& star, bool colored);
 // The rounded ends of the streak in control coordinates.
 [[nodiscard]] TPoint TailPoint(TStarRec const& star);
 [[nodiscard]] TPoint HeadPoint(TStarRec const& star);
-
-// A streak as drawn: its rounded ends and its pen's width.
-struct TDrawnStreak {
-    TPoint Tail;
-    TPoint Head;
-    std::int32_t PenWidth { 1 };
-};
-[[nodiscard]] TDrawnStreak StreakOf(TStarRec const& star);
-// Sets the pen's width and colour, then MoveTo the tail and LineTo the head. Changes no other canvas state.
-void DrawStreak(TCanvas& canvas, TDrawnStreak const& streak, TColor color);
-// DrawStreak of the star's own streak.
+// Sets the pen's width to the star's PenWidth and its colour to `color`, then MoveTo the tail point
+// and LineTo the head point. Changes no other canvas state.
 void DrawStreak(TCanvas& canvas, TStarRec const& star, TColor color);
 
 } // namespace LightSpeedDetail

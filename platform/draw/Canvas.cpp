@@ -201,14 +201,7 @@ void TCanvas::LineTo(int x, int y)
     TPixel* const pixels = FSurface->Scanline(0);
     std::ptrdiff_t const stride = FSurface->Stride();
     if (penWidth == 1) {
-        // Most lines (a starfield's streaks) lie wholly inside the clip: no clipping to work out.
-        auto const inside = [&reach](TLinePoint point) {
-            return point.X >= reach.MinX && point.X <= reach.MaxX && point.Y >= reach.MinY && point.Y <= reach.MaxY;
-        };
-        if (inside(start) && inside(end))
-            StoreLineInside(start, end, pixels, stride, pen);
-        else
-            WalkLine(start, end, reach, [&](long long px, long long py) { pixels[py * stride + px] = pen; });
+        WalkLine(start, end, reach, [&](long long px, long long py) { pixels[py * stride + px] = pen; });
         return;
     }
     // A pen's square is a few pixels wide: plain stores, where a fill per row would be a call per row.

@@ -141,32 +141,3 @@ void WalkLine(TLinePoint start, TLinePoint end, TLineBox const& box, Plot&& plot
             [&](long long y, long long x) { plot(x, y); });
     }
 }
-
-// WalkLine's path for a line whose two ends both lie in the box, where nothing can be clipped (the
-// path stays between its ends): `value` is stored at each pixel of `pixels`, rows `stride` apart.
-template<typename Pixel>
-void StoreLineInside(TLinePoint start, TLinePoint end, Pixel* pixels, std::ptrdiff_t stride, Pixel value)
-{
-    long long const dx = end.X - start.X;
-    long long const dy = end.Y - start.Y;
-    long long const adx = dx < 0 ? -dx : dx;
-    long long const ady = dy < 0 ? -dy : dy;
-    std::ptrdiff_t const stepX = dx < 0 ? -1 : 1;
-    std::ptrdiff_t const stepY = dy < 0 ? -stride : stride;
-    bool const alongX = adx >= ady;
-    long long const major = alongX ? adx : ady;
-    long long const increment = 2 * (alongX ? ady : adx);
-    std::ptrdiff_t const majorStep = alongX ? stepX : stepY;
-    std::ptrdiff_t const minorStep = alongX ? stepY : stepX;
-    long long const period = 2 * major;
-    long long remainder = major;
-    std::ptrdiff_t at = static_cast<std::ptrdiff_t>(start.Y) * stride + static_cast<std::ptrdiff_t>(start.X);
-    for (long long step = 0; step < major; ++step, at += majorStep) {
-        pixels[at] = value;
-        remainder += increment;
-        if (remainder >= period) {
-            remainder -= period;
-            at += minorStep;
-        }
-    }
-}
