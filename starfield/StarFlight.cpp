@@ -37,8 +37,8 @@ namespace {
     // Both under 2^24 in size: the case in which double arithmetic gives what extended gives (below).
     bool SumFitsDouble(int origin, float offset)
     {
-        constexpr float limit = 16777216.0f;
-        return origin > -16777216 && origin < 16777216 && offset > -limit && offset < limit;
+        constexpr int limit = 1 << 24;
+        return origin > -limit && origin < limit && std::fabs(offset) < static_cast<float>(limit);
     }
 
     // The body of RoundedSum, inline in the streak ends: they are most of the calls.

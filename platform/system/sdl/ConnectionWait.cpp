@@ -32,10 +32,10 @@ TConnectionWait::TConnectionWait(int descriptor)
     interest.events = EPOLLIN;
     interest.data.fd = descriptor;
     if (epoll_ctl(FEpoll, EPOLL_CTL_ADD, descriptor, &interest) != 0)
-        Close();
+        CloseEpoll();
 }
 
-TConnectionWait::~TConnectionWait() { Close(); }
+TConnectionWait::~TConnectionWait() { CloseEpoll(); }
 
 TConnectionWait::TConnectionWait(TConnectionWait&& other) noexcept
     : FDescriptor(std::exchange(other.FDescriptor, -1))
@@ -46,14 +46,14 @@ TConnectionWait::TConnectionWait(TConnectionWait&& other) noexcept
 TConnectionWait& TConnectionWait::operator=(TConnectionWait&& other) noexcept
 {
     if (this != &other) {
-        Close();
+        CloseEpoll();
         FDescriptor = std::exchange(other.FDescriptor, -1);
         FEpoll = std::exchange(other.FEpoll, -1);
     }
     return *this;
 }
 
-void TConnectionWait::Close()
+void TConnectionWait::CloseEpoll()
 {
     if (FEpoll >= 0)
         close(FEpoll);
@@ -68,7 +68,7 @@ bool TConnectionWait::Sleep(std::uint64_t nanoseconds)
         int const result = epoll_pwait2(FEpoll, &ready, 1, &timeout, nullptr);
         if (result >= 0 || errno != ENOSYS)
             return result != 0;
-        Close(); // an older kernel: ppoll from now on
+        CloseEpoll(); // an older kernel: ppoll from now on
     }
     pollfd connection { FDescriptor, POLLIN, 0 };
     return ppoll(&connection, 1, &timeout, nullptr) != 0;

@@ -21,7 +21,7 @@ public:
     bool Sleep(std::uint64_t nanoseconds);
 
 private:
-    void Close();
+    void CloseEpoll();
 
     int FDescriptor { -1 };
     int FEpoll { -1 }; // -1: ppoll
