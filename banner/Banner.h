@@ -9,6 +9,7 @@
 #include <string>
 
 class TBitmap;
+class TDisjointRectSet;
 class TStrings;
 class TStringList;
 class TTimer;
@@ -143,12 +144,14 @@ private:
     void MakeImageForEnabling();
     TCanvas& StartNewImage();
     void FillWithColor(TCanvas& canvas, int width, int height) const;
-    // One paint of either mode: the frame is made at the control's size, filled with Color, handed
-    // to `compose` for its copies, drawn in one go and freed on every way out, a failing step
-    // included. With no image or while not Visible the control is filled with Color instead and
-    // `compose` does not run. Defined beside the painters, its only callers.
+    void FillWithColor(TCanvas& canvas, TDisjointRectSet const& parts) const;
+    // One paint of either mode: the frame is made at the control's size, filled with Color outside
+    // `covered` (the part the copies write, wholly), handed to `compose` for its copies, drawn in one
+    // go and freed on every way out, a failing step included. With no image or while not Visible the
+    // control is filled with Color instead and `compose` does not run. Defined beside the painters,
+    // its only callers.
     template<typename Compose>
-    void PaintInFrame(Compose const& compose);
+    void PaintInFrame(TRect const& covered, Compose const& compose);
     [[noreturn]] static void RaiseNothingToShow();
 
     bool FAutoEnable { true };

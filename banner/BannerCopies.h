@@ -84,6 +84,17 @@ struct TStripCopy {
     return position % imageLength;
 }
 
+// Seamless mode: the part of the frame that the copies of ForEachSeamlessCopy tile, end to end and
+// without overlap: the whole axis, [0, C) across; nothing without an image length.
+[[nodiscard]] constexpr TRect SeamlessBand(TStripGeometry const& g)
+{
+    if (g.ImageLength <= 0 || g.ImageCross <= 0)
+        return {};
+    if (IsHorizontal(g.Direction))
+        return Rect(0, 0, g.ControlLength, g.ImageCross);
+    return Rect(0, 0, g.ImageCross, g.ControlLength);
+}
+
 // Seamless mode: calls `visit(TStripCopy const&)` for each copy of the endless band, in painting
 // order (one copy; or first, whole copies, last). Expects P within [0, S]; with S = 0 there is
 // nothing to repeat and nothing is visited, so the whole-copy loop can never stall.

@@ -2,6 +2,7 @@
 
 #include "platform/core/Strings.h"
 #include "platform/draw/Bitmap.h"
+#include "platform/draw/DisjointRectSet.h"
 
 #include <algorithm>
 
@@ -22,6 +23,14 @@ void TBanner::FillWithColor(TCanvas& canvas, int width, int height) const
     canvas.Pen().SetColor(Color());
     canvas.Brush().SetColor(Color());
     canvas.Rectangle(0, 0, width, height);
+}
+
+void TBanner::FillWithColor(TCanvas& canvas, TDisjointRectSet const& parts) const
+{
+    canvas.Brush().SetColor(Color());
+    canvas.Brush().SetStyle(bsSolid);
+    for (TRect const& part : parts)
+        canvas.FillRect(part);
 }
 
 void TBanner::SetScrollText(std::string text)

@@ -3,6 +3,7 @@
 #include "banner/BannerMotion.h"
 
 #include "platform/draw/Bitmap.h"
+#include "platform/draw/DisjointRectSet.h"
 
 // Moving the banner: the tick, the change of direction, the choice of painter and the two painters.
 
@@ -62,27 +63,30 @@ void TBanner::Paint()
 }
 
 template<typename Compose>
-void TBanner::PaintInFrame(Compose const& compose)
+void TBanner::PaintInFrame(TRect const& covered, Compose const& compose)
 {
     if (!FBitmap || !Visible()) {
         FillWithColor(Canvas(), Width(), Height());
         return;
     }
     // Lives for this paint only and is freed on every way out, a failing step included; its memory is
-    // the thread's scratch memory, so a paint allocates nothing.
+    // the thread's scratch memory, so a paint allocates nothing. That memory holds whatever its last
+    // user left, so every pixel is written once: filled where no copy lands, then copied.
     TBitmap frame(Width(), Height(), TBitmap::TScratch {});
-    FillWithColor(frame.Canvas(), Width(), Height());
+    auto uncovered = TDisjointRectSet::Of(Rect(0, 0, Width(), Height()));
+    uncovered.Subtract(covered);
+    FillWithColor(frame.Canvas(), uncovered);
     compose(frame.Canvas());
     Canvas().Draw(0, 0, frame);
 }
 
-// Gapped mode: one fill and at most one copy, composed off screen and drawn in one go.
+// Gapped mode: at most one copy and the fill around it, composed off screen and drawn in one go.
 void TBanner::PaintWithGap()
 {
-    PaintInFrame([this](TCanvas& frame) {
-        auto const geometry = BannerDetail::StripGeometry(
-            FScrollDirection, FPosition, { Width(), Height() }, ImageSize());
-        if (auto const copy = BannerDetail::GapCopy(geometry))
+    auto const geometry = BannerDetail::StripGeometry(FScrollDirection, FPosition, { Width(), Height() }, ImageSize());
+    auto const copy = BannerDetail::GapCopy(geometry);
+    PaintInFrame(copy ? copy->Frame : TRect {}, [&](TCanvas& frame) {
+        if (copy)
             frame.CopyRect(copy->Frame, FBitmap->Canvas(), copy->Image);
     });
 }
@@ -90,9 +94,9 @@ void TBanner::PaintWithGap()
 // Seamless mode: copies end to end along the whole axis, composed off screen and drawn in one go.
 void TBanner::PaintNoGap()
 {
-    PaintInFrame([this](TCanvas& frame) {
-        auto geometry = BannerDetail::StripGeometry(FScrollDirection, FPosition, { Width(), Height() }, ImageSize());
-        geometry.Position = BannerDetail::SeamlessPaintPosition(FPosition, geometry.ImageLength);
+    auto geometry = BannerDetail::StripGeometry(FScrollDirection, FPosition, { Width(), Height() }, ImageSize());
+    geometry.Position = BannerDetail::SeamlessPaintPosition(FPosition, geometry.ImageLength);
+    PaintInFrame(BannerDetail::SeamlessBand(geometry), [&](TCanvas& frame) {
         TCanvas& image = FBitmap->Canvas();
         BannerDetail::ForEachSeamlessCopy(
             geometry, [&](BannerDetail::TStripCopy const& copy) { frame.CopyRect(copy.Frame, image, copy.Image); });

@@ -230,9 +230,12 @@ TEST_P(EveryOffset, SeamlessCopiesCoverTheControlOnceAsTheBandRuleNames)
     TSize image = IsHorizontal(direction) ? TSize { s, cross } : TSize { cross, s };
     for (int p = 0; p <= s; ++p) {
         SCOPED_TRACE(testing::Message() << "P = " << p);
-        auto shown = Shown(direction, SeamlessCopies(Geometry(direction, p, control, image)), e, s, cross);
+        auto const geometry = Geometry(direction, p, control, image);
+        auto shown = Shown(direction, SeamlessCopies(geometry), e, s, cross);
         for (int x = 0; x < e; ++x)
             ASSERT_EQ(shown[static_cast<std::size_t>(x)], SeamlessImageCoordinate(direction, x, p, e, s)) << "at " << x;
+        // Every place along the axis shown once, each copy [0, C) across: the band is tiled.
+        EXPECT_EQ(SeamlessBand(geometry), IsHorizontal(direction) ? Rect(0, 0, e, cross) : Rect(0, 0, cross, e));
     }
 }
 

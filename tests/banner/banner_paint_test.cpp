@@ -4,11 +4,13 @@
 #include "platform/controls/WinControl.h"
 #include "platform/draw/Bitmap.h"
 #include "platform/draw/Canvas.h"
+#include "platform/draw/Surface.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -87,6 +89,15 @@ struct TPaintFixture : testing::Test {
     }
 };
 
+// Leaves `poison` in the thread's scratch memory, where the banner's next frame is made: a pixel the
+// paint forgets to write then shows.
+void PoisonScratchMemory(int width, int height, TPixel poison)
+{
+    TSurface scratch = TSurface::Scratch(width, height);
+    for (int y = 0; y < height; ++y)
+        std::fill_n(scratch.Scanline(y), width, poison);
+}
+
 int Modulo(int a, int m) { return ((a % m) + m) % m; }
 
 struct TPaintCase {
@@ -103,13 +114,15 @@ void PrintTo(TPaintCase const& c, std::ostream* out) { *out << c.Name; }
 class BannerPaint : public TPaintFixture, public testing::WithParamInterface<TPaintCase> { };
 
 // What a person sees: each banner pixel shows the image pixel the placement rule names (gapped),
-// or the band rule (seamless), and the banner's Color elsewhere; nothing outside the banner changes.
+// or the band rule (seamless), and the banner's Color elsewhere, whatever the frame's memory held
+// before; nothing outside the banner changes.
 TEST_P(BannerPaint, ShowsTheImagePixelThePlacementRuleNames)
 {
     auto const& c = GetParam();
     UsePicture(c.Direction, c.Length, c.Cross);
     Banner->SetNoGap(c.NoGap);
     Banner->SetPositionForTesting(c.Position);
+    PoisonScratchMemory(Place.Width(), Place.Height(), PixelFromColor(clRed));
 
     Banner->Repaint();
 
