@@ -11,7 +11,8 @@
 
 namespace {
 
-class ConnectionWaitTest : public testing::Test {
+// Each test runs twice: with the epoll set, and with the ppoll that kernels before 5.11 get.
+class ConnectionWaitTest : public testing::TestWithParam<bool> {
 protected:
     ConnectionWaitTest() { EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, FEnds.data()), 0); }
     ~ConnectionWaitTest() override
@@ -21,6 +22,10 @@ protected:
     }
 
     int Ours() const { return FEnds[0]; }
+    TConnectionWait WaitOnOurs() const
+    {
+        return GetParam() ? TConnectionWait(Ours(), TConnectionWait::TPlainPoll {}) : TConnectionWait(Ours());
+    }
     void ServerWrites() const { ASSERT_EQ(write(FEnds[1], "x", 1), 1); }
 
     std::array<int, 2> FEnds {};
@@ -30,17 +35,17 @@ using Clock = std::chrono::steady_clock;
 
 } // namespace
 
-TEST_F(ConnectionWaitTest, NothingArrivingSleepsTheWholeTimeAndSaysSo)
+TEST_P(ConnectionWaitTest, NothingArrivingSleepsTheWholeTimeAndSaysSo)
 {
-    TConnectionWait wait(Ours());
+    TConnectionWait wait = WaitOnOurs();
     auto const start = Clock::now();
     EXPECT_FALSE(wait.Sleep(20'000'000));
     EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(20));
 }
 
-TEST_F(ConnectionWaitTest, SomethingToReadEndsTheSleepAndStaysToBeRead)
+TEST_P(ConnectionWaitTest, SomethingToReadEndsTheSleepAndStaysToBeRead)
 {
-    TConnectionWait wait(Ours());
+    TConnectionWait wait = WaitOnOurs();
     ServerWrites();
     EXPECT_TRUE(wait.Sleep(60'000'000'000U)) << "a minute: only the byte can end it";
     EXPECT_TRUE(wait.Sleep(60'000'000'000U)) << "sleeping reads nothing: the byte is still there";
@@ -49,9 +54,9 @@ TEST_F(ConnectionWaitTest, SomethingToReadEndsTheSleepAndStaysToBeRead)
     EXPECT_FALSE(wait.Sleep(1'000'000));
 }
 
-TEST_F(ConnectionWaitTest, AMovedWaitKeepsTheConnectionAndTheOldOneHasNone)
+TEST_P(ConnectionWaitTest, AMovedWaitKeepsTheConnectionAndTheOldOneHasNone)
 {
-    TConnectionWait first(Ours());
+    TConnectionWait first = WaitOnOurs();
     TConnectionWait second(std::move(first));
     EXPECT_FALSE(first.HasConnection()); // NOLINT(bugprone-use-after-move): what a move leaves is the point
     ASSERT_TRUE(second.HasConnection());
@@ -59,3 +64,6 @@ TEST_F(ConnectionWaitTest, AMovedWaitKeepsTheConnectionAndTheOldOneHasNone)
     EXPECT_TRUE(second.Sleep(60'000'000'000U));
     EXPECT_FALSE(TConnectionWait().HasConnection());
 }
+
+INSTANTIATE_TEST_SUITE_P(SdlLoop, ConnectionWaitTest, testing::Values(false, true),
+    [](testing::TestParamInfo<bool> const& info) { return info.param ? "ppoll" : "epoll"; });

@@ -35,6 +35,11 @@ TConnectionWait::TConnectionWait(int descriptor)
         CloseEpoll();
 }
 
+TConnectionWait::TConnectionWait(int descriptor, TPlainPoll)
+    : FDescriptor(descriptor)
+{
+}
+
 TConnectionWait::~TConnectionWait() { CloseEpoll(); }
 
 TConnectionWait::TConnectionWait(TConnectionWait&& other) noexcept

@@ -7,8 +7,12 @@
 // with nothing to set up; where the kernel lacks epoll_pwait2 (before Linux 5.11) it is a ppoll.
 class TConnectionWait {
 public:
+    // Asks for the wait older kernels get, a ppoll per sleep, on any kernel: how tests reach it.
+    struct TPlainPoll { };
+
     TConnectionWait() = default;
     explicit TConnectionWait(int descriptor);
+    TConnectionWait(int descriptor, TPlainPoll);
     ~TConnectionWait();
     TConnectionWait(TConnectionWait&& other) noexcept;
     TConnectionWait& operator=(TConnectionWait&& other) noexcept;
