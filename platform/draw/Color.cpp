@@ -33,16 +33,11 @@ constexpr std::array<TColor, 25> StandardScheme {
     0xE1FFFF, // info background (pale yellow)
 };
 
-constexpr TColor SchemeFlag = 0x80000000;
-
 } // namespace
 
-TColor ColorToRGB(TColor color)
+TColor ColorDetail::SchemeColorToRGB(TColor color)
 {
-    if (color & SchemeFlag) {
-        auto index = color & 0xFF;
-        // An index beyond the scheme has no colour of its own; black keeps it visible rather than invisible.
-        return index < StandardScheme.size() ? StandardScheme[index] : clBlack;
-    }
-    return color & 0x00FFFFFF;
+    auto index = color & 0xFF;
+    // An index beyond the scheme has no colour of its own; black keeps it visible rather than invisible.
+    return index < StandardScheme.size() ? StandardScheme[index] : clBlack;
 }

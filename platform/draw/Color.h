@@ -50,9 +50,22 @@ inline constexpr TColor cl3DLight = 0x80000016;
 inline constexpr TColor clInfoText = 0x80000017;
 inline constexpr TColor clInfoBk = 0x80000018;
 
+namespace ColorDetail {
+// The high bit that marks a scheme colour; its low byte is the index into the scheme.
+inline constexpr TColor SchemeFlag = 0x80000000;
+// The classic desktop scheme's colour for a scheme colour.
+[[nodiscard]] TColor SchemeColorToRGB(TColor color);
+}
+
 // Resolves a scheme colour to the classic desktop scheme; an explicit colour is returned unchanged
-// (its unused high byte cleared).
-[[nodiscard]] TColor ColorToRGB(TColor color);
+// (its unused high byte cleared). Inline: every line and fill resolves its colour, and most colours
+// are explicit.
+[[nodiscard]] inline TColor ColorToRGB(TColor color)
+{
+    if (color & ColorDetail::SchemeFlag)
+        return ColorDetail::SchemeColorToRGB(color);
+    return color & 0x00FFFFFF;
+}
 
 // The pixels of every surface are 0x00RRGGBB (XRGB8888, as SDL presents them).
 using TPixel = std::uint32_t;
@@ -65,10 +78,5 @@ using TPixel = std::uint32_t;
 {
     return ((pixel & 0xFF) << 16) | (pixel & 0xFF00) | ((pixel >> 16) & 0xFF);
 }
-// The pixel that drawing in `color` writes (scheme colours resolved). Inline: every line and fill
-// resolves its colour, and most colours are explicit.
-[[nodiscard]] inline TPixel PixelFromColor(TColor color)
-{
-    constexpr TColor schemeFlag = 0x80000000;
-    return PixelFromRGB((color & schemeFlag) ? ColorToRGB(color) : color & 0x00FFFFFF);
-}
+// The pixel that drawing in `color` writes (scheme colours resolved).
+[[nodiscard]] inline TPixel PixelFromColor(TColor color) { return PixelFromRGB(ColorToRGB(color)); }

@@ -15,10 +15,11 @@
 // Implements: native windows (TSdlNativeWindow), mouse and keys with the shift state, close requests
 // (the close box, the window manager's Close and Alt+F4, also without a window manager), exposure and
 // resizing, visibility (hidden and minimised windows are concealed), an idle wait that sleeps in the
-// X connection until an event or the deadline to the nanosecond (epoll_pwait2, or ppoll), the information tone, and
-// scaling for dense screens: VORK_SCALE=N, or Xft.dpi of 192 or more in the X resources (scale
-// dpi / 96), opens every window N times larger and presents each pixel as an N x N block, with
-// mouse positions divided back. Does not: the desktop's own sound themes, clipboard, drag and drop, text input.
+// X connection until an event or the deadline to the nanosecond (epoll_pwait2, or ppoll), the
+// information tone, and scaling for dense screens: VORK_SCALE=N, or Xft.dpi of 192 or more in the X
+// resources (scale dpi / 96), opens every window N times larger and presents each pixel as an N x N
+// block, with mouse positions divided back. Does not: the desktop's own sound themes, clipboard,
+// drag and drop, text input.
 //
 // SDL is set up to leave the process alone: no signal handlers, the screensaver untouched, no
 // compositor bypass, no quit of its own when the last window closes.
