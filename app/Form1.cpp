@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace vork {
+
 namespace {
 
 // The control of the layout named `name`, of class T; a layout without it is a build fault.
@@ -60,3 +62,5 @@ TForm1::TForm1(TComponent* owner, std::string_view layout)
 }
 
 void TForm1::BtnExitClick(TObject*) { Close(); }
+
+} // namespace vork

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace vork {
+
 class TLabel;
 class TBevel;
 class TPanel;
@@ -45,3 +47,5 @@ public:
 
 // The stored layout of TForm1 (app/Form1.layout, compiled in).
 extern char const Form1Layout[];
+
+} // namespace vork

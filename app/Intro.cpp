@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <exception>
 
+namespace vork {
+
 int RunIntro(int argc, char const* const* argv, TApplication::TWindowSystemFactory windowSystem)
 {
     try {
@@ -29,3 +31,5 @@ int RunIntro(int argc, char const* const* argv, TApplication::TWindowSystemFacto
     }
     return 0;
 }
+
+} // namespace vork

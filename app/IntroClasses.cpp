@@ -6,6 +6,8 @@
 #include "platform/layout/ClassRegistry.h"
 #include "starfield/LightSpeedClasses.h"
 
+namespace vork {
+
 void RegisterControlClasses()
 {
     RegisterStandardClasses();
@@ -18,3 +20,5 @@ void RegisterIntroClasses()
     RegisterControlClasses();
     RegisterClass<TForm1>("TForm1");
 }
+
+} // namespace vork

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace vork {
+
 // Registers every class the main window's layout names (idempotent). Needs no window system: the
 // intro registers them before its SDL2 one starts, vork-capture before its headless one.
 void RegisterIntroClasses();
@@ -8,3 +10,5 @@ void RegisterIntroClasses();
 // for reading a stored window into a plain form, as vork-capture does with a layout file (a
 // registered TForm1 would read its compiled-in controls first, and the file's again).
 void RegisterControlClasses();
+
+} // namespace vork

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace vork;
+
 int wmain(int argc, wchar_t** argv)
 {
     std::vector<std::string> arguments;

@@ -8,6 +8,8 @@
 
 #include <span>
 
+namespace vork {
+
 namespace {
 constexpr char const* ScrollDirectionNames[] = { "sdRightToLeft", "sdLeftToRight", "sdTopToBottom", "sdBottomToTop" };
 }
@@ -113,3 +115,5 @@ void TBanner::Loaded()
     if (FAutoEnable && FBitmap && FBitmap->Height() > 0)
         SetEnabled(true);
 }
+
+} // namespace vork

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+namespace vork {
+
 class TBitmap;
 class TDisjointRectSet;
 class TStrings;
@@ -171,3 +173,5 @@ private:
     // not rebuild once more; cleared while event handlers run, whose writes are operations of their own.
     bool FRebuildingToEnable { false };
 };
+
+} // namespace vork

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace vork {
+
 // The copies that the two banner painters make from the strip image onto the off-screen frame,
 // as pure arithmetic so that painting allocates nothing and every case can be checked alone.
 //
@@ -123,3 +125,5 @@ constexpr void ForEachSeamlessCopy(TStripGeometry const& g, Visit&& visit)
 }
 
 } // namespace BannerDetail
+
+} // namespace vork

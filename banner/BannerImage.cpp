@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace vork {
+
 // Building the strip image: from one text, from the lines, or from an assigned picture.
 
 TCanvas& TBanner::StartNewImage()
@@ -114,3 +116,5 @@ void TBanner::SetLinesAlign(TAlignment align)
     if (FLines->Count() > 0)
         BuildLinesImage();
 }
+
+} // namespace vork

@@ -4,6 +4,8 @@
 #include "platform/core/Types.h"
 #include "platform/draw/Rect.h"
 
+namespace vork {
+
 // The banner's scroll offset arithmetic. The offset is a Word: every sum wraps modulo 65536, while
 // the lengths it is compared with (S + E) are full-width ints.
 namespace BannerDetail {
@@ -54,3 +56,5 @@ struct TGapStep {
 }
 
 } // namespace BannerDetail
+
+} // namespace vork

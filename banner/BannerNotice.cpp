@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace vork {
+
 namespace {
 
 constexpr char NoticeText[] = "TBanner scrolls a text, a list of lines or a picture through its rectangle, "
@@ -43,3 +45,5 @@ void TBanner::DblClick()
     MessageBeep(MB_ICONINFORMATION);
     Application->MessageBox(std::string(BannerNoticeText()), BannerDoubleClickCaption, MB_OK | MB_ICONINFORMATION);
 }
+
+} // namespace vork

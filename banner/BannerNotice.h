@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace vork {
+
 // The banner unit's notice: the text both of its boxes show, and the unit's start-up step.
 
 // A few short paragraphs separated by carriage returns (no line feeds).
@@ -16,3 +18,5 @@ inline constexpr char BannerStartupCaption[] = "*** TBanner component *** Versio
 // is and the main window is created: when the first command-line argument is exactly "QZ", shows
 // the notice in a modal box with an OK button and no icon, and returns once it is closed.
 void BannerUnitStartup();
+
+} // namespace vork

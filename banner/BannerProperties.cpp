@@ -6,6 +6,8 @@
 #include "platform/draw/Bitmap.h"
 #include "platform/layout/ClassRegistry.h"
 
+namespace vork {
+
 // What a stored layout keeps of a banner, and in which order it is restored. Bitmap and Lines are
 // filled in place (no write steps run); ScrollDirection, ScrollInterval, ScrollText and LinesAlign
 // go through their writes, also while loading.
@@ -56,3 +58,5 @@ void TBanner::DefineProperties(TPropertyList& list) const
 }
 
 void RegisterBannerClasses() { RegisterClass<TBanner>("TBanner"); }
+
+} // namespace vork

@@ -5,6 +5,8 @@
 #include "platform/draw/Bitmap.h"
 #include "platform/draw/DisjointRectSet.h"
 
+namespace vork {
+
 // Moving the banner: the tick, the change of direction, the choice of painter and the two painters.
 
 TSize TBanner::ImageSize() const
@@ -102,3 +104,5 @@ void TBanner::PaintNoGap()
             geometry, [&](BannerDetail::TStripCopy const& copy) { frame.CopyRect(copy.Frame, image, copy.Image); });
     });
 }
+
+} // namespace vork

@@ -2,6 +2,8 @@
 
 #include <span>
 
+namespace vork {
+
 // The way the strip image travels through a banner. The entering edge is where the image comes in:
 //   sdRightToLeft  moves leftward, enters at the right edge
 //   sdLeftToRight  moves rightward, enters at the left edge
@@ -25,3 +27,5 @@ std::span<char const* const> EnumNames(TScrollDirection);
 {
     return direction == sdRightToLeft || direction == sdBottomToTop;
 }
+
+} // namespace vork

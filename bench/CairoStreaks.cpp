@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace vork {
+
 TCairoStreaks::TCairoStreaks(int width, int height)
     : FSurface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height))
     , FContext(cairo_create(FSurface))
@@ -31,3 +33,5 @@ void TCairoStreaks::Draw(std::vector<TStreak> const& streaks)
         cairo_stroke(FContext);
     }
 }
+
+} // namespace vork

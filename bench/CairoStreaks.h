@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace vork {
+
 // One line of a starfield step: its rounded end points, pen width and colour (0x00BBGGRR; the
 // background colour for an erasing streak).
 struct TStreak {
@@ -32,3 +34,5 @@ private:
     cairo_surface_t* FSurface;
     cairo_t* FContext;
 };
+
+} // namespace vork

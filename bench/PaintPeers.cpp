@@ -6,6 +6,8 @@
 #include <cstring>
 #include <new>
 
+namespace vork {
+
 TPaintTargets::TPaintTargets(TPaintPlan const& plan, std::uint32_t const* strip)
     : FWindowWidth(plan.WindowWidth)
     , FStrip(static_cast<std::size_t>(plan.StripWidth) * plan.StripHeight + 1, 0x123456)
@@ -61,3 +63,5 @@ void MemcpyPaint(TPaintPlan const& plan, TPaintTargets& targets)
             frame + static_cast<std::size_t>(row) * plan.FrameWidth, rowBytes);
     std::free(frame);
 }
+
+} // namespace vork

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace vork {
+
 // The strip image and the window's surface that a replayed paint reads and writes; they outlive
 // the benchmark loop, as the banner's strip image and the form's surface do.
 class TPaintTargets {
@@ -29,3 +31,5 @@ void PixmanPaint(TPaintPlan const& plan, TPaintTargets& targets);
 // The same bytes moved by hand: malloc, memset, memcpy per row of every copy, memcpy per row of the
 // frame onto the window, free. What no drawing library can beat by much.
 void MemcpyPaint(TPaintPlan const& plan, TPaintTargets& targets);
+
+} // namespace vork

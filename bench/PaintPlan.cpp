@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace vork {
+
 namespace {
 
 TPaintPlan EmptyPlan(int frameWidth, int frameHeight, int stripWidth, int stripHeight)
@@ -80,3 +82,5 @@ long long CopiedPixels(TPaintPlan const& plan)
         pixels += static_cast<long long>(copy.Width) * copy.Height;
     return pixels;
 }
+
+} // namespace vork

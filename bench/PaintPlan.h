@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace vork {
+
 // What one banner paint moves, independent of who moves it: a frame of the control's size filled
 // with one colour, a list of rectangle copies from the strip image into the frame, then the frame
 // copied onto the window's surface. The peers and the floor replay a plan; ours paints for real.
@@ -40,3 +42,5 @@ struct TPaintPlan {
 void PlaceOnWindow(TPaintPlan& plan, int windowWidth, int windowHeight, int left, int top);
 
 [[nodiscard]] long long CopiedPixels(TPaintPlan const& plan);
+
+} // namespace vork

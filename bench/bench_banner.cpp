@@ -13,6 +13,8 @@
 
 #include <memory>
 
+using namespace vork;
+
 namespace {
 
 constexpr int WindowWidth = 432;

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+using namespace vork;
+
 namespace {
 
 struct TFileClose {

@@ -9,6 +9,8 @@
 
 #include <string>
 
+using namespace vork;
+
 namespace {
 
 std::string ManyLabels(int count, bool named)

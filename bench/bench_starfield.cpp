@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <vector>
 
+using namespace vork;
+
 using namespace LightSpeedDetail;
 
 namespace {

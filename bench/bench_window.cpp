@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace vork;
+
 namespace {
 
 void WindowPeriod(benchmark::State& state)

@@ -9,6 +9,8 @@
 
 #include <cstring>
 
+namespace vork {
+
 TLightSpeed::TLightSpeed(TComponent* owner)
     : TGraphicControl(owner)
 {
@@ -123,3 +125,5 @@ void TLightSpeed::Paint()
     Canvas().Brush().SetColor(Color());
     Canvas().FillRect({ 0, 0, Width(), Height() });
 }
+
+} // namespace vork

@@ -9,6 +9,8 @@
 
 #include <array>
 
+namespace vork {
+
 class TTimer;
 
 // Up to 255 stars, each a streak on the ray from the centre, growing and speeding up by its own factor
@@ -98,3 +100,5 @@ private:
     int FSpanY { 0 };
     int FScale { 0 };
 };
+
+} // namespace vork

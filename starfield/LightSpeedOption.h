@@ -6,6 +6,8 @@
 
 #include <span>
 
+namespace vork {
+
 // loColored: new stars take three independent channel draws (grey stars from one draw otherwise).
 // loMultiplay: live stars brighten at every step.
 enum class TLightSpeedOption : Byte { loColored, loMultiplay };
@@ -16,3 +18,5 @@ using TLightSpeedOptions = TSet<TLightSpeedOption>;
 
 // The stored names of the values, by ordinal.
 std::span<char const* const> EnumNames(TLightSpeedOption);
+
+} // namespace vork

@@ -7,6 +7,8 @@
 #include "platform/draw/ColorProperty.h"
 #include "platform/layout/ClassRegistry.h"
 
+namespace vork {
+
 std::span<char const* const> EnumNames(TLightSpeedOption)
 {
     static constexpr char const* names[] = { "loColored", "loMultiplay" };
@@ -56,3 +58,5 @@ void TLightSpeed::DefineProperties(TPropertyList& list) const
 }
 
 void RegisterLightSpeedClasses() { RegisterClass<TLightSpeed>("TLightSpeed"); }
+
+} // namespace vork

@@ -9,57 +9,59 @@
 #include <climits>
 #include <cmath>
 
+namespace vork {
+
 namespace LightSpeedDetail {
 
 namespace {
 
-    // Every store of a result goes through here, so the next computation starts from the 32-bit value.
-    float StoreFloat(long double value) { return static_cast<float>(value); }
+// Every store of a result goes through here, so the next computation starts from the 32-bit value.
+float StoreFloat(long double value) { return static_cast<float>(value); }
 
-    long double Extended(float value) { return static_cast<long double>(value); }
+long double Extended(float value) { return static_cast<long double>(value); }
 
-    long double Extended(int value) { return static_cast<long double>(value); }
+long double Extended(int value) { return static_cast<long double>(value); }
 
-    int Channel(std::int32_t color, int shift) { return (color >> shift) & 0xFF; }
+int Channel(std::int32_t color, int shift) { return (color >> shift) & 0xFF; }
 
-    std::int32_t ColorOf(int blue, int green, int red) { return blue * 65536 + green * 256 + red; }
+std::int32_t ColorOf(int blue, int green, int red) { return blue * 65536 + green * 256 + red; }
 
-    int CappedChannel(int value) { return std::min(255, value); }
+int CappedChannel(int value) { return std::min(255, value); }
 
-    // Factor^4 grows without bound with the control's size (the scale grows with the span); a range past
-    // the int range would wrap, so it saturates instead. Any draw above 255 caps the channel anyway.
-    int BrighteningRange(float factor)
-    {
-        long double const f = Extended(factor);
-        return std::max(1, RoundToInt(f * f * f * f));
+// Factor^4 grows without bound with the control's size (the scale grows with the span); a range past
+// the int range would wrap, so it saturates instead. Any draw above 255 caps the channel anyway.
+int BrighteningRange(float factor)
+{
+    long double const f = Extended(factor);
+    return std::max(1, RoundToInt(f * f * f * f));
+}
+
+// Both under 2^24 in size: the case in which double arithmetic gives what extended gives (below).
+bool SumFitsDouble(int origin, float offset)
+{
+    constexpr int limit = 1 << 24;
+    return origin > -limit && origin < limit && std::fabs(offset) < static_cast<float>(limit);
+}
+
+// The body of RoundedSum, inline in the streak ends: they are most of the calls.
+int RoundedSumInline(int origin, float offset)
+{
+    // Extended arithmetic goes through the x87 unit, whose values pass through memory: a few times
+    // slower than SSE, and every streak end is one. In double the result is the same while both
+    // terms are under 2^24 in size: if the offset is a multiple of 2^-27 the sum needs at most 52
+    // bits and is exact in both formats; otherwise the offset is under 1/8 (it has 24 bits), both
+    // rounded sums stay within 1/8 of the integer origin, and both round to it.
+    if (SumFitsDouble(origin, offset)) {
+        // Adding and taking away 1.5 * 2^52 leaves no fraction bits: the sum is rounded to an integer,
+        // to the nearest with ties to even, as every double operation rounds; std::lrint would do
+        // the same through a library call.
+        static_assert(FLT_EVAL_METHOD == 0, "double operations must round to double");
+        constexpr double wholeNumbers = 6755399441055744.0;
+        double const sum = static_cast<double>(origin) + static_cast<double>(offset);
+        return static_cast<int>((sum + wholeNumbers) - wholeNumbers);
     }
-
-    // Both under 2^24 in size: the case in which double arithmetic gives what extended gives (below).
-    bool SumFitsDouble(int origin, float offset)
-    {
-        constexpr int limit = 1 << 24;
-        return origin > -limit && origin < limit && std::fabs(offset) < static_cast<float>(limit);
-    }
-
-    // The body of RoundedSum, inline in the streak ends: they are most of the calls.
-    int RoundedSumInline(int origin, float offset)
-    {
-        // Extended arithmetic goes through the x87 unit, whose values pass through memory: a few times
-        // slower than SSE, and every streak end is one. In double the result is the same while both
-        // terms are under 2^24 in size: if the offset is a multiple of 2^-27 the sum needs at most 52
-        // bits and is exact in both formats; otherwise the offset is under 1/8 (it has 24 bits), both
-        // rounded sums stay within 1/8 of the integer origin, and both round to it.
-        if (SumFitsDouble(origin, offset)) {
-            // Adding and taking away 1.5 * 2^52 leaves no fraction bits: the sum is rounded to an integer,
-            // to the nearest with ties to even, as every double operation rounds; std::lrint would do
-            // the same through a library call.
-            static_assert(FLT_EVAL_METHOD == 0, "double operations must round to double");
-            constexpr double wholeNumbers = 6755399441055744.0;
-            double const sum = static_cast<double>(origin) + static_cast<double>(offset);
-            return static_cast<int>((sum + wholeNumbers) - wholeNumbers);
-        }
-        return RoundToInt(Extended(origin) + Extended(offset));
-    }
+    return RoundToInt(Extended(origin) + Extended(offset));
+}
 
 } // namespace
 
@@ -206,3 +208,5 @@ void DrawStreak(TCanvas& canvas, TStarRec const& star, TColor color)
 }
 
 } // namespace LightSpeedDetail
+
+} // namespace vork

@@ -7,6 +7,8 @@
 #include "starfield/LightSpeedSpeed.h"
 #include "starfield/StarRec.h"
 
+namespace vork {
+
 class TCanvas;
 
 // For the starfield itself, its tests and benchmarks; not part of the control's interface.
@@ -65,3 +67,5 @@ void BrightenStar(TStarRec& star, bool colored);
 void DrawStreak(TCanvas& canvas, TStarRec const& star, TColor color);
 
 } // namespace LightSpeedDetail
+
+} // namespace vork

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace vork {
+
 // A star: its colour (or the free mark), the centre it was last drawn around, its pen width, the
 // offsets of its streak's inner (tail) and outer (head) ends from that centre, and its growth factor.
 // The nine words keep this order and size; a table of all-one bytes is a table of free slots.
@@ -37,3 +39,5 @@ static_assert(offsetof(TStarRec, TailY) == 20);
 static_assert(offsetof(TStarRec, HeadX) == 24);
 static_assert(offsetof(TStarRec, HeadY) == 28);
 static_assert(offsetof(TStarRec, Factor) == 32);
+
+} // namespace vork

@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace vork {
+
 TAtomicFile::TAtomicFile(std::string path)
     : FPath(std::move(path))
 {
@@ -63,3 +65,5 @@ void TAtomicFile::Fail(std::string const& what, int error) const
 {
     throw Exception(FPath + ": " + what + ": " + std::strerror(error));
 }
+
+} // namespace vork

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+namespace vork {
+
 // A file that appears whole or not at all: written under a temporary name in the same folder, then
 // renamed over `path` by Commit. Destroyed without Commit (an error on the way), the temporary file
 // is removed, so a failed run leaves nothing behind.
@@ -31,3 +33,5 @@ private:
     std::FILE* FStream { nullptr };
     bool FCommitted { false };
 };
+
+} // namespace vork

@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 
+namespace vork {
+
 namespace {
 
 // Bad arguments: reported like any failure, with the status that says "usage".
@@ -118,3 +120,5 @@ int RunCapture(int argc, char const* const* argv)
     }
     return 0;
 }
+
+} // namespace vork

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+namespace vork {
+
 // vork-capture: records the intro headlessly and writes a PNG of one moment or an animated GIF.
 // Returns the exit status: 0, or 2 for bad arguments and 1 for a failure on the way (an unreadable
 // layout, an unwritable path), each reported in one line on standard error with no file left behind.
@@ -22,3 +24,5 @@ void WriteStill(TRecordingScript const& script, std::uint64_t atMs, int scale, s
 void WriteAnimation(TRecordingScript const& script, std::uint64_t spanMs, int scale, std::FILE* stream);
 
 inline constexpr std::uint64_t GifSampleMs = 10;
+
+} // namespace vork

@@ -9,6 +9,8 @@
 #include <limits>
 #include <string>
 
+namespace vork {
+
 namespace {
 
 constexpr char Usage[]
@@ -144,3 +146,5 @@ TCaptureOptions ParseCaptureOptions(std::vector<std::string_view> const& argumen
 }
 
 std::string_view CaptureUsage() { return Usage; }
+
+} // namespace vork

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace vork {
+
 // What vork-capture is asked to do, read from its command line.
 //
 //   vork-capture [--seconds N] [--at TIME] [--notice TIME] [--scale N] [--seed N] [--layout FILE] -o FILE
@@ -43,3 +45,5 @@ inline constexpr std::uint64_t MaxCaptureMs = 10ull * 60 * 1000;
 
 // The usage text printed by --help.
 [[nodiscard]] std::string_view CaptureUsage();
+
+} // namespace vork

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace vork {
+
 namespace {
 
 bool RowsEqual(TSurface const& before, TSurface const& after, int y)
@@ -41,3 +43,5 @@ TRect ChangedBounds(TSurface const& before, TSurface const& after)
     }
     return { left, top, right, bottom };
 }
+
+} // namespace vork

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace vork {
+
 void TFrameSurvey::Add(TSurface const& window)
 {
     bool const first = FPrevious.IsEmpty();
@@ -25,3 +27,5 @@ TColorCounts TFrameSurvey::Colors() const
         counts[TScreenComposer::Backdrop()] += 1;
     return counts;
 }
+
+} // namespace vork

@@ -4,6 +4,8 @@
 #include "platform/draw/Rect.h"
 #include "platform/draw/Surface.h"
 
+namespace vork {
+
 // What an animation needs to know before its first byte is written, gathered from a first playing
 // of the recording: the screen's size (the largest window) and the colours that the frames will hold.
 class TFrameSurvey {
@@ -23,3 +25,5 @@ private:
     bool FSizesDiffer { false };
     TColorCounts FCounts;
 };
+
+} // namespace vork

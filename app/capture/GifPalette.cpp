@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace vork {
+
 namespace {
 
 struct TCounted {
@@ -93,3 +95,5 @@ std::uint8_t TGifPalette::IndexOf(TPixel color) const
         throw Exception("GIF encoder: a colour that was not counted (the frames changed between the two passes)");
     return found->second;
 }
+
+} // namespace vork

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace vork {
+
 // How many pixels of each colour (0x00RRGGBB) there are in what is to be encoded.
 using TColorCounts = std::unordered_map<TPixel, std::uint64_t>;
 
@@ -38,3 +40,5 @@ private:
     std::unordered_map<TPixel, std::uint8_t> FIndex;
     bool FExact { true };
 };
+
+} // namespace vork

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+namespace vork {
+
 namespace {
 
 int WriteToStream(GifFileType* gif, GifByteType const* bytes, int length)
@@ -147,3 +149,5 @@ void TGifWriter::Check(int result, char const* what) const
     if (result != GIF_OK)
         throw Exception(std::string("GIF encoder: cannot write the ") + what + ": " + GifErrorString(FGif->Error));
 }
+
+} // namespace vork

@@ -11,6 +11,8 @@
 
 struct GifFileType;
 
+namespace vork {
+
 // Writes an animated GIF89a (giflib) that loops for ever, one screen picture at a time.
 //
 // Each picture that differs from the one before becomes a frame that holds only the rectangle in
@@ -59,3 +61,5 @@ private:
     int FFrameCount { 0 };
     std::vector<std::uint8_t> FLine;
 };
+
+} // namespace vork

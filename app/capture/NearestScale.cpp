@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace vork {
+
 TSurface ScaledNearest(TSurface const& picture, int scale)
 {
     if (scale <= 1)
@@ -17,3 +19,5 @@ TSurface ScaledNearest(TSurface const& picture, int scale)
     }
     return scaled;
 }
+
+} // namespace vork

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace vork {
+
 namespace {
 
 // libpng's error callback must not return; it jumps back to Encode's setjmp. No C++ exception may
@@ -71,3 +73,5 @@ void WritePng(std::FILE* stream, TSurface const& picture)
     if (!Encode(state.Png, state.Info, stream, picture, row.data()))
         throw Exception("PNG encoder: " + error.Message);
 }
+
+} // namespace vork

@@ -10,22 +10,24 @@
 #include <limits>
 #include <string>
 
+namespace vork {
+
 TRecorder::TRecorder(TRecordingScript script)
     : FScript(std::move(script))
-    , FSaved(::Application)
+    , FSaved(vork::Application)
     , FApplication(std::make_unique<TApplication>())
 {
     auto system = std::make_unique<THeadlessWindowSystem>();
     FSystem = system.get();
     FApplication->SetWindowSystem(std::move(system));
-    ::Application = FApplication.get();
+    vork::Application = FApplication.get();
 }
 
 TRecorder::~TRecorder()
 {
     FSystem->OnMessageBox = nullptr;
     FApplication.reset();
-    ::Application = FSaved;
+    vork::Application = FSaved;
 }
 
 void TRecorder::Record(std::vector<std::uint64_t> const& timesMs, TSink const& sink)
@@ -85,3 +87,5 @@ void TRecorder::AdvanceTo(std::uint64_t timeMs)
         || FApplication->Timers().HasDue(FSystem->NowMilliseconds()));
     FApplication->UpdateWindows();
 }
+
+} // namespace vork

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+namespace vork {
+
 class TApplication;
 class TForm;
 class THeadlessWindowSystem;
@@ -63,3 +65,5 @@ private:
     TSink const* FSink { nullptr };
     std::size_t FNextTime { 0 };
 };
+
+} // namespace vork

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace vork {
+
 TScreenComposer::TScreenComposer(TSize screen)
     : FScreen(screen.Width, screen.Height, Backdrop())
 {
@@ -23,3 +25,5 @@ TSurface const& TScreenComposer::Compose(TSurface const& window)
         std::copy_n(window.Scanline(y - top) + (area.Left - left), area.Width(), FScreen.Scanline(y) + area.Left);
     return FScreen;
 }
+
+} // namespace vork

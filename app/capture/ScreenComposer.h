@@ -3,6 +3,8 @@
 #include "platform/draw/Rect.h"
 #include "platform/draw/Surface.h"
 
+namespace vork {
+
 // The screen of an animation in which windows of different sizes follow each other (the notice box,
 // then the main window): each window's picture in the middle, on the desktop's colour.
 class TScreenComposer {
@@ -17,3 +19,5 @@ public:
 private:
     TSurface FScreen;
 };
+
+} // namespace vork

@@ -1,3 +1,5 @@
 #include "app/capture/Capture.h"
 
+using namespace vork;
+
 int main(int argc, char** argv) { return RunCapture(argc, argv); }

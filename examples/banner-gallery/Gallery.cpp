@@ -16,6 +16,10 @@
 #include <array>
 #include <string>
 
+namespace gallery {
+
+using namespace vork;
+
 namespace {
 
 template<typename T>
@@ -163,3 +167,5 @@ void TGallery::ToggleMultiplay()
     FStars->SetOptions(options);
     ShowSettings();
 }
+
+} // namespace gallery

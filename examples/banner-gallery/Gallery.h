@@ -4,10 +4,16 @@
 
 #include <filesystem>
 
+namespace vork {
 class TBanner;
 class TButton;
 class TForm;
 class TLightSpeed;
+}
+
+namespace gallery {
+
+using namespace vork;
 
 // The gallery's window, read from its layout file at run time, and what its buttons do: the window's
 // controls are found by name, the buttons' handlers are offered to the layout by name, and the
@@ -45,3 +51,5 @@ private:
     TButton* FBtnColored { nullptr };
     TButton* FBtnMultiplay { nullptr };
 };
+
+} // namespace gallery

@@ -4,6 +4,10 @@
 #include "platform/draw/Canvas.h"
 #include "platform/draw/Color.h"
 
+namespace gallery {
+
+using namespace vork;
+
 std::unique_ptr<TBitmap> DrawStripPicture(int height)
 {
     constexpr int BandWidth = 24;
@@ -24,3 +28,5 @@ std::unique_ptr<TBitmap> DrawStripPicture(int height)
     canvas.LineTo(60, height - 5);
     return picture;
 }
+
+} // namespace gallery

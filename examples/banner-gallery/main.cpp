@@ -14,6 +14,8 @@
 #include <exception>
 #include <filesystem>
 
+using namespace vork;
+
 namespace {
 
 std::filesystem::path DefaultLayout()
@@ -36,7 +38,7 @@ int main(int argc, char** argv)
         RegisterBannerClasses();
         RegisterLightSpeedClasses();
         Application->Initialize();
-        TGallery gallery(argc == 2 ? std::filesystem::path(argv[1]) : DefaultLayout());
+        gallery::TGallery gallery(argc == 2 ? std::filesystem::path(argv[1]) : DefaultLayout());
         Application->Run();
     } catch (std::exception const& error) {
         std::fprintf(stderr, "banner-gallery: %s\n", error.what());

@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+namespace vork {
+
 TAccelText TAccelText::Parse(std::string_view caption)
 {
     TAccelText result;
@@ -60,3 +62,5 @@ void DrawAccelText(TCanvas& canvas, int x, int y, TAccelText const& text)
     canvas.Font().SetStyle(style);
     canvas.TextOut(x, y, after);
 }
+
+} // namespace vork

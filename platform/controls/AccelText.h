@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace vork {
+
 class TCanvas;
 
 // A caption with an accelerator: '&' underlines the letter after it, "&&" is a literal '&'.
@@ -21,3 +23,5 @@ struct TAccelText {
 // Draws the shown text with its cell's top-left at (x, y) in the canvas's font and brush, the
 // accelerator letter underlined.
 void DrawAccelText(TCanvas& canvas, int x, int y, TAccelText const& text);
+
+} // namespace vork

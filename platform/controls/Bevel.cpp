@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace vork {
+
 std::span<char const* const> EnumNames(TBevelShape)
 {
     static constexpr std::array<char const*, 7> names { "bsBox", "bsFrame", "bsTopLine", "bsBottomLine", "bsLeftLine",
@@ -83,3 +85,5 @@ void TBevel::DefineProperties(TPropertyList& list) const
     list.Value<TBevel>("Style", &TBevel::Style, &TBevel::SetStyle, TDefault { bsLowered });
     PublishVisible(list);
 }
+
+} // namespace vork

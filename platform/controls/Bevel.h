@@ -2,6 +2,8 @@
 
 #include "platform/controls/GraphicControl.h"
 
+namespace vork {
+
 enum class TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
 using enum TBevelShape;
 std::span<char const* const> EnumNames(TBevelShape);
@@ -34,3 +36,5 @@ private:
     TBevelShape FShape { bsBox };
     TBevelStyle FStyle { bsLowered };
 };
+
+} // namespace vork

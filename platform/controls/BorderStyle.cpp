@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace vork {
+
 std::span<char const* const> EnumNames(TFormBorderStyle)
 {
     static constexpr std::array<char const*, 6> names { "bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow",
@@ -14,3 +16,5 @@ std::span<char const* const> EnumNames(TBorderIcon)
     static constexpr std::array<char const*, 4> names { "biSystemMenu", "biMinimize", "biMaximize", "biHelp" };
     return names;
 }
+
+} // namespace vork

@@ -4,6 +4,8 @@
 
 #include <span>
 
+namespace vork {
+
 // The frame of a form; a panel uses the first two (bsNone, bsSingle).
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 using TBorderStyle = TFormBorderStyle;
@@ -14,3 +16,5 @@ enum class TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = TSet<TBorderIcon>;
 using enum TBorderIcon;
 std::span<char const* const> EnumNames(TBorderIcon);
+
+} // namespace vork

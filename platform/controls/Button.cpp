@@ -6,6 +6,8 @@
 #include "platform/core/Input.h"
 #include "platform/core/PropertyList.h"
 
+namespace vork {
+
 TButton::TButton(TComponent* owner)
     : TWinControl(owner)
 {
@@ -126,3 +128,5 @@ void TButton::DefineProperties(TPropertyList& list) const
     PublishVisible(list);
     list.Event<TControl>("OnClick", &TControl::OnClick);
 }
+
+} // namespace vork

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace vork {
+
 // A push button. Caption with '&' (Alt+letter, or the letter alone, presses it); it looks pressed
 // while the left button is held down on it with the pointer inside; a click (left button released
 // inside), Space or Enter while it has the focus, or its accelerator fires OnClick and sets the
@@ -51,3 +53,5 @@ private:
     bool FPressed { false };
     bool FHeld { false };
 };
+
+} // namespace vork

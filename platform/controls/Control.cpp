@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 
+namespace vork {
+
 std::span<char const* const> EnumNames(TAlign)
 {
     static constexpr std::array<char const*, 6> names { "alNone", "alTop", "alBottom", "alLeft", "alRight",
@@ -347,3 +349,5 @@ void TControl::PublishClickEvents(TPropertyList& list)
     list.Event<TControl>("OnClick", &TControl::OnClick);
     list.Event<TControl>("OnDblClick", &TControl::OnDblClick);
 }
+
+} // namespace vork

@@ -12,6 +12,8 @@
 #include <functional>
 #include <span>
 
+namespace vork {
+
 class TCanvas;
 class TWinControl;
 class TPropertyList;
@@ -201,3 +203,5 @@ private:
 
     friend class TWinControl;
 };
+
+} // namespace vork

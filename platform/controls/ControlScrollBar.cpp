@@ -4,6 +4,8 @@
 
 #include "platform/core/PropertyList.h"
 
+namespace vork {
+
 void TControlScrollBar::DefineProperties(TPropertyList& list) const
 {
     list.Value<TControlScrollBar>(
@@ -11,3 +13,5 @@ void TControlScrollBar::DefineProperties(TPropertyList& list) const
     list.Value<TControlScrollBar>(
         "Visible", &TControlScrollBar::Visible, &TControlScrollBar::SetVisible, TDefault { true });
 }
+
+} // namespace vork

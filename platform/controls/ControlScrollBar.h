@@ -2,6 +2,8 @@
 
 #include "platform/core/Persistent.h"
 
+namespace vork {
+
 // A form's scroll bar settings. Kept and stored for the stored layout (HorzScrollBar.Visible);
 // the platform draws no scroll bars.
 class TControlScrollBar : public TPersistent {
@@ -18,3 +20,5 @@ private:
     bool FVisible { true };
     int FRange { 0 };
 };
+
+} // namespace vork

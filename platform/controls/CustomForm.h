@@ -3,6 +3,8 @@
 #include "platform/controls/WinControl.h"
 #include "platform/core/Badge.h"
 
+namespace vork {
+
 // The top-level window as the controls see it: the window that holds them, keeps their focus and
 // takes a button's modal result. TForm (platform/forms) is the one kind there is; controls reach
 // the form that holds them only through this, so the control floor stays below the forms and the
@@ -24,3 +26,5 @@ public:
 
 // The top-level window that holds `control` (the control itself when it is one), or nullptr.
 [[nodiscard]] TCustomForm* GetParentCustomForm(TControl const* control);
+
+} // namespace vork

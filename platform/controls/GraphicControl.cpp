@@ -3,6 +3,8 @@
 #include "platform/controls/WinControl.h"
 #include "platform/core/TemporaryChange.h"
 
+namespace vork {
+
 TGraphicControl::TGraphicControl(TComponent* owner)
     : TControl(owner)
 {
@@ -80,3 +82,5 @@ void TGraphicControl::Repaint()
         parent->MarkChanged(part);
     }
 }
+
+} // namespace vork

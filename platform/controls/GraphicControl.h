@@ -4,6 +4,8 @@
 #include "platform/core/Badge.h"
 #include "platform/draw/Canvas.h"
 
+namespace vork {
+
 // A control without a window of its own: it paints on its parent's surface (the top-level window's).
 // Its Canvas has its origin at the control's top-left corner and is clipped to the control's
 // rectangle and to the parent's client area (and its parents'); child windows of the parent (panels)
@@ -40,3 +42,5 @@ private:
     TCanvas FCanvas;
     bool FPainting { false };
 };
+
+} // namespace vork

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+namespace vork {
+
 std::span<char const* const> EnumNames(TTextLayout)
 {
     static constexpr std::array<char const*, 3> names { "tlTop", "tlCenter", "tlBottom" };
@@ -186,3 +188,5 @@ void TLabel::DefineProperties(TPropertyList& list) const
     PublishVisible(list);
     PublishClickEvents(list);
 }
+
+} // namespace vork

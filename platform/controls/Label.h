@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace vork {
+
 enum class TTextLayout { tlTop, tlCenter, tlBottom };
 using enum TTextLayout;
 std::span<char const* const> EnumNames(TTextLayout);
@@ -58,3 +60,5 @@ private:
     TTextLayout FLayout { tlTop };
     bool FShowAccelChar { true };
 };
+
+} // namespace vork

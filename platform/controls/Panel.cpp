@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace vork {
+
 std::span<char const* const> EnumNames(TPanelBevel)
 {
     static constexpr std::array<char const*, 3> names { "bvNone", "bvLowered", "bvRaised" };
@@ -164,3 +166,5 @@ void TPanel::DefineProperties(TPropertyList& list) const
     PublishVisible(list);
     PublishClickEvents(list);
 }
+
+} // namespace vork

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace vork {
+
 enum class TPanelBevel { bvNone, bvLowered, bvRaised };
 using enum TPanelBevel;
 std::span<char const* const> EnumNames(TPanelBevel);
@@ -56,3 +58,5 @@ private:
     int FBorderWidth { 0 };
     TBorderStyle FBorderStyle { bsNone };
 };
+
+} // namespace vork

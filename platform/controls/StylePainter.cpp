@@ -2,6 +2,8 @@
 
 #include "platform/draw/Canvas.h"
 
+namespace vork {
+
 namespace {
 void Fill(TCanvas& canvas, TRect const& rect, TColor color)
 {
@@ -85,3 +87,5 @@ void TStylePainter::FocusRect(TCanvas& canvas, TRect const& rect, TColor color)
         dot(rect.Right - 1, y);
     }
 }
+
+} // namespace vork

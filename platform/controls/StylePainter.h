@@ -3,6 +3,8 @@
 #include "platform/draw/Color.h"
 #include "platform/draw/Rect.h"
 
+namespace vork {
+
 class TCanvas;
 
 // The look of the standard controls in the classic desktop style, in one place. Every routine draws
@@ -33,3 +35,5 @@ public:
     // The dotted focus rectangle: every other pixel of its outline in `color`.
     static void FocusRect(TCanvas& canvas, TRect const& rect, TColor color);
 };
+
+} // namespace vork

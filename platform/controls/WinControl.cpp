@@ -9,6 +9,8 @@
 #include <iterator>
 #include <vector>
 
+namespace vork {
+
 namespace {
 // Children leave last first as a window is destroyed: the one leaving is found at the back.
 template<typename T>
@@ -405,3 +407,5 @@ void TWinControl::PublishTabStop(TPropertyList& list)
 void TWinControl::ColorChanged() { Invalidate(); }
 
 void TWinControl::FontChanged() { Invalidate(); }
+
+} // namespace vork

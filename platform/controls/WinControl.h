@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace vork {
+
 class TGraphicControl;
 
 // A control with a window of its own in the classic sense (panel, button, form), with its child
@@ -149,3 +151,5 @@ private:
 
     friend class TControl;
 };
+
+} // namespace vork

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace vork {
+
 // A key that only `T` can make: a call that takes a TBadge<T> first can be made by T alone, so an
 // entry point that only one part of the platform calls stays out of everyone else's reach without
 // making it a friend of the whole class.
@@ -15,3 +17,5 @@ public:
     TBadge(TBadge const&) = delete;
     TBadge& operator=(TBadge const&) = delete;
 };
+
+} // namespace vork

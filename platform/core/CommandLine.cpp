@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace vork {
+
 namespace {
 // The arguments are process-wide by nature: there is one command line.
 std::vector<std::string>& Arguments()
@@ -32,3 +34,5 @@ std::string ParamStr(int index)
         return {};
     return arguments[static_cast<std::size_t>(index)];
 }
+
+} // namespace vork

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace vork {
+
 TComponent::TComponent(TComponent* owner)
     : FOwner(owner)
 {
@@ -110,3 +112,5 @@ void TComponent::RemoveComponent(TComponent* component)
         FComponents.erase(std::next(found).base());
     component->FOwner = nullptr;
 }
+
+} // namespace vork

@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace vork {
+
 enum class TComponentStateFlag {
     csLoading,   // being created from a stored layout, until its after-load step
     csReading,   // its properties are being read from a stored layout
@@ -75,3 +77,5 @@ private:
     int FShadowedNames { 0 };
     TComponentState FComponentState;
 };
+
+} // namespace vork

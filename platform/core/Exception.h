@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace vork {
+
 // The platform's general exception: a message text and nothing else.
 class Exception : public std::runtime_error {
 public:
@@ -12,3 +14,5 @@ public:
     }
     [[nodiscard]] std::string Message() const { return what(); }
 };
+
+} // namespace vork

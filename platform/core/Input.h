@@ -2,6 +2,8 @@
 
 #include "platform/core/Set.h"
 
+namespace vork {
+
 // What every floor knows of input: the modifier and button state, the mouse buttons and the
 // virtual-key codes that window systems report and controls read.
 
@@ -56,3 +58,5 @@ inline constexpr int VK_SCROLL = 0x91;
 inline constexpr int VK_OEM_1 = 0xBA; // ';' on a US layout
 inline constexpr int VK_OEM_COMMA = 0xBC;
 inline constexpr int VK_OEM_PERIOD = 0xBE;
+
+} // namespace vork

@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+namespace vork {
+
 // One value as a stored layout writes it:
 //   Integer      42, -16, $00FF          TLayoutInteger
 //   Identifier   True, sdBottomToTop     TLayoutIdentifier
@@ -35,3 +37,5 @@ struct TLayoutBinary {
 
 using TLayoutValue
     = std::variant<TLayoutInteger, TLayoutIdentifier, std::string, TLayoutSet, TLayoutStringList, TLayoutBinary>;
+
+} // namespace vork

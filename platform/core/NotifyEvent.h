@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+namespace vork {
+
 class TObject;
 
 // An event slot: holds nothing or one handler, called with the sender only when assigned.
@@ -39,3 +41,5 @@ private:
     Handler FHandler;
     std::string FMethodName;
 };
+
+} // namespace vork

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace vork {
+
 // The root of every class that can be the sender of an event.
 class TObject {
 public:
@@ -8,3 +10,5 @@ public:
     TObject(TObject const&) = delete;
     TObject& operator=(TObject const&) = delete;
 };
+
+} // namespace vork

@@ -2,6 +2,8 @@
 
 #include "platform/core/Object.h"
 
+namespace vork {
+
 class TPropertyList;
 
 // An object whose published properties a stored layout can write and restore.
@@ -10,3 +12,5 @@ public:
     // Appends this class's published properties, base class first, in declaration order.
     virtual void DefineProperties(TPropertyList&) const { }
 };
+
+} // namespace vork

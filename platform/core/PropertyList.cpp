@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+namespace vork {
+
 void TRange::Check(std::int64_t value) const
 {
     if (!Contains(value))
@@ -28,3 +30,5 @@ TPublishedProperty const* TPropertyList::Find(std::string_view name) const
         FItems.begin(), FItems.end(), [&](TPublishedProperty const& item) { return item.Name == name; });
     return found == FItems.end() ? nullptr : &*found;
 }
+
+} // namespace vork

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace vork {
+
 class TPersistent;
 
 // What a restore may need beyond the value itself: the handlers of the root (the form) by method name.
@@ -313,3 +315,5 @@ private:
 
     std::vector<TPublishedProperty> FItems;
 };
+
+} // namespace vork

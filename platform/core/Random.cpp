@@ -5,6 +5,8 @@
 #include <chrono>
 #include <string>
 
+namespace vork {
+
 namespace RandomDetail {
 
 int ScriptedDraw(int range)
@@ -33,3 +35,5 @@ void SetRandSeed(std::uint32_t seed) { Seed = seed; }
 std::uint32_t RandSeed() { return Seed; }
 
 void SetRandomSource(TRandomSource* source) { Source = source; }
+
+} // namespace vork

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace vork {
+
 // The process-wide uniform random generator (one per process by nature, like the platform's).
 
 class TRandomSource;
@@ -41,3 +43,5 @@ public:
     virtual int Next(int range) = 0;
 };
 void SetRandomSource(TRandomSource* source);
+
+} // namespace vork

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+namespace vork {
+
 // A set of up to 32 values of a small enumeration, stored as a bit mask (bit n for ordinal n).
 template<typename Enum>
 class TSet {
@@ -41,3 +43,5 @@ private:
     static constexpr std::uint32_t Bit(Enum value) { return std::uint32_t(1) << static_cast<unsigned>(value); }
     std::uint32_t FBits { 0 };
 };
+
+} // namespace vork

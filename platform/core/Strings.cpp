@@ -2,6 +2,8 @@
 
 #include "platform/core/PropertyList.h"
 
+namespace vork {
+
 void TStrings::Assign(TStrings const& source)
 {
     if (&source == this)
@@ -51,3 +53,5 @@ TStringList::TStringList(std::initializer_list<std::string> lines)
     : FItems(lines)
 {
 }
+
+} // namespace vork

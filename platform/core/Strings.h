@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace vork {
+
 // A list of text lines. Stored in a layout as Name.Strings = ( 'a' 'b' ).
 class TStrings : public TPersistent {
 public:
@@ -38,3 +40,5 @@ public:
 private:
     std::vector<std::string> FItems;
 };
+
+} // namespace vork

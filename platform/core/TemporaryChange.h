@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace vork {
+
 // Sets a variable for the length of a scope and gives it back its earlier value when the scope is
 // left, also by an exception: the one guard for "set a flag, restore it on exit".
 //     TTemporaryChange painting(FPainting, true);
@@ -21,3 +23,5 @@ private:
     T& FVariable;
     T FOldValue;
 };
+
+} // namespace vork

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace vork {
+
 namespace {
 
 constexpr TPixel White = 0xFFFFFF;
@@ -109,3 +111,5 @@ void TBitmap::DefineProperties(TPropertyList& list) const
     };
     list.Add(std::move(data));
 }
+
+} // namespace vork

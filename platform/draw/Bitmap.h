@@ -4,6 +4,8 @@
 #include "platform/draw/Canvas.h"
 #include "platform/draw/Surface.h"
 
+namespace vork {
+
 // An off-screen picture with its own canvas. Created at 0 x 0, which is valid and draws nothing.
 // Growing or shrinking keeps the pixels that still fit; new pixels are white.
 class TBitmap : public TPersistent {
@@ -41,3 +43,5 @@ private:
     TSurface FSurface;
     TCanvas FCanvas;
 };
+
+} // namespace vork

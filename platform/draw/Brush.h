@@ -2,6 +2,8 @@
 
 #include "platform/draw/Color.h"
 
+namespace vork {
+
 enum class TBrushStyle {
     bsSolid,
     bsClear, // nothing is filled: text draws glyphs only, rectangles only their outline
@@ -24,3 +26,5 @@ private:
     TColor FColor { clWhite };
     TBrushStyle FStyle { bsSolid };
 };
+
+} // namespace vork

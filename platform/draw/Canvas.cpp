@@ -9,6 +9,8 @@
 #include <climits>
 #include <cstring>
 
+namespace vork {
+
 namespace {
 
 // The clip of a canvas that was never narrowed: everything, cut down to the surface when used, so a
@@ -264,3 +266,5 @@ TCanvasStateSaver::~TCanvasStateSaver()
     FCanvas.FState = FSaved;
     --FCanvas.FSavedStates;
 }
+
+} // namespace vork

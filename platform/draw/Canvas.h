@@ -9,6 +9,8 @@
 
 #include <string_view>
 
+namespace vork {
+
 class TBitmap;
 class TControl;
 
@@ -121,3 +123,5 @@ private:
     TCanvas& FCanvas;
     TCanvas::TState FSaved;
 };
+
+} // namespace vork

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace vork {
+
 namespace {
 
 // The classic desktop scheme ("Windows Standard"), indexed by the low byte of a scheme colour.
@@ -41,3 +43,5 @@ TColor ColorDetail::SchemeColorToRGB(TColor color)
     // An index beyond the scheme has no colour of its own; black keeps it visible rather than invisible.
     return index < StandardScheme.size() ? StandardScheme[index] : clBlack;
 }
+
+} // namespace vork

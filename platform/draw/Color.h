@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace vork {
+
 // A colour: 0x00BBGGRR for an explicit colour (red in the low byte); with the high bit set, the low
 // byte indexes the desktop colour scheme and the colour is resolved when drawn.
 using TColor = std::uint32_t;
@@ -80,3 +82,5 @@ using TPixel = std::uint32_t;
 }
 // The pixel that drawing in `color` writes (scheme colours resolved).
 [[nodiscard]] inline TPixel PixelFromColor(TColor color) { return PixelFromRGB(ColorToRGB(color)); }
+
+} // namespace vork

@@ -5,6 +5,8 @@
 #include <array>
 #include <utility>
 
+namespace vork {
+
 namespace {
 
 struct TColorName {
@@ -110,3 +112,5 @@ TColor DecodeColor(TLayoutValue const& value)
     }
     throw Exception("colour identifier or integer expected");
 }
+
+} // namespace vork

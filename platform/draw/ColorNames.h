@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace vork {
+
 // Two colours that name no pixel: "no colour" and "the control's default".
 inline constexpr TColor clNone = 0x1FFFFFFF;
 inline constexpr TColor clDefault = 0x20000000;
@@ -23,3 +25,5 @@ inline constexpr TColor clDefault = 0x20000000;
 // values are the signed form of scheme colours). Throws Exception for an unknown identifier, an
 // out-of-range integer or a value of another kind.
 [[nodiscard]] TColor DecodeColor(TLayoutValue const& value);
+
+} // namespace vork

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace vork {
+
 // How every published colour is stored: by its identifier when it has one ("clNavy", "clBtnFace"),
 // otherwise as an integer; read back from either (see EncodeColor, DecodeColor).
 struct TColorCodec {
@@ -21,3 +23,5 @@ void AddColorProperty(TPropertyList& list, std::string name, Getter get, Setter 
 {
     list.ValueAs<T, TColorCodec>(std::move(name), get, set, rule);
 }
+
+} // namespace vork

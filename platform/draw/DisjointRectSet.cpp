@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace vork {
+
 namespace {
 
 bool Overlap(TRect const& a, TRect const& b) { return !a.Intersected(b).IsEmpty(); }
@@ -93,3 +95,5 @@ TRect TDisjointRectSet::Bounds() const
         all.Unite(part);
     return all;
 }
+
+} // namespace vork

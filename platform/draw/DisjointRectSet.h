@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <span>
 
+namespace vork {
+
 // A region as a few rectangles that do not overlap, held in place (no allocation): what changed in
 // a window since it was last presented, what of a control is not covered by a window above it.
 // Rectangles with exclusive right and bottom; empty ones are never held.
@@ -44,3 +46,5 @@ private:
     std::size_t FCount { 0 };
     std::size_t FMergeAbove { Capacity };
 };
+
+} // namespace vork

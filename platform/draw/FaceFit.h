@@ -2,6 +2,8 @@
 
 #include <compare>
 
+namespace vork {
+
 // How a substitute face is fitted to the face it stands for, so that text keeps the designed
 // geometry: its glyphs scaled, then narrowed or widened, and its cell (the line's ascent and descent)
 // set to the designed face's. The identity fit changes nothing.
@@ -16,3 +18,5 @@ struct TFaceFit {
     [[nodiscard]] bool operator==(TFaceFit const&) const = default;
     [[nodiscard]] auto operator<=>(TFaceFit const&) const = default;
 };
+
+} // namespace vork

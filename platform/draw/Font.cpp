@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdlib>
 
+namespace vork {
+
 std::span<char const* const> EnumNames(TFontStyle)
 {
     static constexpr std::array<char const*, 4> Names { "fsBold", "fsItalic", "fsUnderline", "fsStrikeOut" };
@@ -121,3 +123,5 @@ void TFont::DefineProperties(TPropertyList& list) const
     list.Value<TFont>("Name", &TFont::Name, &TFont::SetName);
     list.Value<TFont>("Style", &TFont::Style, &TFont::SetStyle);
 }
+
+} // namespace vork

@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+namespace vork {
+
 enum class TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle>;
 using enum TFontStyle;
@@ -61,3 +63,5 @@ private:
     TFontStyles FStyle;
     TColor FColor { clWindowText };
 };
+
+} // namespace vork

@@ -2,6 +2,8 @@
 
 #include "platform/core/OutOfResources.h"
 
+namespace vork {
+
 namespace {
 
 std::string NoFontMessage(std::string const& family, TResolvedFont const& resolved)
@@ -34,3 +36,5 @@ TTextFace* TFontEngine::FindFace(TFont const& font)
         throw EOutOfResources(NoFontMessage(font.Name(), resolved));
     return face;
 }
+
+} // namespace vork

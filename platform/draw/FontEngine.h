@@ -4,6 +4,8 @@
 #include "platform/draw/GlyphCache.h"
 #include "platform/draw/TextEngine.h"
 
+namespace vork {
+
 // The Linux text engine: fontconfig finds the faces (after the table of substitutes), FreeType
 // renders them.
 class TFontEngine : public TTextEngine {
@@ -19,3 +21,5 @@ private:
     TFontResolver FResolver;
     TGlyphCache FGlyphs;
 };
+
+} // namespace vork

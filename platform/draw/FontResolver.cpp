@@ -7,6 +7,8 @@
 #include <memory>
 #include <utility>
 
+namespace vork {
+
 namespace {
 
 struct TPatternDeleter {
@@ -42,9 +44,9 @@ TFontResolver::~TFontResolver()
         FcConfigDestroy(FConfig);
 }
 
-std::string_view TFontResolver::SubstituteFamily(std::string_view family) { return ::SubstituteFamily(family); }
+std::string_view TFontResolver::SubstituteFamily(std::string_view family) { return vork::SubstituteFamily(family); }
 
-TFaceFit TFontResolver::SubstituteFit(std::string_view family) { return ::SubstituteFit(family); }
+TFaceFit TFontResolver::SubstituteFit(std::string_view family) { return vork::SubstituteFit(family); }
 
 TResolvedFont const& TFontResolver::Resolve(std::string const& family, bool bold, bool italic)
 {
@@ -94,3 +96,5 @@ TResolvedFont TFontResolver::Match(std::string const& family, bool bold, bool it
         resolved.Fit = SubstituteFit(family);
     return resolved;
 }
+
+} // namespace vork

@@ -9,6 +9,8 @@ typedef struct _FcConfig FcConfig; // NOLINT(bugprone-reserved-identifier): font
 
 #include "platform/draw/FaceFit.h"
 
+namespace vork {
+
 // Where the glyphs of one (family, bold, italic) request come from.
 struct TResolvedFont {
     std::string Family; // the family actually found; empty when no font could be found at all
@@ -43,3 +45,5 @@ private:
     FcConfig* FConfig { nullptr };
     std::map<std::tuple<std::string, bool, bool>, TResolvedFont> FCache;
 };
+
+} // namespace vork

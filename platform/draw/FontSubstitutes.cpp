@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace vork {
+
 namespace {
 
 struct TSubstitute {
@@ -44,3 +46,5 @@ TFaceFit SubstituteFit(std::string_view family)
     }
     return {};
 }
+
+} // namespace vork

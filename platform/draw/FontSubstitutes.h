@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace vork {
+
 // The installed face closest in spirit to each face of the period that the stored layouts name and
 // that a system may not have, and how it is fitted to the designed geometry. Every text engine asks
 // the same table; the fit is the FreeType engine's (tools/rank-fonts measures it on that engine).
@@ -13,3 +15,5 @@
 // How the substitute of `family` is fitted to it: the identity for a family without one. The fit
 // applies only when the substitute itself is found.
 [[nodiscard]] TFaceFit SubstituteFit(std::string_view family);
+
+} // namespace vork

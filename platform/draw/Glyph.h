@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace vork {
+
 // One glyph rendered in one colour depth of the period: one byte per pixel, 0 or 1, row by row.
 struct TGlyph {
     int Left { 0 }; // from the pen position to the bitmap's left column
@@ -12,3 +14,5 @@ struct TGlyph {
     int Advance { 0 }; // whole pixels
     std::vector<std::uint8_t> Bits;
 };
+
+} // namespace vork

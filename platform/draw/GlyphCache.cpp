@@ -3,6 +3,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+namespace vork {
+
 namespace {
 
 constexpr std::size_t MaxSizedFaces = 32;
@@ -55,3 +57,5 @@ TSizedFace* TGlyphCache::Face(TResolvedFont const& font, int height)
         sized = std::make_unique<TSizedFace>(face, height, font.SynthesizeBold, font.SynthesizeItalic, font.Fit);
     return FSizedFaces.emplace(std::move(key), std::move(sized)).first->second.get();
 }
+
+} // namespace vork

@@ -10,6 +10,8 @@
 
 typedef struct FT_LibraryRec_* FT_Library;
 
+namespace vork {
+
 // The FreeType library, the faces opened from font files and, per face and pixel size, the rendered
 // glyphs. Everything is kept for the life of the cache, so rendering a text again costs only lookups;
 // only past 32 sizes (a hostile layout's) do the sizes start afresh.
@@ -31,3 +33,5 @@ private:
     std::map<std::pair<std::string, int>, FT_Face> FFaces;
     std::map<std::tuple<std::string, int, int, bool, bool, TFaceFit>, std::unique_ptr<TSizedFace>> FSizedFaces;
 };
+
+} // namespace vork

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace vork {
+
 // The pixel path of a line, shared by every width of pen. Internal to the canvas.
 
 struct TLinePoint {
@@ -141,3 +143,5 @@ void WalkLine(TLinePoint start, TLinePoint end, TLineBox const& box, Plot&& plot
             [&](long long y, long long x) { plot(x, y); });
     }
 }
+
+} // namespace vork

@@ -2,6 +2,8 @@
 
 #include "platform/draw/Color.h"
 
+namespace vork {
+
 // The pen of a canvas: lines and outlines. Widths 1 to 3 are what the controls use; wider pens work too.
 class TPen {
 public:
@@ -14,3 +16,5 @@ private:
     TColor FColor { clBlack };
     int FWidth { 1 };
 };
+
+} // namespace vork

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstring>
 
+namespace vork {
+
 // Fills `count` pixels from `to` with `pixel` at the speed of memset and memcpy. A plain loop of
 // 32-bit stores is not vectorised at the build's optimisation level and made the fills of a banner
 // paint four times slower than the bytes they move. Internal to the drawing floor.
@@ -28,3 +30,5 @@ inline void FillPixels(TPixel* to, std::size_t count, TPixel pixel)
         filled += chunk;
     }
 }
+
+} // namespace vork

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace vork {
+
 struct TPoint {
     int X { 0 };
     int Y { 0 };
@@ -65,3 +67,5 @@ struct TRect {
 {
     return { left, top, left + width, top + height };
 }
+
+} // namespace vork

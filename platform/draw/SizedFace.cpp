@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace vork {
+
 namespace {
 
 constexpr int DefaultCharacterHeight = 11;
@@ -145,3 +147,5 @@ TGlyph TSizedFace::Render(char32_t codepoint)
     }
     return glyph;
 }
+
+} // namespace vork

@@ -6,6 +6,8 @@
 typedef struct FT_FaceRec_* FT_Face;
 typedef struct FT_SizeRec_* FT_Size;
 
+namespace vork {
+
 // A FreeType face at one pixel size; glyphs are monochrome and hinted for it.
 class TSizedFace : public TTextFace {
 public:
@@ -28,3 +30,5 @@ private:
     double FCharacterHeight { 0 }; // pixels, as asked for (before the fit's Size)
     long FBoldStrength { 0 };      // 26.6 pixels
 };
+
+} // namespace vork

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+namespace vork {
+
 namespace {
 
 int NonNegative(int value) { return value < 0 ? 0 : value; }
@@ -169,3 +171,5 @@ void TSurface::Resize(int width, int height, TPixel fill)
     FHeight = height;
     FStride = width;
 }
+
+} // namespace vork

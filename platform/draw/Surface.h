@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+namespace vork {
+
 // A block of 0x00RRGGBB pixels, row by row, `Stride()` pixels from one row to the next. Bitmaps own
 // theirs; a window's frame buffer is a view of memory that belongs to the window system (Over);
 // an off-screen frame made for one operation takes memory the thread reuses (Scratch).
@@ -60,3 +62,5 @@ private:
     std::unique_ptr<TPixel[]> FScratch;
     std::size_t FScratchCapacity { 0 };
 };
+
+} // namespace vork

@@ -1,5 +1,7 @@
 #include "platform/draw/TextEngine.h"
 
+namespace vork {
+
 TTextFace* TTextEngine::Face(TFont const& font)
 {
     if (FHasLast && font.Height() == FLastHeight && font.Style() == FLastStyle && font.Name() == FLastName)
@@ -12,3 +14,5 @@ TTextFace* TTextEngine::Face(TFont const& font)
     FHasLast = true;
     return FLastFace;
 }
+
+} // namespace vork

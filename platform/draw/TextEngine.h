@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace vork {
+
 // The seam between text drawing and the system that finds and renders faces: FreeType with
 // fontconfig on Linux (TFontEngine), GDI on Windows (TGdiTextEngine). The build links exactly one,
 // and that one defines Instance(). Used from the one thread that draws.
@@ -34,3 +36,5 @@ private:
     TTextFace* FLastFace { nullptr };
     bool FHasLast { false };
 };
+
+} // namespace vork

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace vork {
+
 namespace {
 
 constexpr std::size_t MaxGlyphBytes = std::size_t(16) << 20;
@@ -23,3 +25,5 @@ TGlyph const& TTextFace::Glyph(char32_t codepoint)
     FGlyphBytes += glyph.Bits.size();
     return FGlyphs.emplace(codepoint, std::move(glyph)).first->second;
 }
+
+} // namespace vork

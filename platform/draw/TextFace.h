@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <unordered_map>
 
+namespace vork {
+
 // The line metrics of a face at one pixel size, as an engine reads them.
 struct TLineMetrics {
     int Ascent { 0 };
@@ -47,3 +49,5 @@ private:
     std::unordered_map<char32_t, TGlyph> FGlyphs;
     std::size_t FGlyphBytes { 0 };
 };
+
+} // namespace vork

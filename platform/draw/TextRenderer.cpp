@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <climits>
 
+namespace vork {
+
 namespace {
 
 // Reads one character; a byte that does not start a well-formed UTF-8 sequence stands for itself
@@ -125,3 +127,5 @@ int RenderText(TSurface& surface, TRect const& clip, TPoint origin, TFont const&
         stroke(face->StrikeOutTop(), face->StrikeOutThickness());
     return static_cast<int>(width);
 }
+
+} // namespace vork

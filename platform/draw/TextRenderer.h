@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+namespace vork {
+
 // Text measuring and drawing on top of the process-wide text engine (TextEngine.h). Text is UTF-8; a byte that is
 // not part of a valid UTF-8 sequence is taken as the Latin-1 character of the same value.
 // Each call throws EOutOfResources when the font resolves to no face at all (no fonts installed).
@@ -22,3 +24,5 @@
 // Returns the text's width, as MeasureTextWidth gives it.
 int RenderText(TSurface& surface, TRect const& clip, TPoint origin, TFont const& font, std::string_view text,
     TPixel ink, std::optional<TPixel> cell);
+
+} // namespace vork

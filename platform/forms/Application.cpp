@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace vork {
+
 namespace {
 // Enough events per turn to empty a burst of mouse moves, few enough that timers are never starved.
 constexpr int EventsPerTurn = 64;
@@ -255,3 +257,5 @@ void TApplication::RemoveForm(TBadge<TForm>, TForm* form)
     if (FMainForm == form)
         FMainForm = nullptr;
 }
+
+} // namespace vork

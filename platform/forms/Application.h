@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace vork {
+
 class TForm;
 class TWindowSystem;
 struct TWindowEvent;
@@ -141,3 +143,5 @@ private:
 
 // The process-wide application.
 extern TApplication* Application;
+
+} // namespace vork

@@ -11,6 +11,8 @@
 
 #include <array>
 
+namespace vork {
+
 std::span<char const* const> EnumNames(TPosition)
 {
     static constexpr std::array<char const*, 2> names { "poDesigned", "poScreenCenter" };
@@ -440,3 +442,5 @@ void TForm::DefineProperties(TPropertyList& list) const
     list.Value<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, TDefault { false });
     PublishTag(list);
 }
+
+} // namespace vork

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+namespace vork {
+
 class TApplication;
 class TNativeWindow;
 struct TWindowEvent;
@@ -142,3 +144,5 @@ private:
 
 // The form (top-level window) that holds `control` (the control itself when it is a form), or nullptr.
 [[nodiscard]] TForm* GetParentForm(TControl const* control);
+
+} // namespace vork

@@ -3,6 +3,8 @@
 #include "platform/forms/Application.h"
 #include "platform/system/WindowSystem.h"
 
+namespace vork {
+
 std::int16_t GetKeyState(int virtualKey)
 {
     constexpr std::int16_t down = static_cast<std::int16_t>(-0x8000); // the high bit alone
@@ -26,3 +28,5 @@ void MessageBeep(unsigned type)
     if (Application)
         Application->WindowSystem().Beep(type);
 }
+
+} // namespace vork

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace vork {
+
 // The state of a key as the application last saw it: the high bit (0x8000) is set while it is down.
 // For VK_SHIFT, VK_CONTROL and VK_MENU this is the modifier state of the latest input event (mouse or
 // key) that the application received; other keys read as up.
@@ -27,3 +29,5 @@ inline constexpr int IDNO = 7;
 // Plays the desktop's sound for `type` where there is one, else a short tone; silent without sound.
 // Goes to the application's window system (started on first use).
 void MessageBeep(unsigned type);
+
+} // namespace vork

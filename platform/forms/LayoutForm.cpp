@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace vork {
+
 namespace {
 
 std::string WhereAndWhat(std::string const& sourceName, TLayoutPosition position, std::string const& what)
@@ -71,3 +73,5 @@ TForm* CreateFormFromFile(TApplication& application, std::filesystem::path const
 {
     return application.AdoptForm(LoadFormFromFile(path, handlers, &application));
 }
+
+} // namespace vork

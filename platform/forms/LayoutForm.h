@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace vork {
+
 class TApplication;
 
 // Forms made at run time from a stored layout (the text format of platform/layout/LayoutReader.h),
@@ -42,3 +44,5 @@ class TApplication;
 // compiled form class: the first form created becomes the main form, which Run() shows.
 TForm* CreateFormFromFile(
     TApplication& application, std::filesystem::path const& path, TLayoutHandlers const& handlers);
+
+} // namespace vork

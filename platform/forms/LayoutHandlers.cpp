@@ -1,5 +1,7 @@
 #include "platform/forms/LayoutHandlers.h"
 
+namespace vork {
+
 TLayoutHandlers::TLayoutHandlers(std::initializer_list<std::pair<std::string const, Handler>> handlers)
     : FHandlers(handlers)
 {
@@ -18,3 +20,5 @@ TNotifyEvent TLayoutHandlers::Find(std::string const& methodName) const
         return TNotifyEvent(FFallback(methodName), methodName);
     return {};
 }
+
+} // namespace vork

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+namespace vork {
+
 // The event handlers a program offers to the stored layouts it reads at run time, by method name:
 // "OnClick = BtnExitClick" in a layout binds the handler registered as "BtnExitClick".
 //
@@ -39,3 +41,5 @@ private:
     std::map<std::string, Handler, std::less<>> FHandlers;
     Fallback FFallback;
 };
+
+} // namespace vork

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace vork {
+
 namespace {
 constexpr int Margin = 12;
 constexpr int ButtonWidth = 75;
@@ -123,3 +125,5 @@ void TMessageBoxForm::ModalShown()
     TApplication* application = Application;
     application->WindowSystem().MessageBoxShown({ FText, Caption(), FFlags, WindowId() });
 }
+
+} // namespace vork

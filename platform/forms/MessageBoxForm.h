@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace vork {
+
 class TLabel;
 class TButton;
 class TMessageBoxIcon;
@@ -40,3 +42,5 @@ private:
     TMessageBoxIcon* FIcon { nullptr };
     std::vector<TButton*> FButtons;
 };
+
+} // namespace vork

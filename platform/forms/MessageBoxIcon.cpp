@@ -1,5 +1,7 @@
 #include "platform/forms/MessageBoxIcon.h"
 
+namespace vork {
+
 namespace {
 constexpr int IconSize = 32;
 constexpr TColor InformationBlue = 0xFF0000; // clBlue
@@ -52,3 +54,5 @@ void TMessageBoxIcon::Paint()
         canvas.FillRect({ 21 - i, 9 + i, 23 - i, 11 + i });
     }
 }
+
+} // namespace vork

@@ -2,6 +2,8 @@
 
 #include "platform/controls/GraphicControl.h"
 
+namespace vork {
+
 enum class TMessageBoxIconKind { Information, Stop };
 
 // The 32 x 32 icon of a message box: information is a blue disc with a white "i", stop a red disc
@@ -18,3 +20,5 @@ protected:
 private:
     TMessageBoxIconKind FKind;
 };
+
+} // namespace vork

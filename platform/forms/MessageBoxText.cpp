@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace vork {
+
 namespace {
 
 std::vector<std::string_view> Paragraphs(std::string_view text)
@@ -58,3 +60,5 @@ std::string WrapMessageText(std::string_view text, TCanvas& canvas, int maxWidth
     }
     return out;
 }
+
+} // namespace vork

@@ -8,6 +8,8 @@
 #include "platform/layout/ClassRegistry.h"
 #include "platform/timers/Timer.h"
 
+namespace vork {
+
 void RegisterStandardClasses()
 {
     RegisterClass<TLabel>("TLabel");
@@ -17,3 +19,5 @@ void RegisterStandardClasses()
     RegisterClass<TForm>("TForm");
     RegisterClass<TTimer>("TTimer");
 }
+
+} // namespace vork

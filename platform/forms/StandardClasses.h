@@ -1,5 +1,9 @@
 #pragma once
 
+namespace vork {
+
 // Registers the standard controls (TLabel, TBevel, TPanel, TButton, TForm) and TTimer with the class
 // registry, so stored layouts can name them. Running it again does nothing more.
 void RegisterStandardClasses();
+
+} // namespace vork

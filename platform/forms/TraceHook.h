@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace vork {
+
 // A process-wide observation point for measuring the running program. The message loop calls
 // TraceTimerTick before it delivers a timer's tick, and the window presentation calls
 // TraceFramePresented after a frame has reached the window system. Both do nothing while no hook
@@ -34,3 +36,5 @@ inline void TraceFramePresented(void const* window)
     if (TraceDetail::Hook)
         TraceDetail::Hook(TTraceEvent::FramePresented, window, 0);
 }
+
+} // namespace vork

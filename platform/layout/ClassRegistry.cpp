@@ -2,6 +2,8 @@
 
 #include "platform/core/Exception.h"
 
+namespace vork {
+
 TClassRegistry& TClassRegistry::Instance()
 {
     static TClassRegistry registry;
@@ -50,3 +52,5 @@ std::string const& TClassRegistry::NameOf(TComponent const& component) const
         return *name;
     throw Exception(std::string("the class of component '") + component.Name() + "' is not registered");
 }
+
+} // namespace vork

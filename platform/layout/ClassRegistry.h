@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace vork {
+
 // The classes a stored layout may name, by their stored class name ("TBanner"), with the factory
 // that constructs one for an owner. There is one registry per process; each module registers its
 // classes through a function it exports (RegisterBannerClasses(), ...), called before a layout is read.
@@ -61,3 +63,5 @@ void RegisterClass(std::string name)
 {
     TClassRegistry::Instance().Register<T>(std::move(name));
 }
+
+} // namespace vork

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace vork {
+
 // The error the layout reader raises: Exception with the message "line L, column C: what", which
 // also keeps the place and the bare description apart, so a caller that knows the source's name can
 // say "file:L:C: what" instead.
@@ -20,3 +22,5 @@ private:
     TLayoutPosition FPosition;
     std::string FWhat;
 };
+
+} // namespace vork

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace vork {
+
 namespace {
 
 bool IsIdentifierStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
@@ -241,3 +243,5 @@ void TLayoutLexer::ReadBinary()
         ThrowLayoutError(Here(), "odd number of hex digits");
     Step();
 }
+
+} // namespace vork

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace vork {
+
 // Splits a stored layout's text into tokens. Spaces, tabs and line breaks (LF, CR LF or a lone CR)
 // separate tokens and mean nothing else; there are no comments.
 //
@@ -44,3 +46,5 @@ private:
     int FColumn { 1 };
     TLayoutToken FCurrent;
 };
+
+} // namespace vork

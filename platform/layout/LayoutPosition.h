@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace vork {
+
 // A place in a stored layout's text: line and column, both counted from 1. Columns count bytes,
 // so a tab or a byte of a multi-byte character is one column.
 struct TLayoutPosition {
@@ -15,3 +17,5 @@ struct TLayoutPosition {
 
 // Throws ELayoutError (an Exception whose message is LayoutErrorMessage(position, what)).
 [[noreturn]] void ThrowLayoutError(TLayoutPosition position, std::string const& what);
+
+} // namespace vork

@@ -9,6 +9,8 @@
 #include <typeinfo>
 #include <vector>
 
+namespace vork {
+
 namespace {
 
 bool IsKeyword(TLayoutToken const& token) { return token.IsIdentifier("object") || token.IsIdentifier("end"); }
@@ -404,3 +406,5 @@ TLayoutRootHeader ReadLayoutRootHeader(std::string_view text)
     THeader header = reader.ReadHeader();
     return { std::move(header.Name), std::move(header.ClassName), header.ClassPosition };
 }
+
+} // namespace vork

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace vork {
+
 // Reading a stored layout (the format is described in platform/layout/README.md).
 //
 // How a layout is applied:
@@ -61,3 +63,5 @@ struct TLayoutRootHeader {
 // As above, with the expected class name being the registered name of `root`'s class (an
 // unregistered root class is an error).
 void ReadLayoutInto(std::string_view text, TComponent& root, TLayoutContext const& context = {});
+
+} // namespace vork

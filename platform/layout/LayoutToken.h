@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace vork {
+
 enum class TLayoutTokenKind {
     EndOfText,
     Identifier, // Name: letters, digits and '_', not starting with a digit
@@ -33,3 +35,5 @@ struct TLayoutToken {
         return Kind == TLayoutTokenKind::Identifier && Text == name;
     }
 };
+
+} // namespace vork

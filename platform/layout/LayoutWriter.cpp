@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+namespace vork {
+
 namespace {
 
 // Bytes of binary data per line: 64 hex digits, as the classic format writes them.
@@ -143,3 +145,5 @@ std::string WriteLayout(TComponent const& root)
     writer.WriteObject(root, 0);
     return writer.Text();
 }
+
+} // namespace vork

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace vork {
+
 // Writes `root` and the components under it as a stored layout, the text the layout reader reads:
 //
 //   object Name: TClass            (object TClass for a component without a name)
@@ -26,3 +28,5 @@
 // '' for a quote; control characters (below 32, and 127) are written as #n codes, so line breaks
 // survive; other bytes, UTF-8 included, are written as they are.
 [[nodiscard]] std::string FormatLayoutValue(TLayoutValue const& value, int indent);
+
+} // namespace vork

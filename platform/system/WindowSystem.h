@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 
+namespace vork {
+
 // The narrow seam between the application and a window system (SDL2, headless, later Win32).
 // Everything above it (forms, controls, timers, the message loop) is written against these types only.
 
@@ -122,3 +124,5 @@ public:
     // modal loop runs. Default: nothing (the user answers it).
     virtual void MessageBoxShown(TMessageBoxInfo const& info) { (void)info; }
 };
+
+} // namespace vork

@@ -3,6 +3,8 @@
 #include "platform/core/PropertyList.h"
 #include "platform/timers/TimerQueue.h"
 
+namespace vork {
+
 TTimer::TTimer(TComponent* owner)
     : TComponent(owner)
 {
@@ -48,3 +50,5 @@ void TTimer::DefineProperties(TPropertyList& list) const
     list.Value<TTimer>("Interval", &TTimer::Interval, &TTimer::SetInterval, TRange::Of<unsigned>(), TDefault { 1000u });
     list.Event<TTimer>("OnTimer", &TTimer::OnTimer);
 }
+
+} // namespace vork

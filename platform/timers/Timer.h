@@ -3,6 +3,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/NotifyEvent.h"
 
+namespace vork {
+
 class TTimerQueue;
 
 // Calls OnTimer every Interval milliseconds while Enabled, from the message loop that runs the current
@@ -40,3 +42,5 @@ private:
     int FTimerId { 0 };
     TTimerQueue* FQueue { nullptr };
 };
+
+} // namespace vork

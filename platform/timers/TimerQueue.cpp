@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace vork {
+
 namespace {
 // Constant-initialised, so a source installed during static initialisation is never overwritten.
 TTimerQueueSource QueueSource = nullptr;
@@ -85,3 +87,5 @@ TTimer* TTimerQueue::TakeDue(std::uint64_t now)
     earliest->Due = next;
     return earliest->Timer;
 }
+
+} // namespace vork

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+namespace vork {
+
 class TTimer;
 
 // The schedule of the running timers, in milliseconds of the window system's clock. The message
@@ -59,3 +61,5 @@ private:
 using TTimerQueueSource = TTimerQueue* (*)();
 void SetTimerQueueSource(TTimerQueueSource source);
 [[nodiscard]] TTimerQueue* CurrentTimerQueue();
+
+} // namespace vork

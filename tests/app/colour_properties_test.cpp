@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+using namespace vork;
+
 namespace {
 
 bool IsColourProperty(TPublishedProperty const& property)

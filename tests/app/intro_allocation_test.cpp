@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace vork;
+
 TEST(IntroAllocation, TurnsOfTheLoopAllocateNothing)
 {
     THeadlessApplication headless;

@@ -15,6 +15,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace vork;
+
 using namespace std::chrono_literals;
 
 namespace {

@@ -19,6 +19,8 @@
 #include <ostream>
 #include <string>
 
+using namespace vork;
+
 namespace {
 
 class IntroGeometry : public testing::Test {

@@ -8,6 +8,8 @@
 
 #include <thread>
 
+using namespace vork;
+
 using namespace std::chrono_literals;
 
 namespace {

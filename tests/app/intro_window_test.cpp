@@ -20,6 +20,8 @@
 #include <string>
 #include <thread>
 
+using namespace vork;
+
 using namespace std::chrono_literals;
 
 namespace {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace vork {
+
 // Records a banner's OnEnable, OnDisable and OnScroll in the order they fire, plus anything a test
 // adds ("Repaint" from a recording banner).
 struct TEventLog {
@@ -31,3 +33,5 @@ public:
 private:
     TEventLog& FLog;
 };
+
+} // namespace vork

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace vork {
+
 // Pictures for banner tests.
 
 // A colour per strip position that differs from every other one and from the fill colours tests use,
@@ -47,3 +49,5 @@
     }
     return picture;
 }
+
+} // namespace vork

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace vork;
+
 namespace {
 
 TEST(BannerConstruction, ANewBannerIsADisabledOpaqueSquareWithAnEmptyImage)

@@ -9,14 +9,18 @@
 #include <ostream>
 #include <vector>
 
+using namespace vork;
+
 using namespace BannerDetail;
 
+namespace vork {
 static std::ostream& operator<<(std::ostream& out, TRect const& r)
 {
     return out << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
 }
 namespace BannerDetail {
 static std::ostream& operator<<(std::ostream& out, TStripCopy const& c) { return out << c.Image << " -> " << c.Frame; }
+}
 }
 
 namespace {

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+using namespace vork;
+
 namespace {
 
 constexpr char NothingToShow[] = "Assign a bitmap or text to banner before enabling";

@@ -9,6 +9,8 @@
 
 #include <string>
 
+using namespace vork;
+
 namespace {
 
 constexpr TColor Background = clYellow;

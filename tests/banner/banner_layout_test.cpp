@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace vork;
+
 namespace {
 
 std::vector<std::string> PropertyNames(TBanner const& banner)

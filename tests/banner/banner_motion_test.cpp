@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace vork;
+
 using namespace BannerDetail;
 
 namespace {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace vork;
+
 namespace {
 
 TEST(BannerNotice, IsParagraphsSeparatedByCarriageReturnsAlone)

@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+using namespace vork;
+
 namespace {
 
 constexpr TColor Ring = clFuchsia;     // the parent around the banner: must stay untouched

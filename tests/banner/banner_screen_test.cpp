@@ -13,6 +13,8 @@
 
 #include <string>
 
+using namespace vork;
+
 namespace {
 
 struct TScreenCase {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace vork;
+
 namespace {
 
 // A banner 100 x 20 scrolling a 60 x 15 picture (S = 60, E = 100 for the horizontal directions).

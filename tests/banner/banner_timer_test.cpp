@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace vork;
+
 namespace {
 
 // The banner's own timer drives it: ticks arrive from the message loop while it is enabled.

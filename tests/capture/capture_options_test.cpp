@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace vork;
+
 namespace {
 
 std::vector<std::string_view> Words(std::string const& line, std::vector<std::string>& storage)

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+using namespace vork;
+
 namespace {
 
 struct TChangeCase {

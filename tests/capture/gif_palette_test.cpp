@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+using namespace vork;
+
 namespace {
 
 TEST(GifPalette, UpTo256ColoursAreKeptExactly)

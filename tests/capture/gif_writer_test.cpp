@@ -10,6 +10,8 @@
 #include <string>
 #include <unistd.h>
 
+using namespace vork;
+
 namespace {
 
 // Writes a GIF through the writer into a file of the test's own and reads it back with giflib.

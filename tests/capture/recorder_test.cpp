@@ -9,6 +9,8 @@
 
 #include <vector>
 
+using namespace vork;
+
 namespace {
 
 struct TSample {

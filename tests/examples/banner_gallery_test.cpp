@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+using namespace vork;
+
 using namespace std::chrono_literals;
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace vork;
+
 namespace {
 // A bevel over a block of a colour of its own, so the interior and the ring around it show what the
 // bevel leaves alone.

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+using namespace vork;
+
 namespace {
 
 constexpr TColor Ring = clWhite;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace vork;
+
 namespace {
 
 constexpr TColor Ring = clWhite;

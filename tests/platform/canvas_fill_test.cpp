@@ -6,6 +6,8 @@
 
 #include <functional>
 
+using namespace vork;
+
 namespace {
 
 constexpr TColor Ring = clWhite;

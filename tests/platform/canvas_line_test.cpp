@@ -10,6 +10,8 @@
 #include <ostream>
 #include <vector>
 
+using namespace vork;
+
 namespace {
 
 constexpr TColor Ring = clWhite;

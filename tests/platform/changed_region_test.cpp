@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+using namespace vork;
+
 namespace {
 
 std::vector<TRect> Sorted(std::vector<TRect> rects)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace vork;
+
 TEST(CommandLine, CountsArgumentsAfterTheProgram)
 {
     char const* argv[] = { "/usr/bin/vork-intro", "QZ", "second" };

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+using namespace vork;
+
 namespace {
 // Records its name in a shared log when it is destroyed.
 class TRecorded : public TComponent {

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <ostream>
 
+using namespace vork;
+
 namespace {
 
 struct TFamilyCase {

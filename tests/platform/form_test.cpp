@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace vork;
+
 namespace {
 struct Forms : ::testing::Test {
     THeadlessApplication App;

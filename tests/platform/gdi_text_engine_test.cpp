@@ -11,6 +11,8 @@
 #include <cctype>
 #include <ostream>
 
+using namespace vork;
+
 namespace {
 
 struct TFamilyCase {

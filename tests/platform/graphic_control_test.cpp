@@ -9,6 +9,8 @@
 
 #include <memory>
 
+using namespace vork;
+
 namespace {
 constexpr TColor Sentinel = clFuchsia;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace vork;
+
 TEST(HeadlessWindowSystem, WaitEventReturnsQueuedEventsInOrderWithoutMovingTheClock)
 {
     THeadlessWindowSystem system;

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+using namespace vork;
+
 namespace {
 
 // A form class of the program's own, registered under its stored name.

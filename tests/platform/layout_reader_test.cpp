@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace vork;
+
 namespace {
 
 using Entries = std::vector<std::string>;

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+using namespace vork;
+
 namespace {
 
 class LayoutWriter : public ::testing::Test {

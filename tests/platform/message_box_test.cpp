@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace vork;
+
 namespace {
 struct MessageBoxes : ::testing::Test {
     THeadlessApplication App;

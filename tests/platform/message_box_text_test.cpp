@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace vork;
+
 namespace {
 
 std::vector<std::string> SplitLines(std::string const& text)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace vork;
+
 namespace {
 struct Panels : ::testing::Test {
     THeadlessApplication App;

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+using namespace vork;
+
 TEST(Random, StaysInRangeAndReachesEveryValue)
 {
     SetRandSeed(12345);

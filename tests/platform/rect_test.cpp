@@ -5,6 +5,8 @@
 
 #include <climits>
 
+using namespace vork;
+
 namespace {
 
 struct TIntersectCase {

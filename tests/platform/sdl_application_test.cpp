@@ -16,6 +16,8 @@
 
 #include <sstream>
 
+using namespace vork;
+
 using namespace std::chrono_literals;
 
 namespace {

@@ -9,6 +9,8 @@
 #include <array>
 #include <chrono>
 
+using namespace vork;
+
 namespace {
 
 // Each test runs twice: with the epoll set, and with the ppoll that kernels before 5.11 get.

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace vork;
+
 namespace {
 
 constexpr std::uint32_t Window = 7;

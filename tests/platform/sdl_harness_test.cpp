@@ -12,6 +12,8 @@
 #include <string>
 #include <unistd.h>
 
+using namespace vork;
+
 using namespace std::chrono_literals;
 
 namespace {

@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+using namespace vork;
+
 namespace {
 
 struct TKeyCase {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace vork;
+
 namespace {
 
 int RisingZeroCrossings(std::vector<float> const& samples)

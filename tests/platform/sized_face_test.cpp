@@ -12,6 +12,8 @@
 #include <ostream>
 #include <string>
 
+using namespace vork;
+
 namespace {
 
 class FittedFace : public testing::Test {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace vork;
+
 namespace {
 // The standard controls as a main window stores them: every property written in declaration order,
 // only where its stored rule keeps it.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace vork;
+
 TEST(Strings, AssignCopiesTheLinesAndLeavesTheSource)
 {
     TStringList source { "one", "two" };

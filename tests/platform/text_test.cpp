@@ -6,6 +6,8 @@
 
 #include <ostream>
 
+using namespace vork;
+
 namespace {
 
 constexpr TColor Ring = clWhite;

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+using namespace vork;
+
 namespace {
 struct Timers : ::testing::Test {
     THeadlessApplication App;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace vork;
+
 TEST(StarfieldAllocation, StepsOnAWindowAllocateNothing)
 {
     TWinControl window(nullptr);

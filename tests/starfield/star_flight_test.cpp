@@ -15,6 +15,8 @@
 #include <limits>
 #include <vector>
 
+using namespace vork;
+
 using namespace LightSpeedDetail;
 
 namespace {

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string>
 
+namespace vork {
+
 namespace {
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 bool IsAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
@@ -68,3 +70,5 @@ std::string SpelledCaseName(std::string_view text)
     }
     return name.empty() ? std::string("Empty") : name;
 }
+
+} // namespace vork

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace vork {
+
 // Names for the cases of a table (INSTANTIATE_TEST_SUITE_P), so that every case's name reads as words
 // in the test's name (Directions/BannerTick.Moves/RightToLeft) and `ctest -R` can pick it.
 
@@ -26,3 +28,5 @@ inline constexpr auto NameOfCase = [](auto const& info) { return CaseName(info.p
 
 // The name generator for a table whose case type has a PrintTo that says it in words.
 inline constexpr auto PrintedCase = [](auto const& info) { return CaseName(testing::PrintToString(info.param)); };
+
+} // namespace vork

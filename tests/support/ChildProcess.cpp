@@ -15,6 +15,8 @@
 
 extern char** environ;
 
+namespace vork {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -301,3 +303,5 @@ bool TChildProcess::Installed(std::string const& program)
     }
     return false;
 }
+
+} // namespace vork

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace vork {
+
 // What a finished command left behind.
 struct TCommandResult {
     int ExitStatus { -1 }; // the exit code; 128 + signal when it was killed; -1 when it did not end in time
@@ -69,3 +71,5 @@ private:
     int FErrors { -1 };
     std::optional<int> FExitStatus;
 };
+
+} // namespace vork

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace vork {
+
 namespace {
 
 std::optional<int> LoopCount(SavedImage const& image)
@@ -70,3 +72,5 @@ std::optional<TGifImage> ReadGifFile(std::string const& path)
     }
     return result;
 }
+
+} // namespace vork

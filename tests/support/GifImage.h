@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace vork {
+
 // A GIF read back with giflib, for tests of what the encoder wrote.
 struct TGifFrame {
     TRect Area;         // the rectangle the frame stores
@@ -25,3 +27,5 @@ struct TGifImage {
 
 // Nothing when the file is missing or giflib cannot read it.
 [[nodiscard]] std::optional<TGifImage> ReadGifFile(std::string const& path);
+
+} // namespace vork

@@ -2,21 +2,23 @@
 
 #include "platform/forms/Form.h"
 
+namespace vork {
+
 THeadlessApplication::THeadlessApplication()
-    : FSaved(::Application)
+    : FSaved(vork::Application)
     , FApplication(std::make_unique<TApplication>())
 {
     auto system = std::make_unique<THeadlessWindowSystem>();
     FSystem = system.get();
     FApplication->SetWindowSystem(std::move(system));
-    ::Application = FApplication.get();
+    vork::Application = FApplication.get();
 }
 
 THeadlessApplication::~THeadlessApplication()
 {
     FSystem->OnMessageBox = nullptr;
     FApplication.reset();
-    ::Application = FSaved;
+    vork::Application = FSaved;
 }
 
 void THeadlessApplication::Show(TForm& form)
@@ -142,3 +144,5 @@ TSurface THeadlessApplication::Screenshot(TForm& form)
     THeadlessWindow* window = FSystem->FindWindow(form.WindowId());
     return window ? window->Frame() : TSurface {};
 }
+
+} // namespace vork

@@ -32,6 +32,8 @@
 #include <memory>
 #include <vector>
 
+namespace vork {
+
 class TForm;
 
 class THeadlessApplication {
@@ -87,3 +89,5 @@ private:
     std::unique_ptr<TApplication> FApplication;
     THeadlessWindowSystem* FSystem { nullptr };
 };
+
+} // namespace vork

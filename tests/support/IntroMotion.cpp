@@ -7,6 +7,8 @@
 #include <chrono>
 #include <thread>
 
+namespace vork {
+
 void ExpectBothBannersMoveByTheirSteps(TXServer& server, TXWindowId window)
 {
     using namespace std::chrono_literals;
@@ -34,3 +36,5 @@ void ExpectBothBannersMoveByTheirSteps(TXServer& server, TXWindowId window)
     EXPECT_TRUE(sentenceSeen) << "the sentence did not move leftward";
     EXPECT_TRUE(nameSeen) << "the name did not move upward";
 }
+
+} // namespace vork

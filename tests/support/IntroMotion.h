@@ -2,8 +2,12 @@
 
 #include "tests/support/XServer.h"
 
+namespace vork {
+
 // Watches the intro's window on `server` in pairs of screenshots a quarter second apart until both
 // banners have been seen moving, and expects each step to be a whole number of its banner's steps:
 // the sentence (Banner2) leftward by multiples of 6 pixels, the group's name (Banner1) upward by
 // multiples of 4. Fails the test when either was not seen moving within twelve pairs.
 void ExpectBothBannersMoveByTheirSteps(TXServer& server, TXWindowId window);
+
+} // namespace vork

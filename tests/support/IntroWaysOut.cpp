@@ -1,5 +1,7 @@
 #include "tests/support/IntroWaysOut.h"
 
+namespace vork {
+
 std::array<TWayOut, 4> const& IntroWaysOut()
 {
     static std::array<TWayOut, 4> const ways {
@@ -20,3 +22,5 @@ std::array<TWayOut, 4> const& IntroWaysOut()
     };
     return ways;
 }
+
+} // namespace vork

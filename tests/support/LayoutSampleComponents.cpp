@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 
+namespace vork {
+
 std::span<char const* const> EnumNames(TSampleKind)
 {
     static constexpr std::array<char const*, 3> names { "skNone", "skRound", "skSquare" };
@@ -255,3 +257,5 @@ void RegisterSampleLayoutClasses()
     RegisterClass<TSampleForm>("TSampleForm");
     RegisterClass<TSampleWidget>("TSampleWidget");
 }
+
+} // namespace vork

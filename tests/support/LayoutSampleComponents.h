@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace vork {
+
 enum class TSampleKind { skNone, skRound, skSquare };
 std::span<char const* const> EnumNames(TSampleKind);
 
@@ -165,3 +167,5 @@ private:
 
 // Registers TSampleForm and TSampleWidget with the class registry (safe to call more than once).
 void RegisterSampleLayoutClasses();
+
+} // namespace vork

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace vork {
+
 namespace {
 // Calls `visit(x, y, colour)` for every pixel of `rect` clipped to the surface, row by row, until it
 // returns false; tells whether it never did.
@@ -130,3 +132,5 @@ std::string PixelPicture(TBitmap const& bitmap, std::map<TColor, char> const& le
 {
     return PixelPicture(bitmap.Surface(), legend);
 }
+
+} // namespace vork

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+namespace vork {
+
 // Helpers for tests that draw into a small bitmap, or take a window's frame or a screenshot, and look
 // at its pixels: the one place that reads colours off a surface. Each takes a TSurface; the TBitmap
 // forms look at the bitmap's surface.
@@ -45,3 +47,5 @@ void FillBitmap(TBitmap& bitmap, int width, int height, TColor fill);
 // failure messages then show the picture.
 [[nodiscard]] std::string PixelPicture(TSurface const& surface, std::map<TColor, char> const& legend);
 [[nodiscard]] std::string PixelPicture(TBitmap const& bitmap, std::map<TColor, char> const& legend);
+
+} // namespace vork

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace vork {
+
 std::optional<TSurface> ReadPngFile(std::string const& path)
 {
     png_image image;
@@ -38,3 +40,5 @@ bool WritePngFile(std::string const& path, TSurface const& picture)
             opaque.SetPixelAt(x, y, opaque.PixelAt(x, y) | 0xFF000000);
     return png_image_write_to_file(&image, path.c_str(), 0, opaque.Pixels().data(), 0, nullptr) != 0;
 }
+
+} // namespace vork

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdint>
 
+namespace vork {
+
 namespace {
 
 class THeaderReader {
@@ -87,3 +89,5 @@ std::optional<TSurface> DecodePpm(std::string_view data)
     }
     return surface;
 }
+
+} // namespace vork

@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+namespace vork {
+
 // How failure messages and case names print the drawing floor's values ("3,2 to 9,7"), in place of
 // GoogleTest's dump of their bytes.
 inline void PrintTo(TPoint const& point, std::ostream* out) { *out << point.X << "," << point.Y; }
@@ -12,3 +14,5 @@ inline void PrintTo(TRect const& rect, std::ostream* out)
 {
     *out << rect.Left << "," << rect.Top << " to " << rect.Right << "," << rect.Bottom;
 }
+
+} // namespace vork

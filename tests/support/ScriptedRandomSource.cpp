@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace vork {
+
 TScriptedRandomSource::TScriptedRandomSource(std::vector<int> script, int fallback)
     : FScript(std::move(script))
     , FFallback(fallback)
@@ -24,3 +26,5 @@ void TScriptedRandomSource::Append(std::vector<int> const& values)
 {
     FScript.insert(FScript.end(), values.begin(), values.end());
 }
+
+} // namespace vork

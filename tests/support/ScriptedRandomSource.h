@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace vork {
+
 // While it lives, Random() answers from this script and every range asked for is recorded in order.
 // Once the script runs out it answers `fallback`, lowered to range - 1 where the range is smaller.
 // The constructor installs it as the process-wide source and the destructor puts the generator back;
@@ -33,3 +35,5 @@ private:
     int FFallback;
     std::vector<int> FRanges;
 };
+
+} // namespace vork

@@ -1,5 +1,7 @@
 #include "tests/support/SolidBlock.h"
 
+namespace vork {
+
 TSolidBlock::TSolidBlock(TComponent* owner, TColor fill, bool opaque)
     : TGraphicControl(owner)
     , FFill(fill)
@@ -15,3 +17,5 @@ void TSolidBlock::Paint()
     canvas.Brush().SetColor(FFill);
     canvas.FillRect(ClientRect());
 }
+
+} // namespace vork

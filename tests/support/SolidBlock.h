@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace vork {
+
 // A window-less test control that fills its whole client area with one colour, counts its paints and
 // remembers the canvas clip of each (in the parent's surface coordinates). Opaque when asked.
 class TSolidBlock : public TGraphicControl {
@@ -21,3 +23,5 @@ protected:
 private:
     TColor FFill;
 };
+
+} // namespace vork

@@ -12,6 +12,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace vork {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -316,3 +318,5 @@ void TXServer::FocusWindow(TXWindowId window) const
 }
 
 void TXServer::RequestClose(TXWindowId window) const { RunTool("wmctrl", { "-i", "-c", Hex(window) }); }
+
+} // namespace vork

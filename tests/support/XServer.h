@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace vork {
+
 using TXWindowId = unsigned long;
 
 // How a TXServer starts.
@@ -126,3 +128,5 @@ private:
         if (!TXServer::XvfbInstalled())                                                                                \
             GTEST_SKIP() << "Xvfb is not installed";                                                                   \
     } while (false)
+
+} // namespace vork

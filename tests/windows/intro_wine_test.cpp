@@ -15,6 +15,8 @@
 #include <string>
 #include <thread>
 
+using namespace vork;
+
 using namespace std::chrono_literals;
 
 namespace {

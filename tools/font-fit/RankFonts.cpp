@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+using namespace vork;
+
 namespace {
 
 // The designed cell of the big letters: 101 (102 stored) rows at -96, 135 at -128.

@@ -16,6 +16,8 @@
 #include <exception>
 #include <string>
 
+using namespace vork;
+
 namespace {
 
 TLayoutHandlers ReportingHandlers()

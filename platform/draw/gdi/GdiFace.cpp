@@ -8,6 +8,8 @@
 #include <cwchar>
 #include <vector>
 
+namespace vork {
+
 namespace {
 
 constexpr int DefaultCharacterHeight = 11;
@@ -176,3 +178,5 @@ TGlyph TGdiFace::Render(char32_t codepoint)
             glyph.Bits[static_cast<std::size_t>(y) * glyph.Width + x] = lit(left + x, top + y) ? 1 : 0;
     return glyph;
 }
+
+} // namespace vork

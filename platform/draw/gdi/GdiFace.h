@@ -10,6 +10,8 @@ struct HFONT__;
 struct HBITMAP__;
 struct HGDIOBJ__;
 
+namespace vork {
+
 // A GDI font at one pixel size: the face the system's font mapper picks for a family, weight and
 // slant (bold and italic as the system gives them, its own faces or its emboldening and slanting),
 // drawn without antialiasing (NONANTIALIASED_QUALITY) one glyph at a time into a DIB section, from
@@ -42,3 +44,5 @@ private:
     int FSystemAscent { 0 }; // the font's own, where its glyphs stand in the scratch bitmap
     std::wstring FChosenFace;
 };
+
+} // namespace vork

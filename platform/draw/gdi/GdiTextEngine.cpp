@@ -7,6 +7,8 @@
 
 #include <cwchar>
 
+namespace vork {
+
 namespace {
 
 int CALLBACK NoteFamily(LOGFONTW const*, TEXTMETRICW const*, DWORD, LPARAM found)
@@ -67,3 +69,5 @@ TTextFace* TGdiTextEngine::FindFace(TFont const& font)
     auto face = std::make_unique<TGdiFace>(family.Name, font.Height(), std::get<2>(key), std::get<3>(key), fit);
     return FFaces.emplace(std::move(key), std::move(face)).first->second.get();
 }
+
+} // namespace vork

@@ -8,6 +8,8 @@
 #include <string>
 #include <tuple>
 
+namespace vork {
+
 // The Windows text engine: fonts by family through the system's font mapper, so a face the system
 // has (the bitmap "MS Sans Serif" among them) is the system's own; the table of substitutes is asked
 // only for a family the system has no face of.
@@ -36,3 +38,5 @@ private:
     std::map<std::string, TFamily> FFamilyOf;
     std::map<std::tuple<std::wstring, int, bool, bool, TFaceFit>, std::unique_ptr<TGdiFace>> FFaces;
 };
+
+} // namespace vork

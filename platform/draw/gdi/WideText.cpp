@@ -2,6 +2,8 @@
 
 #include "platform/draw/gdi/Win32Api.h"
 
+namespace vork {
+
 std::wstring WideFromUtf8(std::string const& text)
 {
     if (text.empty())
@@ -23,3 +25,5 @@ std::string Utf8FromWide(std::wstring const& text)
     WideCharToMultiByte(CP_UTF8, 0, text.data(), size, narrow.data(), length, nullptr, nullptr);
     return narrow;
 }
+
+} // namespace vork

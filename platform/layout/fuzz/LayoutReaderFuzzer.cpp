@@ -22,6 +22,8 @@
 #include <string>
 #include <string_view>
 
+using namespace vork;
+
 namespace {
 
 [[noreturn]] void Fault(char const* what, std::string const& detail = {})

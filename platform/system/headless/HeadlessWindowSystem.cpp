@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace vork {
+
 THeadlessWindowSystem::THeadlessWindowSystem() = default;
 
 THeadlessWindowSystem::~THeadlessWindowSystem()
@@ -137,3 +139,5 @@ void THeadlessWindow::PresentRects(std::span<TRect const> changed)
     FLastChanged = all;
     ++FPresentCount;
 }
+
+} // namespace vork

@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+namespace vork {
+
 class THeadlessWindow;
 
 class THeadlessWindowSystem : public TWindowSystem {
@@ -109,3 +111,5 @@ private:
     int FPresentCount { 0 };
     TRect FLastChanged;
 };
+
+} // namespace vork

@@ -10,6 +10,8 @@
 #include <ctime>
 #include <utility>
 
+namespace vork {
+
 namespace {
 
 timespec TimeoutOf(std::uint64_t nanoseconds)
@@ -78,3 +80,5 @@ bool TConnectionWait::Sleep(std::uint64_t nanoseconds)
     pollfd connection { FDescriptor, POLLIN, 0 };
     return ppoll(&connection, 1, &timeout, nullptr) != 0;
 }
+
+} // namespace vork

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace vork {
+
 // Sleeps in a connection's descriptor until it has something to read or a time has come, to the
 // nanosecond. The descriptor is registered once with an epoll set, so a sleep is one system call
 // with nothing to set up; where the kernel lacks epoll_pwait2 (before Linux 5.11) it is a ppoll.
@@ -30,3 +32,5 @@ private:
     int FDescriptor { -1 };
     int FEpoll { -1 }; // -1: ppoll
 };
+
+} // namespace vork

@@ -2,6 +2,8 @@
 
 #include <alsa/asoundlib.h>
 
+namespace vork {
+
 namespace {
 
 void IgnoreDiagnostic(char const*, int, char const*, int, char const*, ...) { }
@@ -13,3 +15,5 @@ void SilenceAlsaDiagnostics()
     // SDL opens libasound.so.2 at run time; it is the same library as this one, so the handler holds.
     snd_lib_error_set_handler(IgnoreDiagnostic);
 }
+
+} // namespace vork

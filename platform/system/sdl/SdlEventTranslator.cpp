@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace vork {
+
 namespace {
 
 std::optional<TMouseButton> MouseButtonFromSdl(std::uint8_t button)
@@ -172,3 +174,5 @@ void TSdlEventTranslator::TranslateWindowEvent(SDL_WindowEvent const& window, st
         break;
     }
 }
+
+} // namespace vork

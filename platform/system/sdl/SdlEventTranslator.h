@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <deque>
 
+namespace vork {
+
 // Turns SDL's events into the window system's, one SDL event at a time and in order, keeping the
 // modifier and button state as the events themselves report it (not as SDL's state is when the event
 // is read), so a click made while Shift and Ctrl were held carries them even if the keys were already
@@ -41,3 +43,5 @@ private:
     bool FLastWasCloseRequest { false };
     int FScale { 1 };
 };
+
+} // namespace vork

@@ -5,6 +5,8 @@
 #include <array>
 #include <utility>
 
+namespace vork {
+
 namespace {
 
 // SDL keycode and virtual key for the keys that are neither letters, digits nor function keys.
@@ -94,3 +96,5 @@ TShiftState ShiftStateFromSdl(std::uint16_t keyMod, std::uint32_t buttons)
         state.Include(ssMiddle);
     return state;
 }
+
+} // namespace vork

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <utility>
 
+namespace vork {
+
 namespace {
 
 std::uint32_t WindowFlags(TWindowParams const& params)
@@ -181,3 +183,5 @@ void TSdlNativeWindow::PresentRects(std::span<TRect const> changed)
         SDL_UnlockSurface(screen);
     flush();
 }
+
+} // namespace vork

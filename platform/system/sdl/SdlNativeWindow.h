@@ -8,6 +8,8 @@
 struct SDL_Window;
 struct SDL_Surface;
 
+namespace vork {
+
 // How many times windows have asked SDL to act: such a call can queue an event of SDL's own (a
 // window shown) or send the display requests whose replies bring events in, without the display
 // connection having anything new to read. The window system skips looking at SDL while this stays
@@ -68,3 +70,5 @@ private:
     TSurface FBuffer;
     SDL_Surface* FScreen { nullptr }; // the surface FBuffer is a view of, when it is one
 };
+
+} // namespace vork

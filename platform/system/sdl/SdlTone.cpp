@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace vork {
+
 namespace {
 
 constexpr double ToneFrequency = 880.0;
@@ -108,3 +110,5 @@ void TSdlTone::Idle(std::uint64_t nowMilliseconds)
     }
     CloseDevice();
 }
+
+} // namespace vork

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace vork {
+
 // A short sine tone, mono float samples in -1..1: `frequency` Hz for `milliseconds`, at most
 // `amplitude` loud, with a soft attack and release so it starts and ends at silence (no click).
 [[nodiscard]] std::vector<float> MakeTone(int sampleRate, double frequency, int milliseconds, float amplitude);
@@ -37,3 +39,5 @@ private:
     bool FUnavailable { false };
     std::uint64_t FCloseAt { 0 };
 };
+
+} // namespace vork

@@ -24,6 +24,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace vork {
+
 namespace {
 
 // SDL's event queue and video state are the process's; two systems would take each other's events.
@@ -343,3 +345,5 @@ void TSdlWindowSystem::Beep(unsigned)
 }
 
 std::unique_ptr<TWindowSystem> CreateSdlWindowSystem() { return std::make_unique<TSdlWindowSystem>(); }
+
+} // namespace vork

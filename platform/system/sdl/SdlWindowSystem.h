@@ -9,6 +9,8 @@
 #include <deque>
 #include <memory>
 
+namespace vork {
+
 // The window system of an X11 desktop (or any display SDL2 can open), through SDL2's video and
 // events and, for the beep only, its audio.
 //
@@ -79,3 +81,5 @@ private:
 
 // The SDL window system for the display in DISPLAY; throws Exception as TSdlWindowSystem does.
 std::unique_ptr<TWindowSystem> CreateSdlWindowSystem();
+
+} // namespace vork

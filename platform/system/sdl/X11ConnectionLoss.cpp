@@ -9,6 +9,8 @@
 #include <string_view>
 #include <unistd.h>
 
+namespace vork {
+
 namespace {
 
 std::atomic_flag Reported = ATOMIC_FLAG_INIT;
@@ -41,3 +43,5 @@ void WriteAll(int descriptor, std::string_view text)
 } // namespace
 
 void InstallX11ConnectionLossHandler() { XSetIOErrorHandler(HandleConnectionLoss); }
+
+} // namespace vork

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace vork {
+
 // Xlib's answer to a lost connection (the X server ended or was killed) is to print a line and call
 // exit(), which runs the static destructors; those close windows through the dead connection, and
 // one of them waits there for a reply for ever. Installed, the handler writes one line on standard
@@ -7,3 +9,5 @@
 // status 1 without running any destructor. Only the first report is written, whichever thread or
 // connection meets the loss first. Idempotent.
 void InstallX11ConnectionLossHandler();
+
+} // namespace vork

@@ -2,6 +2,8 @@
 
 #include <X11/Xlib.h>
 
+namespace vork {
+
 namespace {
 
 XErrorHandler PreviousHandler = nullptr;
@@ -21,3 +23,5 @@ void InstallX11ErrorPolicy()
     if (current != HandleError)
         PreviousHandler = current;
 }
+
+} // namespace vork

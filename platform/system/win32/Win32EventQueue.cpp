@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace vork {
+
 void TWin32EventQueue::PushExposed(int windowId)
 {
     bool const waiting = std::any_of(Events.begin(), Events.end(), [windowId](TWindowEvent const& event) {
@@ -10,3 +12,5 @@ void TWin32EventQueue::PushExposed(int windowId)
     if (!waiting)
         Events.push_back({ .Kind = TWindowEventKind::Exposed, .WindowId = windowId });
 }
+
+} // namespace vork

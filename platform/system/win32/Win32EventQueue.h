@@ -4,6 +4,8 @@
 
 #include <deque>
 
+namespace vork {
+
 // The events the window procedures of one window system have translated and the loop has not yet
 // taken. Shared by the system and its windows, so a window that outlives its system still has a
 // queue to write to.
@@ -14,3 +16,5 @@ struct TWin32EventQueue {
     // Exposed once per window while one is still waiting.
     void PushExposed(int windowId);
 };
+
+} // namespace vork

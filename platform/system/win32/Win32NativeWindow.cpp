@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+namespace vork {
+
 namespace {
 
 wchar_t const WindowClassName[] = L"VorkPlatformWindow";
@@ -356,3 +358,5 @@ bool TWin32NativeWindow::HandleMessage(
         return false;
     }
 }
+
+} // namespace vork

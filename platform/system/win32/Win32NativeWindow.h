@@ -11,6 +11,8 @@ struct HDC__;
 struct HBITMAP__;
 struct HGDIOBJ__;
 
+namespace vork {
+
 // A top-level window of the Win32 window system.
 //
 // Implements: caption, the outer position with the exact client size (AdjustWindowRectEx), the
@@ -69,3 +71,5 @@ private:
 // Registers the window class every TWin32NativeWindow uses (once per process). Throws Exception
 // when the system refuses.
 void RegisterWin32WindowClass();
+
+} // namespace vork

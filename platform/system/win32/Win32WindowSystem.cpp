@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+namespace vork {
+
 namespace {
 
 // Waitable-timer due times are in 100-nanosecond units; negative means "from now".
@@ -124,3 +126,5 @@ std::optional<TWindowEvent> TWin32WindowSystem::WaitEvent(std::optional<std::uin
 void TWin32WindowSystem::Beep(unsigned type) { MessageBeep(type); }
 
 std::unique_ptr<TWindowSystem> CreateWin32WindowSystem() { return std::make_unique<TWin32WindowSystem>(); }
+
+} // namespace vork

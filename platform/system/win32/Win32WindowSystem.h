@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace vork {
+
 // The Win32 window system: windows through user32, pixels through GDI, the beep through MessageBeep.
 //
 // Implements: native windows (TWin32NativeWindow), a monotonic clock from the performance counter,
@@ -42,3 +44,5 @@ private:
 
 // The Win32 window system; throws Exception as TWin32WindowSystem does.
 std::unique_ptr<TWindowSystem> CreateWin32WindowSystem();
+
+} // namespace vork

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <memory>
 
+using namespace vork;
+
 int main()
 {
     auto system = std::make_unique<THeadlessWindowSystem>();

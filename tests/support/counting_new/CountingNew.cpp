@@ -8,7 +8,7 @@ namespace {
 std::atomic<long> Allocations { 0 };
 }
 
-long AllocationsSoFar() { return Allocations.load(); }
+long vork::AllocationsSoFar() { return Allocations.load(); }
 
 void* operator new(std::size_t size)
 {
