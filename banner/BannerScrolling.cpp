@@ -1,6 +1,6 @@
 #include "banner/Banner.h"
-#include "banner/BannerCopies.h"
-#include "banner/BannerMotion.h"
+#include "banner/internal/BannerCopies.h"
+#include "banner/internal/BannerMotion.h"
 
 #include "platform/draw/Bitmap.h"
 #include "platform/draw/DisjointRectSet.h"

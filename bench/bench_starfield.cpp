@@ -6,7 +6,7 @@
 #include "platform/draw/Canvas.h"
 #include "platform/draw/Surface.h"
 #include "starfield/LightSpeed.h"
-#include "starfield/StarFlight.h"
+#include "starfield/internal/StarFlight.h"
 
 #include <benchmark/benchmark.h>
 

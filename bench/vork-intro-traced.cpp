@@ -5,7 +5,7 @@
 //   present <ns>                        a frame reached the window system
 
 #include "app/Intro.h"
-#include "platform/forms/TraceHook.h"
+#include "platform/forms/internal/TraceHook.h"
 #include "platform/system/sdl/SdlWindowSystem.h"
 #include "platform/timers/Timer.h"
 

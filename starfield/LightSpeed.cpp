@@ -5,7 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/draw/Canvas.h"
 #include "platform/timers/Timer.h"
-#include "starfield/StarFlight.h"
+#include "starfield/internal/StarFlight.h"
 
 #include <cstring>
 

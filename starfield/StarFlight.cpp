@@ -1,5 +1,5 @@
 // The arithmetic of one star's flight, in extended precision with 32-bit stores.
-#include "starfield/StarFlight.h"
+#include "starfield/internal/StarFlight.h"
 
 #include "platform/core/Random.h"
 #include "platform/draw/Canvas.h"

@@ -1,6 +1,6 @@
 #include "platform/controls/Button.h"
 
-#include "platform/controls/AccelText.h"
+#include "platform/controls/internal/AccelText.h"
 #include "platform/controls/CustomForm.h"
 #include "platform/controls/StylePainter.h"
 #include "platform/core/Input.h"

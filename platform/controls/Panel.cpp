@@ -1,6 +1,6 @@
 #include "platform/controls/Panel.h"
 
-#include "platform/controls/AccelText.h"
+#include "platform/controls/internal/AccelText.h"
 #include "platform/controls/StylePainter.h"
 #include "platform/core/PropertyList.h"
 

@@ -1,9 +1,9 @@
 #include "platform/draw/Canvas.h"
 
 #include "platform/draw/Bitmap.h"
-#include "platform/draw/LineRaster.h"
-#include "platform/draw/PixelFill.h"
-#include "platform/draw/TextRenderer.h"
+#include "platform/draw/internal/LineRaster.h"
+#include "platform/draw/internal/PixelFill.h"
+#include "platform/draw/internal/TextRenderer.h"
 
 #include <algorithm>
 #include <climits>

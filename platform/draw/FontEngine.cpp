@@ -1,4 +1,4 @@
-#include "platform/draw/FontEngine.h"
+#include "platform/draw/internal/FontEngine.h"
 
 #include "platform/core/OutOfResources.h"
 

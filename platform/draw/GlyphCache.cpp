@@ -1,4 +1,4 @@
-#include "platform/draw/GlyphCache.h"
+#include "platform/draw/internal/GlyphCache.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

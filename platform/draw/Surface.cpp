@@ -1,7 +1,7 @@
 #include "platform/draw/Surface.h"
 
 #include "platform/core/OutOfResources.h"
-#include "platform/draw/PixelFill.h"
+#include "platform/draw/internal/PixelFill.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/draw/TextRenderer.h"
+#include "platform/draw/internal/TextRenderer.h"
 
 #include "platform/draw/TextEngine.h"
 

@@ -5,8 +5,8 @@
 #include "platform/core/TemporaryChange.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/KeyState.h"
-#include "platform/forms/MessageBoxForm.h"
-#include "platform/forms/TraceHook.h"
+#include "platform/forms/internal/MessageBoxForm.h"
+#include "platform/forms/internal/TraceHook.h"
 #include "platform/system/WindowSystem.h"
 #include "platform/timers/Timer.h"
 

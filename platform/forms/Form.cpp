@@ -6,7 +6,7 @@
 #include "platform/core/TemporaryChange.h"
 #include "platform/draw/ColorNames.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/TraceHook.h"
+#include "platform/forms/internal/TraceHook.h"
 #include "platform/system/WindowSystem.h"
 
 #include <array>

@@ -1,11 +1,11 @@
-#include "platform/forms/MessageBoxForm.h"
+#include "platform/forms/internal/MessageBoxForm.h"
 
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/KeyState.h"
-#include "platform/forms/MessageBoxIcon.h"
-#include "platform/forms/MessageBoxText.h"
+#include "platform/forms/internal/MessageBoxIcon.h"
+#include "platform/forms/internal/MessageBoxText.h"
 #include "platform/system/WindowSystem.h"
 
 #include <algorithm>

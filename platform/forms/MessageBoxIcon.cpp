@@ -1,4 +1,4 @@
-#include "platform/forms/MessageBoxIcon.h"
+#include "platform/forms/internal/MessageBoxIcon.h"
 
 namespace vork {
 

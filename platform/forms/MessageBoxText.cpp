@@ -1,4 +1,4 @@
-#include "platform/forms/MessageBoxText.h"
+#include "platform/forms/internal/MessageBoxText.h"
 
 #include "platform/draw/Canvas.h"
 

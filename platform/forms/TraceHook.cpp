@@ -1,4 +1,4 @@
-#include "platform/forms/TraceHook.h"
+#include "platform/forms/internal/TraceHook.h"
 
 namespace vork {
 

@@ -1,4 +1,4 @@
-#include "platform/layout/LayoutLexer.h"
+#include "platform/layout/internal/LayoutLexer.h"
 
 #include <cstdint>
 #include <limits>

@@ -3,7 +3,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/OutOfResources.h"
 #include "platform/layout/ClassRegistry.h"
-#include "platform/layout/LayoutLexer.h"
+#include "platform/layout/internal/LayoutLexer.h"
 
 #include <exception>
 #include <typeinfo>

@@ -1,4 +1,4 @@
-#include "banner/BannerCopies.h"
+#include "banner/internal/BannerCopies.h"
 
 #include "tests/banner/DirectionPrinter.h"
 #include "tests/support/CaseName.h"

@@ -1,4 +1,4 @@
-#include "banner/BannerMotion.h"
+#include "banner/internal/BannerMotion.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The Linux text engine's font resolution: fontconfig after the table of substitutes.
 
 #include "platform/draw/Canvas.h"
-#include "platform/draw/FontEngine.h"
+#include "platform/draw/internal/FontEngine.h"
 #include "platform/draw/FontResolver.h"
 #include "tests/support/CaseName.h"
 

@@ -2,8 +2,8 @@
 // for a family the system lacks.
 
 #include "platform/draw/Canvas.h"
-#include "platform/draw/gdi/GdiFace.h"
-#include "platform/draw/gdi/GdiTextEngine.h"
+#include "platform/draw/gdi/internal/GdiFace.h"
+#include "platform/draw/gdi/internal/GdiTextEngine.h"
 #include "platform/draw/gdi/WideText.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/layout/LayoutLexer.h"
+#include "platform/layout/internal/LayoutLexer.h"
 
 #include "platform/core/Exception.h"
 #include "tests/support/CaseName.h"

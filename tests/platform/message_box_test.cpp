@@ -1,7 +1,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/forms/KeyState.h"
-#include "platform/forms/MessageBoxForm.h"
+#include "platform/forms/internal/MessageBoxForm.h"
 #include "platform/timers/Timer.h"
 #include "tests/support/HeadlessApplication.h"
 #include "tests/support/PixelGrid.h"

@@ -1,7 +1,7 @@
 // Message box text: line breaks where the text has them, and long paragraphs wrapped between words.
 
 #include "platform/draw/Canvas.h"
-#include "platform/forms/MessageBoxText.h"
+#include "platform/forms/internal/MessageBoxText.h"
 
 #include <gtest/gtest.h>
 

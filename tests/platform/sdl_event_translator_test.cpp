@@ -1,7 +1,7 @@
 // SDL's events as the application sees them: presses in pairs, the shift state each event was made
 // with, Alt+F4 without a window manager, one close per close.
 
-#include "platform/system/sdl/SdlEventTranslator.h"
+#include "platform/system/sdl/internal/SdlEventTranslator.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>

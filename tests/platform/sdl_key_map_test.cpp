@@ -1,6 +1,6 @@
 // Keys reach the application as the classic virtual-key codes, whatever SDL calls them.
 
-#include "platform/system/sdl/SdlKeyMap.h"
+#include "platform/system/sdl/internal/SdlKeyMap.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The beep's tone: the right pitch and length, and no click at either end.
 
-#include "platform/system/sdl/SdlTone.h"
+#include "platform/system/sdl/internal/SdlTone.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // expects them.
 
 #include "platform/core/Exception.h"
-#include "platform/system/sdl/SdlWindowSystem.h"
+#include "platform/system/sdl/internal/SdlWindowSystemImpl.h"
 #include "tests/support/XServer.h"
 
 #include <gtest/gtest.h>

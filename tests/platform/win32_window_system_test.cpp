@@ -1,7 +1,7 @@
 // The Win32 window system's loop and clock, which need no display (its windows are met end to end,
 // tests/windows/).
 
-#include "platform/system/win32/Win32WindowSystem.h"
+#include "platform/system/win32/internal/Win32WindowSystemImpl.h"
 
 #include "platform/draw/gdi/Win32Api.h"
 

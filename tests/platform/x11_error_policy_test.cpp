@@ -1,7 +1,7 @@
 // A request about a window that is already gone must not end the program; other errors still reach
 // the handler that was there before.
 
-#include "platform/system/sdl/X11ErrorPolicy.h"
+#include "platform/system/sdl/internal/X11ErrorPolicy.h"
 #include "tests/support/XServer.h"
 
 #include <X11/Xlib.h>

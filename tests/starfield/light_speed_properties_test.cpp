@@ -1,5 +1,9 @@
 // Tests of TLightSpeed's published properties: their order, stored rules and restoring from a layout.
-#include "starfield/LightSpd.h"
+#include "starfield/LightSpeed.h"
+#include "starfield/LightSpeedClasses.h"
+#include "starfield/LightSpeedOption.h"
+#include "starfield/LightSpeedSpeed.h"
+#include "starfield/StarRec.h"
 
 #include "platform/controls/WinControl.h"
 #include "platform/core/PropertyList.h"

@@ -6,7 +6,7 @@
 #include "platform/core/Random.h"
 #include "platform/draw/Bitmap.h"
 #include "platform/timers/Timer.h"
-#include "starfield/StarFlight.h"
+#include "starfield/internal/StarFlight.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/PixelGrid.h"
 #include "tests/support/ScriptedRandomSource.h"

@@ -1,5 +1,5 @@
 // Tests of one star's flight arithmetic: spawn square, creation draws, growth, brightening, margins, streaks.
-#include "starfield/StarFlight.h"
+#include "starfield/internal/StarFlight.h"
 
 #include "platform/draw/Bitmap.h"
 #include "tests/support/CaseName.h"

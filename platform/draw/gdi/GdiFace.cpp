@@ -1,4 +1,4 @@
-#include "platform/draw/gdi/GdiFace.h"
+#include "platform/draw/gdi/internal/GdiFace.h"
 
 #include "platform/draw/gdi/Win32Api.h"
 

@@ -1,4 +1,4 @@
-#include "platform/draw/gdi/GdiTextEngine.h"
+#include "platform/draw/gdi/internal/GdiTextEngine.h"
 
 #include "platform/draw/FontSubstitutes.h"
 #include "platform/draw/gdi/WideText.h"

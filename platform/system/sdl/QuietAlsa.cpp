@@ -1,4 +1,4 @@
-#include "platform/system/sdl/QuietAlsa.h"
+#include "platform/system/sdl/internal/QuietAlsa.h"
 
 #include <alsa/asoundlib.h>
 

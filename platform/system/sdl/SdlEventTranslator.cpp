@@ -1,6 +1,6 @@
-#include "platform/system/sdl/SdlEventTranslator.h"
+#include "platform/system/sdl/internal/SdlEventTranslator.h"
 
-#include "platform/system/sdl/SdlKeyMap.h"
+#include "platform/system/sdl/internal/SdlKeyMap.h"
 
 #include <algorithm>
 #include <optional>

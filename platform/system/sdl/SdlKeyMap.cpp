@@ -1,4 +1,4 @@
-#include "platform/system/sdl/SdlKeyMap.h"
+#include "platform/system/sdl/internal/SdlKeyMap.h"
 
 #include <SDL_mouse.h>
 

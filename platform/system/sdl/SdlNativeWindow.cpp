@@ -1,4 +1,4 @@
-#include "platform/system/sdl/SdlNativeWindow.h"
+#include "platform/system/sdl/internal/SdlNativeWindow.h"
 
 #include "platform/core/Exception.h"
 #include "platform/draw/DisjointRectSet.h"

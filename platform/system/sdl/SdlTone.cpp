@@ -1,6 +1,6 @@
-#include "platform/system/sdl/SdlTone.h"
+#include "platform/system/sdl/internal/SdlTone.h"
 
-#include "platform/system/sdl/QuietAlsa.h"
+#include "platform/system/sdl/internal/QuietAlsa.h"
 
 #include <SDL.h>
 

@@ -1,10 +1,10 @@
-#include "platform/system/sdl/SdlWindowSystem.h"
+#include "platform/system/sdl/internal/SdlWindowSystemImpl.h"
 
 #include "platform/core/Exception.h"
 #include "platform/core/OutOfResources.h"
-#include "platform/system/sdl/SdlNativeWindow.h"
-#include "platform/system/sdl/X11ConnectionLoss.h"
-#include "platform/system/sdl/X11ErrorPolicy.h"
+#include "platform/system/sdl/internal/SdlNativeWindow.h"
+#include "platform/system/sdl/internal/X11ConnectionLoss.h"
+#include "platform/system/sdl/internal/X11ErrorPolicy.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

@@ -1,4 +1,4 @@
-#include "platform/system/sdl/X11ConnectionLoss.h"
+#include "platform/system/sdl/internal/X11ConnectionLoss.h"
 
 #include <X11/Xlib.h>
 

@@ -1,4 +1,4 @@
-#include "platform/system/sdl/X11ErrorPolicy.h"
+#include "platform/system/sdl/internal/X11ErrorPolicy.h"
 
 #include <X11/Xlib.h>
 

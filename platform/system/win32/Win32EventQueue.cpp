@@ -1,4 +1,4 @@
-#include "platform/system/win32/Win32EventQueue.h"
+#include "platform/system/win32/internal/Win32EventQueue.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/system/win32/Win32NativeWindow.h"
+#include "platform/system/win32/internal/Win32NativeWindow.h"
 
 #include "platform/core/Exception.h"
 #include "platform/draw/gdi/WideText.h"

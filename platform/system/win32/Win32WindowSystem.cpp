@@ -1,7 +1,7 @@
-#include "platform/system/win32/Win32WindowSystem.h"
+#include "platform/system/win32/internal/Win32WindowSystemImpl.h"
 
 #include "platform/core/Exception.h"
-#include "platform/system/win32/Win32NativeWindow.h"
+#include "platform/system/win32/internal/Win32NativeWindow.h"
 
 #include "platform/draw/gdi/Win32Api.h"
 #include <mmsystem.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/draw/TextEngine.h"
-#include "platform/draw/gdi/GdiFace.h"
+#include "platform/draw/gdi/internal/GdiFace.h"
 
 #include <map>
 #include <memory>

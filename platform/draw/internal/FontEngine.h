@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/draw/FontResolver.h"
-#include "platform/draw/GlyphCache.h"
+#include "platform/draw/internal/GlyphCache.h"
 #include "platform/draw/TextEngine.h"
 
 namespace vork {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/layout/LayoutToken.h"
+#include "platform/layout/internal/LayoutToken.h"
 
 #include <cstddef>
 #include <string_view>

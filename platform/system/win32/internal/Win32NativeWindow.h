@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/system/WindowSystem.h"
-#include "platform/system/win32/Win32EventQueue.h"
+#include "platform/system/win32/internal/Win32EventQueue.h"
 
 #include <cstdint>
 #include <memory>
