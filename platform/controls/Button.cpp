@@ -1,8 +1,8 @@
 #include "platform/controls/Button.h"
 
-#include "platform/controls/internal/AccelText.h"
 #include "platform/controls/CustomForm.h"
 #include "platform/controls/StylePainter.h"
+#include "platform/controls/internal/AccelText.h"
 #include "platform/core/Input.h"
 #include "platform/core/PropertyList.h"
 

@@ -1,7 +1,7 @@
 #include "platform/controls/Panel.h"
 
-#include "platform/controls/internal/AccelText.h"
 #include "platform/controls/StylePainter.h"
+#include "platform/controls/internal/AccelText.h"
 #include "platform/core/PropertyList.h"
 
 #include <array>

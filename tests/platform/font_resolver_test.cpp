@@ -1,8 +1,8 @@
 // The Linux text engine's font resolution: fontconfig after the table of substitutes.
 
 #include "platform/draw/Canvas.h"
-#include "platform/draw/internal/FontEngine.h"
 #include "platform/draw/FontResolver.h"
+#include "platform/draw/internal/FontEngine.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // for a family the system lacks.
 
 #include "platform/draw/Canvas.h"
+#include "platform/draw/gdi/WideText.h"
 #include "platform/draw/gdi/internal/GdiFace.h"
 #include "platform/draw/gdi/internal/GdiTextEngine.h"
-#include "platform/draw/gdi/WideText.h"
 
 #include <gtest/gtest.h>
 

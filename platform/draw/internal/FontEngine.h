@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/draw/FontResolver.h"
-#include "platform/draw/internal/GlyphCache.h"
 #include "platform/draw/TextEngine.h"
+#include "platform/draw/internal/GlyphCache.h"
 
 namespace vork {
 

@@ -80,5 +80,4 @@ private:
     std::uint64_t FStartNanoseconds { 0 };
 };
 
-
 } // namespace vork

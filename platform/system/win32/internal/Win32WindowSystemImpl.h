@@ -43,5 +43,4 @@ private:
     int FNextWindowId { 1 };
 };
 
-
 } // namespace vork
