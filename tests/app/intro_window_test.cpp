@@ -4,7 +4,7 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/IntroMotion.h"
 #include "tests/support/IntroWaysOut.h"
-#include "tests/support/PixelGrid.h"
+#include "platform/testing/PixelGrid.h"
 #include "tests/support/XServer.h"
 
 #include "platform/draw/Color.h"

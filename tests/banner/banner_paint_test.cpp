@@ -6,7 +6,7 @@
 #include "platform/draw/Canvas.h"
 #include "platform/draw/Surface.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/PixelGrid.h"
+#include "platform/testing/PixelGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "platform/core/PropertyList.h"
 #include "platform/draw/Bitmap.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/PixelGrid.h"
+#include "platform/testing/PixelGrid.h"
 
 #include <gtest/gtest.h>
 

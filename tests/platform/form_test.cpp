@@ -3,7 +3,7 @@
 #include "platform/core/Exception.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/KeyState.h"
-#include "tests/support/HeadlessApplication.h"
+#include "platform/testing/HeadlessApplication.h"
 #include "tests/support/SolidBlock.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "platform/forms/KeyState.h"
 #include "platform/forms/internal/MessageBoxForm.h"
 #include "platform/timers/Timer.h"
-#include "tests/support/HeadlessApplication.h"
-#include "tests/support/PixelGrid.h"
+#include "platform/testing/HeadlessApplication.h"
+#include "platform/testing/PixelGrid.h"
 
 #include <gtest/gtest.h>
 

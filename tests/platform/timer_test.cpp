@@ -2,7 +2,7 @@
 #include "platform/core/TemporaryChange.h"
 #include "platform/forms/KeyState.h"
 #include "platform/timers/Timer.h"
-#include "tests/support/HeadlessApplication.h"
+#include "platform/testing/HeadlessApplication.h"
 
 #include <gtest/gtest.h>
 

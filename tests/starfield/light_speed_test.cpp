@@ -8,7 +8,7 @@
 #include "platform/timers/Timer.h"
 #include "starfield/internal/StarFlight.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/PixelGrid.h"
+#include "platform/testing/PixelGrid.h"
 #include "tests/support/ScriptedRandomSource.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "platform/draw/Bitmap.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/PixelGrid.h"
+#include "platform/testing/PixelGrid.h"
 #include "tests/support/ScriptedRandomSource.h"
 
 #include <gtest/gtest.h>
