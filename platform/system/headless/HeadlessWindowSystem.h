@@ -51,7 +51,9 @@ public:
     void RequestClose(int windowId);
     // Gives the window a new client size and posts Resized.
     void Resize(int windowId, int width, int height);
-    void Expose(int windowId);
+    // Posts Exposed: the window's contents are to be painted again. (Not "Expose": X11 defines that as
+    // a macro.)
+    void ExposeWindow(int windowId);
 
     // The windows that exist now (shown or not).
     [[nodiscard]] THeadlessWindow* FindWindow(int windowId) const;
