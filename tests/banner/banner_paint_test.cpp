@@ -5,8 +5,8 @@
 #include "platform/draw/Bitmap.h"
 #include "platform/draw/Canvas.h"
 #include "platform/draw/Surface.h"
-#include "tests/support/CaseName.h"
 #include "platform/testing/PixelGrid.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "banner/Banner.h"
 #include "banner/BannerClasses.h"
-#include "tests/support/CaseName.h"
 #include "platform/testing/HeadlessApplication.h"
+#include "tests/support/CaseName.h"
 
 #include "platform/draw/Bitmap.h"
 #include "platform/forms/Form.h"

@@ -1,7 +1,7 @@
 #include "platform/controls/Control.h"
 #include "platform/draw/Bitmap.h"
-#include "tests/support/CaseName.h"
 #include "platform/testing/PixelGrid.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/draw/Bitmap.h"
-#include "tests/support/CaseName.h"
 #include "platform/testing/PixelGrid.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 

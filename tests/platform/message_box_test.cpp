@@ -2,9 +2,9 @@
 #include "platform/controls/Label.h"
 #include "platform/forms/KeyState.h"
 #include "platform/forms/internal/MessageBoxForm.h"
-#include "platform/timers/Timer.h"
 #include "platform/testing/HeadlessApplication.h"
 #include "platform/testing/PixelGrid.h"
+#include "platform/timers/Timer.h"
 
 #include <gtest/gtest.h>
 
