@@ -375,10 +375,6 @@ void TForm::HandleKeyDown(int key, TShiftState shift)
 {
     bool alt = shift.Contains(ssAlt);
     bool ctrl = shift.Contains(ssCtrl);
-    if (key == VK_F4 && alt) {
-        Close();
-        return;
-    }
     if (key == VK_TAB && !alt && !ctrl) {
         SelectNext(!shift.Contains(ssShift));
         return;

@@ -73,6 +73,10 @@ void THeadlessWindowSystem::MouseMove(int windowId, int x, int y, TShiftState sh
 void THeadlessWindowSystem::KeyDown(int windowId, int key, TShiftState shift)
 {
     Post({ .Kind = TWindowEventKind::KeyDown, .WindowId = windowId, .Key = key, .Shift = shift });
+    // Alt+F4 asks to close the window, as a desktop's window manager (or the SDL backend without
+    // one) does; the form itself never looks at the key.
+    if (key == VK_F4 && shift.Contains(ssAlt) && !shift.Contains(ssCtrl))
+        RequestClose(windowId);
 }
 
 void THeadlessWindowSystem::KeyUp(int windowId, int key, TShiftState shift)
