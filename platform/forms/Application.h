@@ -122,7 +122,6 @@ private:
     void DispatchEvent(TWindowEvent const& event);
     void DeliverEvents(std::optional<std::uint64_t> deadline);
     void DeliverDueTimers();
-    void RecordShiftState(TWindowEvent const& event);
     [[nodiscard]] TForm* FindForm(int windowId) const;
     [[nodiscard]] bool AcceptsInput(TForm const* form) const;
     void ShowError(std::string const& message);

@@ -45,6 +45,8 @@ public:
     void MouseDown(int windowId, int x, int y, TShiftState shift = {}, int clicks = 1, TMouseButton button = mbLeft);
     void MouseUp(int windowId, int x, int y, TShiftState shift = {}, TMouseButton button = mbLeft);
     void MouseMove(int windowId, int x, int y, TShiftState shift = {});
+    // A key with the modifiers held (a modifier's own key counts as held after its press, released
+    // after its release); Alt+F4 also asks to close the window, as a desktop does.
     void KeyDown(int windowId, int key, TShiftState shift = {});
     void KeyUp(int windowId, int key, TShiftState shift = {});
     void RequestClose(int windowId);
