@@ -17,8 +17,8 @@ using enum TMouseButton;
 
 // Virtual-key codes, the classic platform's values. The key of a letter or a digit is its upper-case
 // ASCII code ('A'..'Z', '0'..'9'), whatever the Shift state; every other key has a name here.
-// <windows.h> defines the same codes, of the same values, as macros: included before this header,
-// its macros stand in for these.
+// <windows.h> defines the same names with the same values as macros, all at once: a program that
+// included it first reads these through its macros.
 #ifndef VK_BACK
 inline constexpr int VK_BACK = 0x08;
 inline constexpr int VK_TAB = 0x09;

@@ -2,8 +2,6 @@
 
 #include "platform/core/Export.h"
 
-#include <string>
-
 namespace VORK_API vork {
 
 // A place in a stored layout's text: line and column, both counted from 1. Columns count bytes,
@@ -13,11 +11,5 @@ struct TLayoutPosition {
     int Column { 1 };
     bool operator==(TLayoutPosition const&) const = default;
 };
-
-// "line 12, column 9: what" — the form of every message the layout reader raises.
-[[nodiscard]] std::string LayoutErrorMessage(TLayoutPosition position, std::string const& what);
-
-// Throws ELayoutError (an Exception whose message is LayoutErrorMessage(position, what)).
-[[noreturn]] void ThrowLayoutError(TLayoutPosition position, std::string const& what);
 
 } // namespace vork

@@ -1,6 +1,6 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
-#include "platform/forms/KeyState.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/internal/MessageBoxForm.h"
 #include "platform/testing/HeadlessApplication.h"
 #include "platform/testing/PixelGrid.h"

@@ -1,8 +1,10 @@
 // SDL's events as the application sees them: presses in pairs, the shift state each event was made
 // with, Alt+F4 without a window manager, one close per close.
 
+#include "platform/forms/Form.h"
 #include "platform/system/sdl/internal/SdlEventTranslator.h"
 #include "tests/support/CaseName.h"
+#include "platform/testing/HeadlessApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -202,6 +204,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, SdlEventTranslatorClose,
             "Ctrl+Alt+F4 is the console switch", { Key(true, SDLK_F4, KMOD_LALT | KMOD_LCTRL) }, { K::KeyDown } },
         TCloseCase { "Alt+F3", { Key(true, SDLK_F3, KMOD_LALT) }, { K::KeyDown } }),
     NameOfCase);
+
+// The translator's key and close request reach a form as one close: the form asks OnCloseQuery once.
+TEST(SdlEventTranslator, AltF4AsksTheFormOnce)
+{
+    THeadlessApplication app;
+    TForm* form = app.Application().CreateForm<TForm>();
+    app.Show(*form);
+    int queries = 0;
+    form->OnCloseQuery = [&](TObject*, bool& canClose) {
+        ++queries;
+        canClose = false;
+    };
+    auto events = TranslateAll({ Key(true, SDLK_LALT, KMOD_LALT), Key(true, SDLK_F4, KMOD_LALT),
+        Key(false, SDLK_F4, KMOD_LALT), Key(false, SDLK_LALT, KMOD_NONE) });
+    ASSERT_EQ(app.System().Windows().size(), 1U);
+    int const window = app.System().Windows().front()->Id();
+    for (TWindowEvent event : events) {
+        event.WindowId = window;
+        app.System().Post(event);
+    }
+    app.ProcessMessages();
+    EXPECT_EQ(queries, 1);
+    EXPECT_TRUE(form->WindowShown());
+}
 
 TEST(SdlEventTranslator, ShownAndExposedTogetherRepaintOnce)
 {
