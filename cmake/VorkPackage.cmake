@@ -55,15 +55,15 @@ function(vork_package_library target)
   endforeach()
 endfunction()
 
-# The shared library libvork-controls (Vork::controls): every packaged static library of this
-# platform's system, whole, in one shared object: the floors, both controls, the SDL and the
-# in-memory window systems and the testing kit. One library, so that one SONAME names it and a
-# program links one name; what it exports is what the installed headers declare.
+# The shared library libvork-controls (Vork::controls): every packaged static library, whole, in one
+# shared object: the floors, both controls, the SDL and the in-memory window systems and the testing
+# kit. One library, so that one SONAME names it (and the Debian package after it) and a program
+# links one name; what it exports is what the installed headers declare.
 function(vork_shared_library)
   get_property(archives GLOBAL PROPERTY VORK_PACKAGED_ARCHIVES)
-  add_library(controls SHARED ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
-  add_library(Vork::controls ALIAS controls)
-  set_target_properties(controls PROPERTIES OUTPUT_NAME vork-controls EXPORT_NAME controls
+  add_library(vork_controls SHARED ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  add_library(Vork::controls ALIAS vork_controls)
+  set_target_properties(vork_controls PROPERTIES OUTPUT_NAME vork-controls EXPORT_NAME controls
     VERSION ${PROJECT_VERSION} SOVERSION ${VORK_ABI_VERSION})
   # Each archive whole (a program may call what no other object of the library does), then the same
   # archives linked as usual for their own dependencies (SDL2, FreeType ...), which add no object twice.
@@ -71,20 +71,20 @@ function(vork_shared_library)
   foreach(archive ${archives})
     list(APPEND whole $<TARGET_FILE:${archive}>)
   endforeach()
-  target_link_libraries(controls PRIVATE -Wl,--whole-archive ${whole} -Wl,--no-whole-archive ${archives})
+  target_link_libraries(vork_controls PRIVATE -Wl,--whole-archive ${whole} -Wl,--no-whole-archive ${archives})
   # Every symbol the objects use is found at the library's own link, not left to the program's.
-  target_link_options(controls PRIVATE -Wl,--no-undefined)
-  target_compile_features(controls INTERFACE cxx_std_20)
+  target_link_options(vork_controls PRIVATE -Wl,--no-undefined)
+  target_compile_features(vork_controls INTERFACE cxx_std_20)
   foreach(archive ${archives})
-    target_include_directories(controls INTERFACE $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/floors/${archive}>)
+    target_include_directories(vork_controls INTERFACE $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/floors/${archive}>)
   endforeach()
-  target_include_directories(controls INTERFACE $<INSTALL_INTERFACE:${VORK_INSTALL_INCLUDEDIR}>)
+  target_include_directories(vork_controls INTERFACE $<INSTALL_INTERFACE:${VORK_INSTALL_INCLUDEDIR}>)
   if(NOT VORK_INSTALL)
     # A subproject builds it only when a target of its own links it.
-    set_target_properties(controls PROPERTIES EXCLUDE_FROM_ALL ON)
+    set_target_properties(vork_controls PROPERTIES EXCLUDE_FROM_ALL ON)
     return()
   endif()
-  install(TARGETS controls EXPORT VorkControlsTargets
+  install(TARGETS vork_controls EXPORT VorkControlsTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT lib NAMELINK_COMPONENT dev)
 
   # The static libraries lose their debug information when the install strips (cmake --install
