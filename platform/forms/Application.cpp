@@ -4,7 +4,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/TemporaryChange.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/KeyState.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/internal/MessageBoxForm.h"
 #include "platform/forms/internal/TraceHook.h"
 #include "platform/system/WindowSystem.h"

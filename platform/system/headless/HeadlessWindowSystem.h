@@ -7,6 +7,7 @@
 // beeps and message boxes that were asked for. Does not implement: screens, window positions
 // beyond what was asked, real time.
 
+#include "platform/core/TemporaryChange.h"
 #include "platform/system/WindowSystem.h"
 
 #include <deque>
@@ -38,6 +39,12 @@ public:
     // Lets WaitEvent move the clock up to `target` (nothing: it never moves by itself).
     void SetRunTarget(std::optional<std::uint64_t> target) { FRunTarget = target; }
     [[nodiscard]] std::optional<std::uint64_t> RunTarget() const { return FRunTarget; }
+    // The run target for the length of a scope; the earlier one comes back when it ends.
+    //     auto running = system.ScopedRunTarget(system.NowMilliseconds() + 250);
+    [[nodiscard]] TTemporaryChange<std::optional<std::uint64_t>> ScopedRunTarget(std::optional<std::uint64_t> target)
+    {
+        return { FRunTarget, target };
+    }
 
     // Event injection; events are delivered in the order posted.
     void Post(TWindowEvent const& event) { FEvents.push_back(event); }
