@@ -43,8 +43,8 @@ inline constexpr std::uint64_t MaxCaptureMs = 10ull * 60 * 1000;
 
 // Reads the arguments after the program name. Throws Exception with one line naming the fault: an
 // unknown option, a missing or malformed value, a negative or out-of-range time, a scale outside
-// 1 to MaxCaptureScale, --seconds with --at, an option given twice, no output file, an output whose extension does not match (.png with --at,
-// .gif without).
+// 1 to MaxCaptureScale, --seconds with --at, an option given twice, no output file, an output whose extension does not
+// match (.png with --at, .gif without).
 [[nodiscard]] TCaptureOptions ParseCaptureOptions(std::vector<std::string_view> const& arguments);
 
 // The usage text printed by --help.

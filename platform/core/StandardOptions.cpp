@@ -22,8 +22,8 @@ bool LooksLikeOption(std::string_view argument) { return argument.size() > 1 && 
 
 } // namespace
 
-std::optional<int> AnswerStandardOptions(TProgramUsage const& program, std::vector<std::string_view> const& arguments,
-    std::ostream& out, std::ostream& err)
+std::optional<int> AnswerStandardOptions(
+    TProgramUsage const& program, std::vector<std::string_view> const& arguments, std::ostream& out, std::ostream& err)
 {
     // A request for help wins over anything else on the line: "prog --bogus --help" still helps.
     for (std::string_view argument : arguments)

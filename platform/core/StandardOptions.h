@@ -22,8 +22,8 @@ struct TProgramUsage {
     std::string_view Usage;
     std::vector<std::string_view> OwnOptions {};
 };
-[[nodiscard]] std::optional<int> AnswerStandardOptions(TProgramUsage const& program,
-    std::vector<std::string_view> const& arguments, std::ostream& out, std::ostream& err);
+[[nodiscard]] std::optional<int> AnswerStandardOptions(
+    TProgramUsage const& program, std::vector<std::string_view> const& arguments, std::ostream& out, std::ostream& err);
 
 // The same on the process's own command line (argv[0] is the program and is skipped), on
 // standard output and standard error.

@@ -73,8 +73,9 @@ namespace {
 // What the window manager was told of a window and what it allows on it (xprop).
 std::string WindowManagerView(TXServer const& server, TXWindowId window)
 {
-    return server.RunTool("xprop", { "-id", std::to_string(window), "_NET_WM_WINDOW_TYPE", "WM_TRANSIENT_FOR",
-                                        "_NET_WM_ALLOWED_ACTIONS", "_MOTIF_WM_HINTS" });
+    return server.RunTool("xprop",
+        { "-id", std::to_string(window), "_NET_WM_WINDOW_TYPE", "WM_TRANSIENT_FOR", "_NET_WM_ALLOWED_ACTIONS",
+            "_MOTIF_WM_HINTS" });
 }
 
 // Openbox keeps a minimise box on every window whatever the hints say (its own choice); what the

@@ -18,7 +18,9 @@ struct TAnswerCase {
     std::string Err;
 };
 
-TProgramUsage const Viewer { .Name = "vork-viewer", .Usage = "usage: vork-viewer [--watch] FILE\n", .OwnOptions = { "--watch" } };
+TProgramUsage const Viewer {
+    .Name = "vork-viewer", .Usage = "usage: vork-viewer [--watch] FILE\n", .OwnOptions = { "--watch" }
+};
 
 std::vector<TAnswerCase> const AnswerCases {
     { "HelpPrintsTheUsage", { "--help" }, 0, "usage: vork-viewer [--watch] FILE\n", "" },
@@ -46,5 +48,5 @@ TEST_P(StandardOptions, Answers)
     EXPECT_EQ(err.str(), GetParam().Err);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StandardOptions, ::testing::ValuesIn(AnswerCases),
-    [](auto const& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StandardOptions, ::testing::ValuesIn(AnswerCases), [](auto const& info) { return info.param.Name; });

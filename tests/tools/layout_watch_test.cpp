@@ -106,8 +106,8 @@ protected:
 TEST_F(LayoutWatch, ASaveShowsAtOnceABrokenSaveKeepsTheWindowAndNamesItsFaultTheNextGoodSaveComesBack)
 {
     Save(FFile, Layout("Watched one", "clBlue"));
-    TChildProcess& viewer
-        = FServer->Start(VORK_LAYOUT_VIEW_PATH, { "--watch", FFile.string() }, {}, false, /*captureErrors=*/true);
+    TChildProcess& viewer = FServer->Start(
+        VORK_LAYOUT_VIEW_PATH, { "--watch", FFile.string() }, {}, false, /*captureErrors=*/true);
     TSurface const first = WaitForWindow("Watched one", 10, 10, Blue, std::chrono::steady_clock::now(), "1-first");
     ASSERT_EQ(first.Width(), 360);
 
@@ -148,8 +148,8 @@ TEST_F(LayoutWatch, AFileThatNeverReadShowsItsFaultUntilItDoes)
 {
     Save(FFile, "object Watched: TForm\n  Caption = \n");
     FServer->Start(VORK_LAYOUT_VIEW_PATH, { "--watch", FFile.string() }, {}, false, /*captureErrors=*/true);
-    WaitForWindow("Watched.layout \\(does not read yet\\)", 10, 4, FaultBar, std::chrono::steady_clock::now(),
-        "5-never-read");
+    WaitForWindow(
+        "Watched.layout \\(does not read yet\\)", 10, 4, FaultBar, std::chrono::steady_clock::now(), "5-never-read");
     Save(FFile, Layout("Watched at last", "clGreen"));
     WaitForWindow("Watched at last", 10, 4, Green, std::chrono::steady_clock::now(), "6-read-at-last");
 }

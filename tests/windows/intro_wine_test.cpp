@@ -265,8 +265,8 @@ TEST_F(WineIntro, MinimisedAndShownAgainTheStarsFlyOn)
 TEST_F(WineIntro, ACopyInAnotherFolderStartsAndShowsItsIcon)
 {
     SKIP_WITHOUT_XVFB();
-    std::filesystem::path const folder
-        = std::filesystem::path(testing::TempDir()) / ("copied-intro-" + std::to_string(getpid()));
+    std::filesystem::path const folder = std::filesystem::path(testing::TempDir())
+        / ("copied-intro-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     std::filesystem::path const copy = folder / "vork-intro.exe";
     std::filesystem::copy_file(VORK_WINDOWS_INTRO_PATH, copy, std::filesystem::copy_options::overwrite_existing);

@@ -24,8 +24,8 @@ public:
                     FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_SIZE);
                 if (handle == INVALID_HANDLE_VALUE) {
                     Close();
-                    throw Exception(folder.string() + ": cannot watch: "
-                        + std::system_category().message(static_cast<int>(GetLastError())));
+                    throw Exception(folder.string()
+                        + ": cannot watch: " + std::system_category().message(static_cast<int>(GetLastError())));
                 }
                 FFolders[folder] = handle;
             }
