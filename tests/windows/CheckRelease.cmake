@@ -17,11 +17,11 @@ if(sections MATCHES "\\.debug_")
   message(FATAL_ERROR "${PROGRAM} still holds debug sections")
 endif()
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE report)
-# objdump lists the resource directory by type: 3 the icons, 14 the icon group, 16 the version.
-foreach(type "Type: 3" "Type: 14" "Type: 16")
-  string(FIND "${report}" "${type}" found)
-  if(found EQUAL -1)
-    message(FATAL_ERROR "${PROGRAM} has no resource of ${type} (3 icon, 14 icon group, 16 version)")
+# objdump lists the resource directory's types as its first level of entries (three spaces in):
+# 0x3 the icons, 0xe the icon group Explorer shows, 0x10 the version.
+foreach(type 000003 00000e 000010)
+  if(NOT report MATCHES "\n[0-9a-f]+   Entry: ID: 0x${type},")
+    message(FATAL_ERROR "${PROGRAM} has no resource of type 0x${type} (0x3 icon, 0xe icon group, 0x10 version)")
   endif()
 endforeach()
 # The version block's strings are UTF-16: the version reads as its characters with zeros between.

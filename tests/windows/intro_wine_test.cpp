@@ -3,6 +3,7 @@
 
 #include "tests/support/IntroMotion.h"
 #include "tests/support/IntroWaysOut.h"
+#include "tests/support/PngImage.h"
 #include "tests/support/XServer.h"
 
 #include "platform/draw/Color.h"
@@ -278,5 +279,6 @@ TEST_F(WineIntro, ACopyInAnotherFolderStartsAndShowsItsIcon)
     // The icon's first picture: its width and height, then its pixels.
     EXPECT_NE(icon.find("_NET_WM_ICON(CARDINAL) = "), std::string::npos) << icon.substr(0, 200);
     EXPECT_GT(icon.size(), 1000u) << "an icon of some pixels: " << icon.substr(0, 200);
+    WritePngFile(testing::TempDir() + "wine-copied-intro.png", FServer->Screenshot());
     std::filesystem::remove_all(folder);
 }
