@@ -16,7 +16,7 @@ namespace vork::layoutview {
 class TFileWatch {
 public:
     // Throws Exception "FOLDER: cannot watch: REASON" when a folder cannot be watched.
-    explicit TFileWatch(std::vector<std::filesystem::path> files);
+    explicit TFileWatch(std::vector<std::filesystem::path> const& files);
     ~TFileWatch();
     TFileWatch(TFileWatch const&) = delete;
     TFileWatch& operator=(TFileWatch const&) = delete;

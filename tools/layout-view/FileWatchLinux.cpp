@@ -63,7 +63,7 @@ private:
     std::map<int, std::set<std::string>> FNames;
 };
 
-TFileWatch::TFileWatch(std::vector<std::filesystem::path> files)
+TFileWatch::TFileWatch(std::vector<std::filesystem::path> const& files)
     : FSystem(std::make_unique<TSystemWatch>(files))
 {
 }

@@ -76,7 +76,7 @@ private:
     std::map<std::filesystem::path, TStamp> FStamps;
 };
 
-TFileWatch::TFileWatch(std::vector<std::filesystem::path> files)
+TFileWatch::TFileWatch(std::vector<std::filesystem::path> const& files)
     : FSystem(std::make_unique<TSystemWatch>(files))
 {
 }
