@@ -76,7 +76,8 @@ TEST_F(FileWatchTest, AFolderThatDoesNotExistIsNamed)
         TFileWatch watch({ FFolder / "nowhere" / "Form.layout" });
         FAIL() << "watched a folder that does not exist";
     } catch (std::exception const& error) {
-        EXPECT_EQ(std::string(error.what()), (FFolder / "nowhere").string() + ": cannot watch: No such file or directory");
+        EXPECT_EQ(
+            std::string(error.what()), (FFolder / "nowhere").string() + ": cannot watch: No such file or directory");
     }
 }
 
