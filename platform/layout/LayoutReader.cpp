@@ -132,6 +132,10 @@ private:
     TLayoutContext const& FContext;
     TComponent* FRoot { nullptr };
     std::vector<TComponent*> FCreated;
+    // The published properties of the component whose properties are being read: listed once for
+    // its whole block rather than once per property line (a class lists the same properties
+    // whatever its state).
+    TPropertyList FTargetProperties;
 };
 
 THeader TLayoutReader::ReadHeader()
@@ -222,6 +226,8 @@ TComponent* TLayoutReader::Create(THeader const& header)
 
 void TLayoutReader::ReadProperties(TComponent& target)
 {
+    FTargetProperties = {};
+    target.DefineProperties(FTargetProperties);
     while (IsName(Current()))
         ReadProperty(target);
 }
@@ -261,9 +267,10 @@ TResolvedProperty TLayoutReader::Resolve(TPersistent& target, std::vector<TNameP
     for (std::size_t i = 0; i < path.size(); ++i) {
         auto const& part = path[i];
         resolved.FullName += (i ? "." : "") + part.Name;
-        TPropertyList list;
-        resolved.Object->DefineProperties(list);
-        auto const* property = list.Find(part.Name);
+        TPropertyList innerProperties;
+        if (i != 0)
+            resolved.Object->DefineProperties(innerProperties);
+        auto const* property = (i == 0 ? FTargetProperties : innerProperties).Find(part.Name);
         if (!property)
             ThrowLayoutError(part.Position, "unknown property '" + resolved.FullName + "'");
         bool last = i + 1 == path.size();
