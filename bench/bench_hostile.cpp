@@ -76,6 +76,7 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("HostileLayout/" + layout.Name).c_str(), Open, &layout)
             ->Iterations(1)
             ->Repetitions(3)
+            ->ReportAggregatesOnly(true)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
