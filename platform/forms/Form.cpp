@@ -95,7 +95,7 @@ TForm::~TForm()
     DestroyComponents();
     FActiveControl = nullptr;
     FCapture = nullptr;
-    SetFrameBuffer(nullptr);
+    DropFrameBuffer();
     FWindow.reset();
     if (FApplication)
         FApplication->RemoveForm({}, this);
