@@ -82,8 +82,9 @@ TTimer* TTimerQueue::TakeDue(std::uint64_t now)
 {
     if (FSchedule.empty() || FSchedule.begin()->Due > now)
         return nullptr;
-    TSlot slot = *FSchedule.begin();
-    FSchedule.erase(FSchedule.begin());
+    // The slot moves to its next due time in its own node: a running timer's tick allocates nothing.
+    auto node = FSchedule.extract(FSchedule.begin());
+    TSlot& slot = node.value();
     TEntry& entry = FEntries.at(slot.Timer);
     std::uint64_t next = slot.Due + entry.Interval;
     // Late by a whole interval or more: one tick now, and the schedule starts again from now.
@@ -91,8 +92,9 @@ TTimer* TTimerQueue::TakeDue(std::uint64_t now)
         next = now + entry.Interval;
     entry.Due = next;
     slot.Due = next;
-    FSchedule.insert(slot);
-    return slot.Timer;
+    TTimer* const timer = slot.Timer;
+    FSchedule.insert(std::move(node));
+    return timer;
 }
 
 } // namespace vork

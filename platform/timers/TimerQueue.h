@@ -2,9 +2,9 @@
 
 #include "platform/core/Export.h"
 
+#include <compare>
 #include <cstdint>
 #include <functional>
-#include <compare>
 #include <optional>
 #include <set>
 #include <unordered_map>
