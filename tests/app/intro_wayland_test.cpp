@@ -201,7 +201,8 @@ TEST_F(IntroOnWayland, LosingTheCompositorEndsItWithinASecondWithOneLine)
     auto const status = FIntro->WaitForExit(1s);
     ASSERT_TRUE(status) << "still running a second after weston went";
     EXPECT_EQ(*status, 1);
-    EXPECT_EQ(FIntro->Errors(), "vork-intro: lost the connection to the Wayland display " + FWeston->SocketName() + "\n");
+    EXPECT_EQ(
+        FIntro->Errors(), "vork-intro: lost the connection to the Wayland display " + FWeston->SocketName() + "\n");
 }
 
 // weston's headless backend has an output and no seat: the intro runs on it, no input ever comes.

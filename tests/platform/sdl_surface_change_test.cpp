@@ -5,6 +5,7 @@
 
 #include "platform/system/sdl/internal/SdlNativeWindow.h"
 #include "platform/system/sdl/internal/SdlWindowSystemImpl.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/XServer.h"
 
 #include <SDL.h>
@@ -38,33 +39,6 @@ void ExpectViewOfTheCurrentSurface(TSdlNativeWindow& window, TSurface const& buf
     EXPECT_EQ(buffer.Scanline(0), screen->pixels) << "the frame buffer still shows the freed surface";
 }
 
-class ScopedVariable {
-public:
-    ScopedVariable(char const* name, std::optional<std::string> const& value)
-        : FName(name)
-    {
-        if (char const* old = std::getenv(name))
-            FSaved = old;
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedVariable()
-    {
-        if (FSaved)
-            setenv(FName.c_str(), FSaved->c_str(), 1);
-        else
-            unsetenv(FName.c_str());
-    }
-    ScopedVariable(ScopedVariable const&) = delete;
-    ScopedVariable& operator=(ScopedVariable const&) = delete;
-
-private:
-    std::string FName;
-    std::optional<std::string> FSaved;
-};
-
 TWindowParams Params(int width, int height)
 {
     TWindowParams params;
@@ -80,8 +54,8 @@ TWindowParams Params(int width, int height)
 // the way a compositor that resizes the window does: no server needed.
 TEST(SdlSurfaceChange, PresentBetweenAResizeAndTheNextFrameBufferTakesTheNewSurface)
 {
-    ScopedVariable const driver("SDL_VIDEODRIVER", "dummy");
-    ScopedVariable const scale("VORK_SCALE", "1");
+    TScopedVariable const driver("SDL_VIDEODRIVER", "dummy");
+    TScopedVariable const scale("VORK_SCALE", "1");
     TSdlWindowSystem system;
     auto window = system.CreateNativeWindow(Params(40, 30));
     auto& sdl = dynamic_cast<TSdlNativeWindow&>(*window);
@@ -109,8 +83,8 @@ TEST(SdlSurfaceChange, WindowManagersResizeBeforeThePresentIsSurvivedAndTheNextF
     SKIP_WITHOUT_XVFB();
     TXServer server({ .WindowManager = true });
     server.ExportDisplay();
-    ScopedVariable const driver("SDL_VIDEODRIVER", std::nullopt);
-    ScopedVariable const scale("VORK_SCALE", "1");
+    TScopedVariable const driver("SDL_VIDEODRIVER", std::nullopt);
+    TScopedVariable const scale("VORK_SCALE", "1");
     TSdlWindowSystem system;
     auto window = system.CreateNativeWindow(Params(60, 40));
     auto& sdl = dynamic_cast<TSdlNativeWindow&>(*window);

@@ -113,8 +113,8 @@ TSurface TWestonServer::Screenshot() const
     std::filesystem::remove_all(folder);
     std::filesystem::create_directory(folder);
     auto environment = Environment();
-    TCommandResult const result
-        = TChildProcess::Run("sh", { "-c", "cd '" + folder + "' && exec weston-screenshooter" }, environment);
+    TCommandResult const result = TChildProcess::Run(
+        "sh", { "-c", "cd '" + folder + "' && exec weston-screenshooter" }, environment);
     if (result.ExitStatus != 0)
         throw std::runtime_error("weston-screenshooter failed with status " + std::to_string(result.ExitStatus));
     auto const file = FileStartingWith(folder, "wayland-screenshot");

@@ -59,8 +59,8 @@ TWaylandDisplay::TWaylandDisplay(std::string const& name)
 {
     FDisplay = wl_display_connect(FName.c_str());
     if (!FDisplay)
-        throw Exception("cannot open the Wayland display " + FName + ": no compositor answers ("
-            + std::strerror(errno) + ")");
+        throw Exception(
+            "cannot open the Wayland display " + FName + ": no compositor answers (" + std::strerror(errno) + ")");
     FRegistry = wl_display_get_registry(FDisplay);
     wl_registry_add_listener(FRegistry, &RegistryListener, this);
     if (wl_display_roundtrip(FDisplay) < 0) {
@@ -69,8 +69,8 @@ TWaylandDisplay::TWaylandDisplay(std::string const& name)
     }
     if (!FCompositor || !FShm || !FWmBase) {
         wl_display_disconnect(FDisplay);
-        throw Exception("cannot open the Wayland display " + FName
-            + ": the compositor lacks wl_compositor, wl_shm or xdg_wm_base");
+        throw Exception(
+            "cannot open the Wayland display " + FName + ": the compositor lacks wl_compositor, wl_shm or xdg_wm_base");
     }
 }
 

@@ -165,9 +165,8 @@ void TWaylandNativeWindow::SetClientSize(int width, int height)
 TShmBuffer& TWaylandNativeWindow::FreeBuffer()
 {
     // Buffers of an old size go as soon as the compositor lets go of them.
-    std::erase_if(FBuffers, [&](auto const& buffer) {
-        return !buffer->Busy() && buffer->Size() != FSize && buffer.get() != FPainted;
-    });
+    std::erase_if(FBuffers,
+        [&](auto const& buffer) { return !buffer->Busy() && buffer->Size() != FSize && buffer.get() != FPainted; });
     for (auto& buffer : FBuffers)
         if (!buffer->Busy() && buffer->Size() == FSize && buffer.get() != FPainted)
             return *buffer;

@@ -183,8 +183,8 @@ void TWaylandSeat::ShowArrow(std::uint32_t serial)
     wl_pointer_set_cursor(FPointer, serial, FCursorSurface, static_cast<std::int32_t>(image->hotspot_x),
         static_cast<std::int32_t>(image->hotspot_y));
     wl_surface_attach(FCursorSurface, buffer, 0, 0);
-    wl_surface_damage_buffer(FCursorSurface, 0, 0, static_cast<std::int32_t>(image->width),
-        static_cast<std::int32_t>(image->height));
+    wl_surface_damage_buffer(
+        FCursorSurface, 0, 0, static_cast<std::int32_t>(image->width), static_cast<std::int32_t>(image->height));
     wl_surface_commit(FCursorSurface);
 }
 
