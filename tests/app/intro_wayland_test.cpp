@@ -205,6 +205,23 @@ TEST_F(IntroOnWayland, LosingTheCompositorEndsItWithinASecondWithOneLine)
         FIntro->Errors(), "vork-intro: lost the connection to the Wayland display " + FWeston->SocketName() + "\n");
 }
 
+// SDL asked for by name still runs the intro, through SDL's own Wayland driver: its window surface
+// is there (the frame-buffer hint is set for X11 only). The kiosk shell gives it the whole output.
+TEST_F(IntroOnWayland, SdlsOwnWaylandDriverShowsTheIntroToo)
+{
+    SKIP_WITHOUT_WESTON();
+    FWeston.emplace();
+    FIntro = &FWeston->Start(VORK_INTRO_PATH, {}, { { "SDL_VIDEODRIVER", "wayland" } }, true);
+    auto const shown = FWeston->WaitForShown([](TRect const& rect) { return rect.Width() >= MainWindowSize.Width; });
+    ASSERT_TRUE(shown) << "nothing showed: " << FIntro->Errors();
+    TSurface const output = FWeston->Screenshot();
+    int silver = 0;
+    for (int y = shown->Top; y < shown->Bottom; ++y)
+        for (int x = shown->Left; x < shown->Right; ++x)
+            silver += output.PixelAt(x, y) == 0xC0C0C0U ? 1 : 0;
+    EXPECT_GT(silver, 10000) << "no silver faces of panels and bevels";
+}
+
 // weston's headless backend has an output and no seat: the intro runs on it, no input ever comes.
 TEST_F(IntroOnWayland, CompositorWithoutASeatRunsTheIntro)
 {

@@ -325,8 +325,8 @@ TEST(BannerGalleryOnWayland, ShowsItsWindowWithTheStarsMoving)
     SKIP_WITHOUT_WESTON();
     TWestonServer weston;
     TChildProcess& gallery = weston.Start(VORK_GALLERY_PATH, {}, {}, true);
-    auto const window
-        = weston.WaitForShown([](TRect const& shown) { return shown.Width() == 640 && shown.Height() == 482; });
+    auto const window = weston.WaitForShown(
+        [](TRect const& shown) { return shown.Width() == 640 && shown.Height() == 482; });
     ASSERT_TRUE(window) << "no gallery window: " << gallery.Errors();
     TRect const field { window->Left + 20, window->Top + 270, window->Left + 460, window->Top + 460 };
     TSurface const before = weston.Screenshot();

@@ -42,10 +42,10 @@ constexpr std::uint32_t Limit = TClickPairing::DoubleClickMilliseconds;
 constexpr int Near = TClickPairing::DoubleClickDistance;
 
 INSTANTIATE_TEST_SUITE_P(Presses, ClickPairing,
-    testing::Values(TPairingCase { "QuickPairThenAThirdStartsAgain",
-                        { { mbLeft, 10, 10, 0 }, { mbLeft, 10, 10, 100 }, { mbLeft, 10, 10, 200 },
-                            { mbLeft, 10, 10, 300 } },
-                        { 1, 2, 1, 2 } },
+    testing::Values(
+        TPairingCase { "QuickPairThenAThirdStartsAgain",
+            { { mbLeft, 10, 10, 0 }, { mbLeft, 10, 10, 100 }, { mbLeft, 10, 10, 200 }, { mbLeft, 10, 10, 300 } },
+            { 1, 2, 1, 2 } },
         TPairingCase { "AtTheTimeLimitStillPairsOneLaterDoesNot",
             { { mbLeft, 0, 0, 1000 }, { mbLeft, 0, 0, 1000 + Limit }, { mbLeft, 0, 0, 5000 },
                 { mbLeft, 0, 0, 5001 + Limit } },

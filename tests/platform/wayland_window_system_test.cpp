@@ -123,7 +123,12 @@ TEST_F(WaylandWindowSystem, ClicksAndKeysArriveInClientCoordinatesWithTheirState
     TRect const place = ShownRect(FWeston->X().Screenshot());
     ASSERT_EQ(place.Width(), 200);
 
-    FWeston->X().ClickAt(place.Left + 13, place.Top + 47, 1, 2);
+    // The pointer comes in first, as a person's does: weston hands the seat's focus to the window.
+    FWeston->X().MoveMouse(place.Left + 13, place.Top + 47);
+    ASSERT_TRUE(WaitFor([](TWindowEvent const& event) {
+        return event.Kind == TWindowEventKind::MouseMove && event.X == 13 && event.Y == 47;
+    })) << "the pointer never reached the window";
+    FWeston->X().Click(1, 2);
     std::vector<int> clicks;
     for (int press = 0; press < 2; ++press) {
         auto const down = WaitFor([](TWindowEvent const& event) { return event.Kind == TWindowEventKind::MouseDown; });
@@ -137,11 +142,13 @@ TEST_F(WaylandWindowSystem, ClicksAndKeysArriveInClientCoordinatesWithTheirState
     EXPECT_EQ(clicks, (std::vector { 1, 2 }));
 
     FWeston->X().PressKeys("alt+x");
-    auto const key = WaitFor([](TWindowEvent const& event) { return event.Kind == TWindowEventKind::KeyDown && event.Key == 'X'; });
+    auto const key = WaitFor(
+        [](TWindowEvent const& event) { return event.Kind == TWindowEventKind::KeyDown && event.Key == 'X'; });
     ASSERT_TRUE(key) << "Alt+X never arrived";
     EXPECT_TRUE(key->Shift.Contains(ssAlt));
     FWeston->X().PressKeys("shift+1");
-    auto const digit = WaitFor([](TWindowEvent const& event) { return event.Kind == TWindowEventKind::KeyDown && event.Key == '1'; });
+    auto const digit = WaitFor(
+        [](TWindowEvent const& event) { return event.Kind == TWindowEventKind::KeyDown && event.Key == '1'; });
     ASSERT_TRUE(digit) << "Shift+1 is the key 1";
     EXPECT_TRUE(digit->Shift.Contains(ssShift));
 }
