@@ -205,6 +205,40 @@ TEST_F(IntroOnWayland, LosingTheCompositorEndsItWithinASecondWithOneLine)
         FIntro->Errors(), "vork-intro: lost the connection to the Wayland display " + FWeston->SocketName() + "\n");
 }
 
+// On an output of scale 2 every pixel of the program is a 2 x 2 block, the picture the same, and
+// input lands where its blocks are.
+TEST_F(IntroOnWayland, OnADenseOutputEveryPixelIsATwoByTwoBlockAndExitAnswersThere)
+{
+    SKIP_WITHOUT_WESTON();
+    Launch({}, { .Scale = 2 });
+    auto const shown = FWeston->WaitForShown([](TRect const& rect) {
+        return rect.Width() == 2 * MainWindowSize.Width && rect.Height() == 2 * MainWindowSize.Height;
+    });
+    ASSERT_TRUE(shown) << "no window of twice the size: " << FIntro->Errors();
+    TSurface const output = FWeston->Screenshot();
+    TSurface program(MainWindowSize.Width, MainWindowSize.Height);
+    int broken = 0;
+    for (int y = 0; y < MainWindowSize.Height; ++y) {
+        for (int x = 0; x < MainWindowSize.Width; ++x) {
+            TPixel const block = output.PixelAt(shown->Left + 2 * x, shown->Top + 2 * y);
+            program.SetPixelAt(x, y, block);
+            bool const whole = output.PixelAt(shown->Left + 2 * x + 1, shown->Top + 2 * y) == block
+                && output.PixelAt(shown->Left + 2 * x, shown->Top + 2 * y + 1) == block
+                && output.PixelAt(shown->Left + 2 * x + 1, shown->Top + 2 * y + 1) == block;
+            broken += whole ? 0 : 1;
+        }
+    }
+    // The animation may move between the rows of one look at the screen: only the still parts count.
+    auto const golden = ReadPngFile(std::string(VORK_GOLDEN_DIR) + "/intro-1500ms.png");
+    ASSERT_TRUE(golden);
+    EXPECT_EQ(DifferingPixels(program, *golden, { 0, 287, 432, 345 }), 0) << "the bottom panel";
+    EXPECT_LT(broken, 2000) << "pixels that are not 2 x 2 blocks";
+    FWeston->X().ClickAt(shown->Left + 2 * (344 + 37), shown->Top + 2 * (287 + 8 + 20));
+    auto const status = FIntro->WaitForExit(2s);
+    ASSERT_TRUE(status) << "still running after Exit was clicked at its scaled place";
+    EXPECT_EQ(*status, 0);
+}
+
 // SDL asked for by name still runs the intro, through SDL's own Wayland driver: its window surface
 // is there (the frame-buffer hint is set for X11 only). The kiosk shell gives it the whole output.
 TEST_F(IntroOnWayland, SdlsOwnWaylandDriverShowsTheIntroToo)

@@ -44,8 +44,8 @@ TWestonServer::TWestonServer(TWestonOptions options)
     FRuntimeDir = folder;
     FSocketName = "vork-" + std::to_string(getpid()) + "-" + FRuntimeDir.substr(FRuntimeDir.size() - 6);
     std::vector<std::string> arguments { "--use-pixman", "--shell=kiosk-shell.so", "--debug", "--idle-time=0",
-        "--socket=" + FSocketName, "--width=" + std::to_string(OutputWidth),
-        "--height=" + std::to_string(OutputHeight) };
+        "--socket=" + FSocketName, "--width=" + std::to_string(OutputWidth / options.Scale),
+        "--height=" + std::to_string(OutputHeight / options.Scale), "--scale=" + std::to_string(options.Scale) };
     TChildProcess::TOptions start;
     start.Environment["XDG_RUNTIME_DIR"] = FRuntimeDir;
     start.CaptureErrors = true;

@@ -21,6 +21,8 @@ namespace vork {
 struct TWestonOptions {
     // weston's headless backend: an output and no seat at all (no pointer, no keyboard), no X server.
     bool Headless { false };
+    // The output's integer scale (weston --scale): 2 is a dense screen.
+    int Scale { 1 };
 };
 
 // A private Wayland compositor for one test: weston (pixman, kiosk shell, --debug for the

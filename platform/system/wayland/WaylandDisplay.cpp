@@ -32,6 +32,22 @@ void OnPing(void*, xdg_wm_base* base, std::uint32_t serial) { xdg_wm_base_pong(b
 
 xdg_wm_base_listener const WmBaseListener { OnPing };
 
+void OnOutputGeometry(void*, wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+    char const*, char const*, std::int32_t)
+{
+}
+void OnOutputMode(void*, wl_output*, std::uint32_t, std::int32_t, std::int32_t, std::int32_t) { }
+void OnOutputDone(void*, wl_output*) { }
+void OnOutputScale(void* data, wl_output*, std::int32_t scale)
+{
+    static_cast<TWaylandDisplay*>(data)->NoteOutputScale(std::clamp(scale, 1, 8));
+}
+void OnOutputName(void*, wl_output*, char const*) { }
+void OnOutputDescription(void*, wl_output*, char const*) { }
+
+wl_output_listener const OutputListener { OnOutputGeometry, OnOutputMode, OnOutputDone, OnOutputScale, OnOutputName,
+    OnOutputDescription };
+
 void WriteAll(int descriptor, std::string_view text)
 {
     while (!text.empty()) {
@@ -76,6 +92,8 @@ TWaylandDisplay::TWaylandDisplay(std::string const& name)
 
 TWaylandDisplay::~TWaylandDisplay()
 {
+    for (wl_output* output : FOutputs)
+        wl_output_destroy(output);
     if (FDecorations)
         zxdg_decoration_manager_v1_destroy(FDecorations);
     if (FSeat)
@@ -102,6 +120,12 @@ void TWaylandDisplay::OnGlobal(wl_registry* registry, std::uint32_t name, char c
     } else if (which == zxdg_decoration_manager_v1_interface.name && !FDecorations) {
         FDecorations = static_cast<zxdg_decoration_manager_v1*>(
             wl_registry_bind(registry, name, &zxdg_decoration_manager_v1_interface, 1));
+    } else if (which == wl_output_interface.name) {
+        // Version 2 tells the output's scale.
+        auto* output = static_cast<wl_output*>(
+            wl_registry_bind(registry, name, &wl_output_interface, std::min(version, 2U)));
+        wl_output_add_listener(output, &OutputListener, this);
+        FOutputs.push_back(output);
     } else if (which == wl_seat_interface.name && !FSeat) {
         // Version 5 brings the keyboard's repeat rate and the pointer's frames.
         FSeat = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, std::min(version, 5U)));

@@ -50,16 +50,19 @@ std::uint64_t WaylandClockMilliseconds()
     return static_cast<std::uint64_t>(now.tv_sec) * 1000U + static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000U;
 }
 
-TWaylandNativeWindow::TWaylandNativeWindow(TWaylandDisplay& display, TWindowParams const& params, int id)
+TWaylandNativeWindow::TWaylandNativeWindow(TWaylandDisplay& display, TWindowParams const& params, int id, int scale)
     : FDisplay(display)
     , FId(id)
     , FCaption(params.Caption)
     , FSizeable(params.Sizeable && !params.Dialog)
     , FDialog(params.Dialog)
     , FOwnerId(params.OwnerWindowId)
+    , FScale(std::max(scale, 1))
     , FSize { std::max(1, params.ClientWidth), std::max(1, params.ClientHeight) }
 {
     FSurface = wl_compositor_create_surface(FDisplay.Compositor());
+    if (FScale > 1)
+        wl_surface_set_buffer_scale(FSurface, FScale);
     FDisplay.Register(FSurface, this);
 }
 
@@ -141,7 +144,7 @@ void TWaylandNativeWindow::Hide()
     wl_surface_commit(FSurface);
     DestroyRole();
     for (auto& buffer : FBuffers)
-        buffer->AddMissing({ 0, 0, FSize.Width, FSize.Height });
+        buffer->AddMissing(Scaled({ 0, 0, FSize.Width, FSize.Height }));
     FDamage.Clear();
     FDisplay.Flush();
     FDisplay.Post(TWindowEventKind::Concealed, FId);
@@ -165,38 +168,68 @@ void TWaylandNativeWindow::SetClientSize(int width, int height)
 TShmBuffer& TWaylandNativeWindow::FreeBuffer()
 {
     // Buffers of an old size go as soon as the compositor lets go of them.
+    TSize const size = BufferSize();
     std::erase_if(FBuffers,
-        [&](auto const& buffer) { return !buffer->Busy() && buffer->Size() != FSize && buffer.get() != FPainted; });
+        [&](auto const& buffer) { return !buffer->Busy() && buffer->Size() != size && buffer.get() != FPainted; });
     for (auto& buffer : FBuffers)
-        if (!buffer->Busy() && buffer->Size() == FSize && buffer.get() != FPainted)
+        if (!buffer->Busy() && buffer->Size() == size && buffer.get() != FPainted)
             return *buffer;
-    FBuffers.push_back(std::make_unique<TShmBuffer>(FDisplay.Shm(), FSize.Width, FSize.Height));
+    FBuffers.push_back(std::make_unique<TShmBuffer>(FDisplay.Shm(), size.Width, size.Height));
     return *FBuffers.back();
+}
+
+TRect TWaylandNativeWindow::Scaled(TRect const& area) const
+{
+    return { area.Left * FScale, area.Top * FScale, area.Right * FScale, area.Bottom * FScale };
 }
 
 void TWaylandNativeWindow::PaintInto(TShmBuffer& buffer)
 {
     FPainted = &buffer;
-    FFrame = buffer.View();
+    if (FScale == 1)
+        FFrame = buffer.View();
 }
 
 TSurface& TWaylandNativeWindow::FrameBuffer()
 {
-    if (!FPainted || FPainted->Size() != FSize) {
+    if (!FPainted || FPainted->Size() != BufferSize()) {
         // New memory of the new size, holding nothing yet: the program paints all of it again.
         FPainted = nullptr;
         PaintInto(FreeBuffer());
         FPainted->ForgetMissing();
+        if (FScale > 1)
+            FFrame = TSurface(FSize.Width, FSize.Height);
         FDamage.Clear();
     }
     return FFrame;
 }
 
+namespace {
+
+// Nearest neighbour: each row of `area` is widened once into `to`, then repeated for the block's
+// other rows.
+void DrawBlocks(TSurface const& from, TSurface& to, TRect const& area, int scale)
+{
+    std::size_t const rowPixels = static_cast<std::size_t>(area.Width()) * static_cast<std::size_t>(scale);
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        TPixel const* source = from.Scanline(y) + area.Left;
+        TPixel* first = to.Scanline(y * scale) + static_cast<std::ptrdiff_t>(area.Left) * scale;
+        for (int x = 0; x < area.Width(); ++x)
+            std::fill(first + static_cast<std::ptrdiff_t>(x) * scale,
+                first + static_cast<std::ptrdiff_t>(x + 1) * scale, source[x]);
+        for (int repeat = 1; repeat < scale; ++repeat)
+            std::copy(first, first + rowPixels,
+                to.Scanline(y * scale + repeat) + static_cast<std::ptrdiff_t>(area.Left) * scale);
+    }
+}
+
+} // namespace
+
 void TWaylandNativeWindow::PresentRects(std::span<TRect const> changed)
 {
     if (!FPainted)
         return;
-    TRect const client = FPainted->View().Bounds();
+    TRect const client = FFrame.Bounds();
     for (TRect const& part : changed)
         if (TRect const area = part.Intersected(client); !area.IsEmpty())
             FDamage.Add(area);
@@ -209,9 +242,16 @@ void TWaylandNativeWindow::Commit()
     if (!FConfigured || !FPainted || FDamage.IsEmpty())
         return;
     TShmBuffer& shown = *FPainted;
+    if (FScale > 1) {
+        TSurface blocks = shown.View();
+        for (TRect const& area : FDamage)
+            DrawBlocks(FFrame, blocks, area, FScale);
+    }
     wl_surface_attach(FSurface, shown.Buffer(), 0, 0);
-    for (TRect const& area : FDamage)
-        wl_surface_damage_buffer(FSurface, area.Left, area.Top, area.Width(), area.Height());
+    for (TRect const& area : FDamage) {
+        TRect const damaged = Scaled(area);
+        wl_surface_damage_buffer(FSurface, damaged.Left, damaged.Top, damaged.Width(), damaged.Height());
+    }
     FFrameCallback = wl_surface_frame(FSurface);
     wl_callback_add_listener(FFrameCallback, &FrameListener, this);
     FCallbackAskedAt = WaylandClockMilliseconds();
@@ -220,7 +260,7 @@ void TWaylandNativeWindow::Commit()
     for (auto& buffer : FBuffers)
         if (buffer.get() != &shown)
             for (TRect const& area : FDamage)
-                buffer->AddMissing(area);
+                buffer->AddMissing(Scaled(area));
     FDamage.Clear();
     FDisplay.Flush();
     // From now on the program paints into a buffer the compositor does not hold, brought up to date.

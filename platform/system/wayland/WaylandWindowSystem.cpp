@@ -29,7 +29,8 @@ TWaylandWindowSystem::TWaylandWindowSystem()
     , FWait(wl_display_get_fd(FDisplay->Display()))
     , FStartMilliseconds(WaylandClockMilliseconds())
 {
-    // The seat's capabilities and the keyboard's keymap arrive in answer to the seat's binding.
+    // The seat's capabilities, the keyboard's keymap and the outputs' scales arrive in answer to
+    // their binding.
     if (wl_display_roundtrip(FDisplay->Display()) < 0)
         FDisplay->ReportLoss();
 }
@@ -42,7 +43,7 @@ TWaylandWindowSystem::~TWaylandWindowSystem()
 
 std::unique_ptr<TNativeWindow> TWaylandWindowSystem::CreateNativeWindow(TWindowParams const& params)
 {
-    return std::make_unique<TWaylandNativeWindow>(*FDisplay, params, FNextId++);
+    return std::make_unique<TWaylandNativeWindow>(*FDisplay, params, FNextId++, FDisplay->OutputScale());
 }
 
 std::uint64_t TWaylandWindowSystem::NowMilliseconds() const { return WaylandClockMilliseconds() - FStartMilliseconds; }

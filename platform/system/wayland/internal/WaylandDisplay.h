@@ -2,13 +2,16 @@
 
 #include "platform/system/WindowSystem.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 struct wl_compositor;
 struct wl_display;
+struct wl_output;
 struct wl_registry;
 struct wl_seat;
 struct wl_shm;
@@ -44,6 +47,9 @@ public:
     // Nothing on a compositor without input (a headless one).
     [[nodiscard]] wl_seat* Seat() const { return FSeat; }
     [[nodiscard]] std::string const& Name() const { return FName; }
+    // The largest integer scale of the outputs (2 on a dense screen); 1 when none says.
+    [[nodiscard]] int OutputScale() const { return FOutputScale; }
+    void NoteOutputScale(int scale) { FOutputScale = std::max(FOutputScale, scale); }
 
     // The events read and not yet handed to the program, oldest first.
     std::deque<TWindowEvent>& Pending() { return FPending; }
@@ -73,6 +79,8 @@ private:
     xdg_wm_base* FWmBase { nullptr };
     zxdg_decoration_manager_v1* FDecorations { nullptr };
     wl_seat* FSeat { nullptr };
+    std::vector<wl_output*> FOutputs;
+    int FOutputScale { 1 };
     std::string FName;
     std::deque<TWindowEvent> FPending;
     std::map<wl_surface*, TWaylandNativeWindow*> FWindows;

@@ -31,6 +31,9 @@ class TWaylandDisplay;
 // ConcealedAfterMilliseconds (hidden, minimised, on another workspace) posts Concealed, and
 // Exposed when it is called back again.
 //
+// On a dense output (integer scale N) the frame buffer is memory of the program's size, and each
+// changed pixel is drawn once into the shared buffer as an N x N block when it is presented.
+//
 // Size rules as on X11: a dialog or fixed window keeps its size (minimum = maximum); a sizeable one
 // takes the sizes the compositor configures (Resized), except when made full-screen (kiosk shells),
 // where it keeps its own and the compositor centres it. The compositor places windows itself:
@@ -40,7 +43,10 @@ class TWaylandNativeWindow : public TNativeWindow {
 public:
     static constexpr std::uint64_t ConcealedAfterMilliseconds = 1000;
 
-    TWaylandNativeWindow(TWaylandDisplay& display, TWindowParams const& params, int id);
+    // `scale`: the outputs' integer scale; the buffers are that many times larger, each pixel of the
+    // program an N x N block of them (wl_surface.set_buffer_scale), and everything else (sizes,
+    // input) stays in the program's pixels, which are the compositor's logical ones.
+    TWaylandNativeWindow(TWaylandDisplay& display, TWindowParams const& params, int id, int scale = 1);
     ~TWaylandNativeWindow() override;
     TWaylandNativeWindow(TWaylandNativeWindow const&) = delete;
     TWaylandNativeWindow& operator=(TWaylandNativeWindow const&) = delete;
@@ -75,6 +81,8 @@ private:
     // A buffer of the client size the compositor does not hold, made if there is none.
     TShmBuffer& FreeBuffer();
     void PaintInto(TShmBuffer& buffer);
+    [[nodiscard]] TSize BufferSize() const { return { FSize.Width * FScale, FSize.Height * FScale }; }
+    [[nodiscard]] TRect Scaled(TRect const& area) const;
 
     TWaylandDisplay& FDisplay;
     int FId { 0 };
@@ -82,6 +90,7 @@ private:
     bool FSizeable { true };
     bool FDialog { false };
     int FOwnerId { 0 };
+    int FScale { 1 };
     TSize FSize;
     wl_surface* FSurface { nullptr };
     xdg_surface* FXdgSurface { nullptr };
@@ -92,9 +101,9 @@ private:
     bool FFullScreen { false };
 
     std::vector<std::unique_ptr<TShmBuffer>> FBuffers;
-    TShmBuffer* FPainted { nullptr }; // the buffer FFrame shows
-    TSurface FFrame;
-    TDisjointRectSet FDamage { 8 }; // presented, not yet committed
+    TShmBuffer* FPainted { nullptr }; // the buffer FFrame shows (at scale 1), or its blocks go into
+    TSurface FFrame;                  // a view of FPainted at scale 1; memory of the program's size else
+    TDisjointRectSet FDamage { 8 };   // presented, not yet committed
     wl_callback* FFrameCallback { nullptr };
     std::uint64_t FCallbackAskedAt { 0 };
     bool FConcealed { false };

@@ -17,7 +17,10 @@ namespace vork {
 // X11: timers tick as exactly. Reading follows the protocol's rule for one reader: prepare_read,
 // sleep, read_events or cancel_read, dispatch_pending.
 //
-// Does not: sounds (Beep is silent), scaling for dense outputs, popups placed beside their owner
+// Dense outputs: every window is drawn at the largest integer scale the outputs give (wl_output.scale),
+// each pixel an N x N block, as on X11; VORK_SCALE is X11's, the compositor knows its outputs.
+//
+// Does not: sounds (Beep is silent), popups placed beside their owner
 // (boxes are toplevels whose parent is the owner), clipboard, drag and drop, text input.
 class TWaylandWindowSystem : public TWindowSystem {
 public:
