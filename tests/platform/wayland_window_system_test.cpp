@@ -58,8 +58,12 @@ protected:
     {
         std::uint64_t const end = FSystem->NowMilliseconds() + 10'000;
         while (FSystem->NowMilliseconds() < end)
-            if (auto const event = FSystem->WaitEvent(FSystem->NowMilliseconds() + 50); event && wanted(*event))
-                return event;
+            if (auto const event = FSystem->WaitEvent(FSystem->NowMilliseconds() + 50)) {
+                FSeen += std::to_string(static_cast<int>(event->Kind)) + "@" + std::to_string(event->X) + ","
+                    + std::to_string(event->Y) + " ";
+                if (wanted(*event))
+                    return event;
+            }
         return std::nullopt;
     }
     // Turns the loop until the compositor has called back for the last picture.
@@ -73,6 +77,7 @@ protected:
     std::vector<std::unique_ptr<TScopedVariable>> FVariables;
     std::unique_ptr<TWindowSystem> FSystem;
     std::unique_ptr<TNativeWindow> FWindow;
+    std::string FSeen; // every event WaitFor saw: kind@x,y
 };
 
 TEST_F(WaylandWindowSystem, AfterAPresentTheFrameBufferIsTheOtherBufferWithTheWholeLatestPicture)
@@ -102,8 +107,8 @@ TEST_F(WaylandWindowSystem, AfterAPresentTheFrameBufferIsTheOtherBufferWithTheWh
     EXPECT_EQ(third.PixelAt(15, 15), 0xFF8000U) << "the last frame's change was not copied across";
     EXPECT_EQ(third.PixelAt(50, 50), 0x204060U);
 
-    // And the compositor shows it: weston's output is the X screen, the window centred on it.
-    TSurface const screen = FWeston->X().Screenshot();
+    // And the compositor shows it, the window centred on its output.
+    TSurface const screen = FWeston->Screenshot();
     TRect const place = ShownRect(screen);
     ASSERT_EQ(place.Width(), 120);
     EXPECT_EQ(screen.PixelAt(place.Left + 15, place.Top + 15), 0xFF8000U);
@@ -120,14 +125,15 @@ TEST_F(WaylandWindowSystem, ClicksAndKeysArriveInClientCoordinatesWithTheirState
     TRect const whole = buffer.Bounds();
     window.PresentRects({ &whole, 1 });
     Settle();
-    TRect const place = ShownRect(FWeston->X().Screenshot());
+    TRect const place = ShownRect(FWeston->Screenshot());
     ASSERT_EQ(place.Width(), 200);
 
     // The pointer comes in first, as a person's does: weston hands the seat's focus to the window.
     FWeston->X().MoveMouse(place.Left + 13, place.Top + 47);
     ASSERT_TRUE(WaitFor([](TWindowEvent const& event) {
         return event.Kind == TWindowEventKind::MouseMove && event.X == 13 && event.Y == 47;
-    })) << "the pointer never reached the window";
+    })) << "the pointer never reached the window; seen: "
+        << FSeen;
     FWeston->X().Click(1, 2);
     std::vector<int> clicks;
     for (int press = 0; press < 2; ++press) {
@@ -151,6 +157,57 @@ TEST_F(WaylandWindowSystem, ClicksAndKeysArriveInClientCoordinatesWithTheirState
         [](TWindowEvent const& event) { return event.Kind == TWindowEventKind::KeyDown && event.Key == '1'; });
     ASSERT_TRUE(digit) << "Shift+1 is the key 1";
     EXPECT_TRUE(digit->Shift.Contains(ssShift));
+}
+
+TEST_F(WaylandWindowSystem, HiddenIsConcealedAndShownAgainIsExposed)
+{
+    SKIP_WITHOUT_WESTON();
+    Start();
+    TNativeWindow& window = Open(80, 60);
+    window.Hide();
+    EXPECT_TRUE(WaitFor([](TWindowEvent const& event) { return event.Kind == TWindowEventKind::Concealed; }));
+    window.Show();
+    EXPECT_TRUE(WaitFor([](TWindowEvent const& event) { return event.Kind == TWindowEventKind::Exposed; }))
+        << "shown again, never exposed";
+}
+
+// A held key repeats as the compositor asks (weston: after 400 ms, 40 a second), until released.
+TEST_F(WaylandWindowSystem, AHeldKeyRepeatsUntilReleased)
+{
+    SKIP_WITHOUT_WESTON();
+    Start();
+    TNativeWindow& window = Open(80, 60);
+    TSurface& buffer = window.FrameBuffer();
+    Fill(buffer, buffer.Bounds(), 0x808080);
+    TRect const whole = buffer.Bounds();
+    window.PresentRects({ &whole, 1 });
+    Settle();
+    TRect const place = ShownRect(FWeston->Screenshot());
+    ASSERT_EQ(place.Width(), 80);
+    FWeston->X().ClickAt(place.Left + 5, place.Top + 5); // the keyboard follows the click
+    int downs = 0;
+    bool released = false;
+    auto count = [&](std::uint64_t milliseconds) {
+        std::uint64_t const end = FSystem->NowMilliseconds() + milliseconds;
+        while (!released && FSystem->NowMilliseconds() < end) {
+            auto const event = FSystem->WaitEvent(FSystem->NowMilliseconds() + 20);
+            if (event && event->Key == 'A') {
+                downs += event->Kind == TWindowEventKind::KeyDown ? 1 : 0;
+                released = event->Kind == TWindowEventKind::KeyUp;
+            }
+        }
+    };
+    FWeston->X().HoldKeys("a");
+    count(1000);
+    FWeston->X().ReleaseKeys("a");
+    count(3000);
+    EXPECT_TRUE(released);
+    EXPECT_GE(downs, 3) << "the press and at least two repeats";
+    int after = 0;
+    for (int turn = 0; turn < 10; ++turn)
+        if (auto const event = FSystem->WaitEvent(FSystem->NowMilliseconds() + 20); event && event->Key == 'A')
+            ++after;
+    EXPECT_EQ(after, 0) << "repeats after the release";
 }
 
 TEST(WaylandDesktopChoice, NoCompositorIsNamedInOneLine)

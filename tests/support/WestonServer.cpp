@@ -54,7 +54,12 @@ TWestonServer::TWestonServer(TWestonOptions options)
         arguments.insert(arguments.begin(), "--backend=headless-backend.so");
         start.Environment["DISPLAY"] = "";
     } else {
-        FX = std::make_unique<TXServer>(TXServerOptions { .ScreenWidth = OutputWidth, .ScreenHeight = OutputHeight });
+        // A strip below the output, where the pointer waits: weston takes the pointer's first entry
+        // into its window as the seat's entry into the output, and a pointer already inside when the
+        // window appears may never enter it.
+        FX = std::make_unique<TXServer>(
+            TXServerOptions { .ScreenWidth = OutputWidth, .ScreenHeight = OutputHeight + ParkingHeight });
+        FX->MoveMouse(OutputWidth / 2, OutputHeight + ParkingHeight / 2);
         arguments.insert(arguments.begin(), "--backend=x11-backend.so");
         start.Environment["DISPLAY"] = FX->Display();
     }
@@ -106,8 +111,13 @@ TSurface TWestonServer::Screenshot() const
     // premultiplied picture: every pixel of our windows comes out transparent black. What the output
     // shows is read from its X window instead, where a person sees it; the headless backend has only
     // the screenshooter.
-    if (FX)
-        return FX->Screenshot();
+    if (FX) {
+        TSurface const screen = FX->Screenshot();
+        TSurface output(OutputWidth, OutputHeight);
+        for (int y = 0; y < OutputHeight; ++y)
+            std::copy(screen.Scanline(y), screen.Scanline(y) + OutputWidth, output.Scanline(y));
+        return output;
+    }
     // The screenshooter writes wayland-screenshot-<time>.png into its working folder.
     std::string const folder = FRuntimeDir + "/shots";
     std::filesystem::remove_all(folder);

@@ -28,7 +28,7 @@ struct TWestonOptions {
 // A private Wayland compositor for one test: weston (pixman, kiosk shell, --debug for the
 // screenshooter) in a private XDG_RUNTIME_DIR of mode 0700 under a socket name of its own, as the
 // window of a private Xvfb (TXServer) through which xdotool gives it real input; the output is
-// 1024 x 768 and fills the X screen, so a point of the output is the same point of the X screen.
+// 1024 x 768 at the X screen's top left, so a point of the output is the same point of the X screen.
 //
 //   SKIP_WITHOUT_WESTON();
 //   TWestonServer weston;
@@ -41,6 +41,7 @@ class TWestonServer {
 public:
     static constexpr int OutputWidth = 1024;
     static constexpr int OutputHeight = 768;
+    static constexpr int ParkingHeight = 32; // X screen below the output, where the pointer starts
 
     // True when weston, weston-screenshooter and Xvfb can be started (tests skip without them).
     [[nodiscard]] static bool Installed();
