@@ -66,6 +66,21 @@ protected:
         return *shown;
     }
     TSurface WindowPicture(TRect const& window) const { return Cut(FWeston->Screenshot(), window); }
+    // weston's X11 output reaches its X window in several requests, one per band of the damage: a
+    // screenshot between two of them shows a frame torn across. A picture of the banners whose next
+    // look is the same is a whole frame.
+    TSurface SettledPicture(TRect const& window) const
+    {
+        TRect const banners[] { { 16, 8, 417, 57 }, { 8, 256, 425, 281 } };
+        TSurface first = WindowPicture(window);
+        for (int look = 0; look < 5; ++look) {
+            TSurface second = WindowPicture(window);
+            if (DifferingPixels(first, second, banners[0]) == 0 && DifferingPixels(first, second, banners[1]) == 0)
+                return first;
+            first = std::move(second);
+        }
+        return first;
+    }
     // An output point of the window's client point.
     static TPoint At(TRect const& window, int x, int y) { return { window.Left + x, window.Top + y }; }
 
@@ -108,7 +123,7 @@ TEST_F(IntroOnWayland, BothBannersAndTheStarfieldMove)
     Launch();
     TRect const window = WaitForMainWindow();
     std::this_thread::sleep_for(1500ms); // the sentence enters from the right
-    ExpectBothBannersMoveByTheirSteps([&] { return WindowPicture(window); });
+    ExpectBothBannersMoveByTheirSteps([&] { return SettledPicture(window); });
     TRect const field { 108, 76, 316, 244 };
     TSurface const before = WindowPicture(window);
     std::this_thread::sleep_for(200ms);

@@ -171,12 +171,19 @@ TShiftState TWaylandSeat::Shift() const
 
 void TWaylandSeat::ShowArrow(std::uint32_t serial)
 {
-    // TODO(cursors): the window's own cursor (TCursor) goes here once the seam carries it; until
-    // then every window of ours shows the theme's arrow.
-    wl_cursor* arrow = FCursorTheme ? wl_cursor_theme_get_cursor(FCursorTheme, "left_ptr") : nullptr;
-    if (!arrow || arrow->image_count == 0)
+    // TODO(cursors): once the seam carries the program's pointer shape (TCursor), it is mapped to the
+    // theme's names here (crHandPoint "hand2", crCross "crosshair", crIBeam "xterm", crHourGlass
+    // "watch", crNone no surface at all) and set again at every entry; until then every window of
+    // ours shows the theme's arrow.
+    ShowThemeCursor(serial, "left_ptr");
+}
+
+void TWaylandSeat::ShowThemeCursor(std::uint32_t serial, char const* name)
+{
+    wl_cursor* cursor = FCursorTheme ? wl_cursor_theme_get_cursor(FCursorTheme, name) : nullptr;
+    if (!cursor || cursor->image_count == 0)
         return;
-    wl_cursor_image* image = arrow->images[0];
+    wl_cursor_image* image = cursor->images[0];
     wl_buffer* buffer = wl_cursor_image_get_buffer(image);
     if (!buffer)
         return;

@@ -52,6 +52,8 @@ private:
     [[nodiscard]] TShiftState Shift() const;
     void PostKey(std::uint32_t key, bool down, bool repeat);
     void ShowArrow(std::uint32_t serial);
+    // The cursor theme's shape `name` over our windows (the first image: no animated shapes).
+    void ShowThemeCursor(std::uint32_t serial, char const* name);
 
     TWaylandDisplay& FDisplay;
     wl_pointer* FPointer { nullptr };
