@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-namespace vork {
+namespace VORK_API vork {
 
 // The version of this release of the platform and its programs ("1.1.0"), the project's own.
 [[nodiscard]] std::string_view VorkVersion();
