@@ -1,6 +1,6 @@
 #include "app/Intro.h"
-#include "platform/system/sdl/SdlWindowSystem.h"
+#include "platform/system/desktop/DesktopWindowSystem.h"
 
 using namespace vork;
 
-int main(int argc, char** argv) { return RunIntro(argc, argv, &CreateSdlWindowSystem); }
+int main(int argc, char** argv) { return RunIntro(argc, argv, &CreateDesktopWindowSystem); }

@@ -6,7 +6,7 @@
 
 #include "app/Intro.h"
 #include "platform/forms/internal/TraceHook.h"
-#include "platform/system/sdl/SdlWindowSystem.h"
+#include "platform/system/desktop/DesktopWindowSystem.h"
 #include "platform/timers/Timer.h"
 
 #include <charconv>
@@ -132,5 +132,5 @@ int main(int argc, char** argv)
     std::signal(SIGINT, OnStopSignal);
     std::atexit(FlushTrace);
     SetTraceHook(&WriteTrace);
-    return RunIntro(argc, argv, &CreateSdlWindowSystem);
+    return RunIntro(argc, argv, &CreateDesktopWindowSystem);
 }

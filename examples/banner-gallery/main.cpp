@@ -8,7 +8,7 @@
 #include "platform/core/StandardOptions.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/StandardClasses.h"
-#include "platform/system/sdl/SdlWindowSystem.h"
+#include "platform/system/desktop/DesktopWindowSystem.h"
 #include "starfield/LightSpeedClasses.h"
 
 #include <cstdio>
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
         return RefuseCommandLine(GalleryUsage.Name, "one layout file at most");
     try {
         SetCommandLine(argc, argv);
-        Application->SetWindowSystemFactory(&CreateSdlWindowSystem);
+        Application->SetWindowSystemFactory(&CreateDesktopWindowSystem);
         RegisterStandardClasses();
         RegisterBannerClasses();
         RegisterLightSpeedClasses();

@@ -72,7 +72,8 @@ struct TMessageBoxInfo {
 //    straight into it and copies nothing itself. The surface object stays the same one for the
 //    window's life; its pixels, size and stride may change when the client size changes, and a
 //    backend re-points it only inside FrameBuffer(), which the program calls again after every size
-//    change (SetClientSize, a Resized event) before it paints.
+//    change (SetClientSize, a Resized event) before it paints, and in PresentRects when the window
+//    system has freed the memory it showed (the buffer then never points at freed pixels).
 //  - PresentRects(changed): puts those rectangles (client coordinates, disjoint, inside the client
 //    area) of the frame buffer on the screen, together, and returns once they are handed over
 //    (SDL: SDL_UpdateWindowSurfaceRects; Win32: BitBlt of each from the DIB's DC into the window's).

@@ -1,6 +1,7 @@
 // The banner gallery as a person meets it: the real program in a private X server, reading its
 // layout file, looked at through screenshots and driven with real clicks.
 
+#include "tests/support/WestonServer.h"
 #include "tests/support/XServer.h"
 
 #include "platform/draw/Color.h"
@@ -316,6 +317,27 @@ TEST_F(BannerGallery, StarsCountZeroLetsTheStarfieldEmpty)
     int const after = LitPixels(Shot(), Starfield);
     EXPECT_GT(before, 200);
     EXPECT_LT(after, before / 4);
+}
+
+// On a Wayland desktop the gallery picks the native backend by itself and runs as it does on X11.
+TEST(BannerGalleryOnWayland, ShowsItsWindowWithTheStarsMoving)
+{
+    SKIP_WITHOUT_WESTON();
+    TWestonServer weston;
+    TChildProcess& gallery = weston.Start(VORK_GALLERY_PATH, {}, {}, true);
+    auto const window = weston.WaitForShown(
+        [](TRect const& shown) { return shown.Width() == 640 && shown.Height() == 482; });
+    ASSERT_TRUE(window) << "no gallery window: " << gallery.Errors();
+    TRect const field { window->Left + 20, window->Top + 270, window->Left + 460, window->Top + 460 };
+    TSurface const before = weston.Screenshot();
+    std::this_thread::sleep_for(300ms);
+    TSurface const after = weston.Screenshot();
+    int changed = 0;
+    for (int y = field.Top; y < field.Bottom; ++y)
+        for (int x = field.Left; x < field.Right; ++x)
+            changed += before.PixelAt(x, y) != after.PixelAt(x, y) ? 1 : 0;
+    EXPECT_GT(changed, 20) << "the stars stand still";
+    EXPECT_EQ(gallery.Errors(), "");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Tests of the SDL loop's sleep in the X connection, on a socket pair standing in for the connection.
-#include "platform/system/sdl/internal/ConnectionWait.h"
+#include "platform/system/ConnectionWait.h"
 
 #include <gtest/gtest.h>
 

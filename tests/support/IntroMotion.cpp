@@ -11,15 +11,20 @@ namespace vork {
 
 void ExpectBothBannersMoveByTheirSteps(TXServer& server, TXWindowId window)
 {
+    ExpectBothBannersMoveByTheirSteps([&] { return server.Screenshot(window); });
+}
+
+void ExpectBothBannersMoveByTheirSteps(std::function<TSurface()> const& picture)
+{
     using namespace std::chrono_literals;
     TRect const sentence { 8, 256, 425, 281 };
     TRect const name { 16, 8, 417, 57 };
     bool sentenceSeen = false;
     bool nameSeen = false;
     for (int attempt = 0; attempt < 12 && !(sentenceSeen && nameSeen); ++attempt) {
-        TSurface const before = server.Screenshot(window);
+        TSurface const before = picture();
         std::this_thread::sleep_for(250ms);
-        TSurface const after = server.Screenshot(window);
+        TSurface const after = picture();
         if (!sentenceSeen && !RectIsUniform(before, sentence)) {
             if (auto d = PictureShift(before, after, sentence, false, 120)) {
                 EXPECT_EQ(*d % 6, 0) << "the sentence moved " << *d << " pixels";

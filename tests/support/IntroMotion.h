@@ -2,6 +2,8 @@
 
 #include "tests/support/XServer.h"
 
+#include <functional>
+
 namespace vork {
 
 // Watches the intro's window on `server` in pairs of screenshots a quarter second apart until both
@@ -9,5 +11,7 @@ namespace vork {
 // the sentence (Banner2) leftward by multiples of 6 pixels, the group's name (Banner1) upward by
 // multiples of 4. Fails the test when either was not seen moving within twelve pairs.
 void ExpectBothBannersMoveByTheirSteps(TXServer& server, TXWindowId window);
+// The same, with the window's pictures taken by `picture` (another window system's screenshots).
+void ExpectBothBannersMoveByTheirSteps(std::function<TSurface()> const& picture);
 
 } // namespace vork

@@ -13,7 +13,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/LayoutForm.h"
 #include "platform/forms/StandardClasses.h"
-#include "platform/system/sdl/SdlWindowSystem.h"
+#include "platform/system/desktop/DesktopWindowSystem.h"
 #include "starfield/LightSpeedClasses.h"
 
 #include <cstdio>
@@ -91,7 +91,7 @@ int main(int argc, char** argv)
     }
     try {
         SetCommandLine(argc, argv);
-        Application->SetWindowSystemFactory(&CreateSdlWindowSystem);
+        Application->SetWindowSystemFactory(&CreateDesktopWindowSystem);
         RegisterStandardClasses();
         RegisterBannerClasses();
         RegisterLightSpeedClasses();

@@ -100,6 +100,12 @@ bool TSdlNativeWindow::PaintsStraightInto(SDL_Surface const* screen) const
     return FScale == 1 && SamePixels(screen->format) && screen->pitch % 4 == 0 && !SDL_MUSTLOCK(screen);
 }
 
+bool TSdlNativeWindow::IsViewOf(SDL_Surface const* screen) const
+{
+    return screen && screen == FScreen && FBuffer.Scanline(0) == screen->pixels && FBuffer.Width() == screen->w
+        && FBuffer.Height() == screen->h && FBuffer.Stride() * 4 == screen->pitch;
+}
+
 TSurface& TSdlNativeWindow::FrameBuffer()
 {
     // SDL makes a new surface after a size change, when asked for it; until then the old one stays.
@@ -111,8 +117,7 @@ TSurface& TSdlNativeWindow::FrameBuffer()
         return FBuffer;
     }
     if (PaintsStraightInto(screen)) {
-        if (screen != FScreen || FBuffer.Scanline(0) != screen->pixels || FBuffer.Width() != screen->w
-            || FBuffer.Height() != screen->h)
+        if (!IsViewOf(screen))
             FBuffer = TSurface::Over(static_cast<TPixel*>(screen->pixels), screen->w, screen->h, screen->pitch / 4);
         FScreen = screen;
         return FBuffer;
@@ -159,6 +164,13 @@ void TSdlNativeWindow::PresentRects(std::span<TRect const> changed)
 {
     FCalls->Note();
     SDL_Surface* screen = SDL_GetWindowSurface(FWindow);
+    if (FScreen && !IsViewOf(screen)) {
+        // SDL replaced the window surface (the window changed size, the program has not asked again
+        // yet) and freed the one the frame buffer showed: the buffer takes the new surface at once,
+        // and as nothing has been painted into that, nothing is shown until the program repaints.
+        (void)FrameBuffer();
+        return;
+    }
     if (!screen)
         return;
     bool const straight = FScreen == screen; // FrameBuffer made the buffer a view of this surface

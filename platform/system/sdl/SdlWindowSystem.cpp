@@ -31,8 +31,13 @@ namespace {
 // SDL's event queue and video state are the process's; two systems would take each other's events.
 bool SystemAlive = false;
 
-void SetQuietHints()
+void SetQuietHints(bool x11)
 {
+    // On X11 the window surface is the X server's own image; the texture path would draw through
+    // OpenGL, which under a server without a GPU is a software renderer doing the same copy more
+    // slowly. SDL's other drivers (Wayland) have no window surface without it: left to SDL there.
+    if (x11)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -43,9 +48,6 @@ void SetQuietHints()
     // SDL would drop a press read within a few milliseconds of the focus change, which is every press
     // when the loop reads the two together.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // The window surface is the X server's own image; the texture path would draw through OpenGL,
-    // which under a server without a GPU is a software renderer doing the same copy more slowly.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // SDL would otherwise fall back to other drivers (the console's KMS) when X is not there. A user's
     // SDL_VIDEODRIVER still wins over this default.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
@@ -179,7 +181,7 @@ TSdlWindowSystem::TSdlWindowSystem()
     std::string const display = DisplayName();
     if (x11 && display.empty())
         throw Exception("cannot open the display: DISPLAY is not set");
-    SetQuietHints();
+    SetQuietHints(x11);
     FScale = ScreenScale();
     FTranslator.SetScale(FScale);
     // Before SDL's video starts: SDL keeps the handler it finds and puts it back when its video

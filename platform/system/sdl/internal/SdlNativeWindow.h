@@ -53,13 +53,16 @@ public:
     // SDL's window surface, or memory of the program's size (see above); 0 x 0 while SDL has none.
     [[nodiscard]] TSurface& FrameBuffer() override;
     // One SDL_UpdateWindowSurfaceRects for all of `changed` (scaled, after copying them onto the
-    // window surface when the frame buffer is not that surface).
+    // window surface when the frame buffer is not that surface). When SDL has replaced the surface
+    // the frame buffer was a view of, presents nothing and re-points the frame buffer at the new one.
     void PresentRects(std::span<TRect const> changed) override;
 
     [[nodiscard]] SDL_Window* Handle() const { return FWindow; }
 
 private:
     [[nodiscard]] bool PaintsStraightInto(SDL_Surface const* screen) const;
+    // True when FBuffer shows exactly `screen`'s pixels (not a surface SDL has since freed).
+    [[nodiscard]] bool IsViewOf(SDL_Surface const* screen) const;
     void CopyOnto(SDL_Surface* screen, TRect const& area) const;
 
     std::shared_ptr<TSdlCalls> FCalls;

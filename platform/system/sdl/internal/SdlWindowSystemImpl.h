@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/system/ConnectionWait.h"
 #include "platform/system/WindowSystem.h"
 #include "platform/system/sdl/SdlWindowSystem.h"
-#include "platform/system/sdl/internal/ConnectionWait.h"
 #include "platform/system/sdl/internal/SdlEventTranslator.h"
 #include "platform/system/sdl/internal/SdlNativeWindow.h"
 #include "platform/system/sdl/internal/SdlTone.h"

@@ -1,4 +1,4 @@
-#include "platform/system/sdl/internal/ConnectionWait.h"
+#include "platform/system/ConnectionWait.h"
 
 #include <poll.h>
 #include <sys/epoll.h>

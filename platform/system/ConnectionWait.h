@@ -5,8 +5,9 @@
 namespace vork {
 
 // Sleeps in a connection's descriptor until it has something to read or a time has come, to the
-// nanosecond. The descriptor is registered once with an epoll set, so a sleep is one system call
-// with nothing to set up; where the kernel lacks epoll_pwait2 (before Linux 5.11) it is a ppoll.
+// nanosecond: the idle wait of the X11 and the Wayland backends. The descriptor is registered once
+// with an epoll set, so a sleep is one system call with nothing to set up; where the kernel lacks
+// epoll_pwait2 (before Linux 5.11) it is a ppoll.
 class TConnectionWait {
 public:
     // Asks for the wait older kernels get, a ppoll per sleep, on any kernel: how tests reach it.

@@ -1,0 +1,78 @@
+#include "platform/system/wayland/internal/ShmBuffer.h"
+
+#include "platform/core/Exception.h"
+
+#include <wayland-client.h>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace vork {
+
+namespace {
+
+void OnRelease(void* data, wl_buffer*) { static_cast<TShmBuffer*>(data)->SetBusy(false); }
+
+wl_buffer_listener const BufferListener { OnRelease };
+
+} // namespace
+
+TShmBuffer::TShmBuffer(wl_shm* shm, int width, int height)
+    : FWidth(std::max(width, 1))
+    , FHeight(std::max(height, 1))
+{
+    int const stride = FWidth * static_cast<int>(sizeof(TPixel));
+    FBytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(FHeight);
+    int const file = memfd_create("vork-frame", MFD_CLOEXEC);
+    if (file < 0 || ftruncate(file, static_cast<off_t>(FBytes)) != 0) {
+        if (file >= 0)
+            close(file);
+        throw Exception("cannot make a window's frame buffer: no shared memory for it");
+    }
+    FMemory = mmap(nullptr, FBytes, PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
+    if (FMemory == MAP_FAILED) {
+        close(file);
+        throw Exception("cannot make a window's frame buffer: the shared memory cannot be mapped");
+    }
+    wl_shm_pool* pool = wl_shm_create_pool(shm, file, static_cast<std::int32_t>(FBytes));
+    FBuffer = wl_shm_pool_create_buffer(pool, 0, FWidth, FHeight, stride, WL_SHM_FORMAT_XRGB8888);
+    // The buffer keeps the pool's memory; neither the pool nor the descriptor is needed any more.
+    wl_shm_pool_destroy(pool);
+    close(file);
+    wl_buffer_add_listener(FBuffer, &BufferListener, this);
+}
+
+TShmBuffer::~TShmBuffer()
+{
+    if (FBuffer)
+        wl_buffer_destroy(FBuffer);
+    if (FMemory && FMemory != MAP_FAILED)
+        munmap(FMemory, FBytes);
+}
+
+TSurface TShmBuffer::View() const { return TSurface::Over(static_cast<TPixel*>(FMemory), FWidth, FHeight, FWidth); }
+
+void TShmBuffer::CatchUpWith(TShmBuffer const& latest)
+{
+    TSurface const from = latest.View();
+    TSurface to = View();
+    auto copy = [&](TRect const& area) {
+        TRect const part = area.Intersected(from.Bounds()).Intersected(to.Bounds());
+        for (int y = part.Top; y < part.Bottom; ++y)
+            std::memcpy(to.Scanline(y) + part.Left, from.Scanline(y) + part.Left,
+                static_cast<std::size_t>(part.Width()) * sizeof(TPixel));
+    };
+    if (FMissingEverything)
+        copy(to.Bounds());
+    else
+        for (TRect const& area : FMissing)
+            copy(area);
+    FMissing.Clear();
+    FMissingEverything = false;
+}
+
+} // namespace vork

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/draw/DisjointRectSet.h"
+#include "platform/draw/Rect.h"
+#include "platform/draw/Surface.h"
+
+#include <cstddef>
+
+struct wl_buffer;
+struct wl_shm;
+
+namespace vork {
+
+// One window-sized picture in memory shared with the compositor: a memfd mapped here and handed
+// over as a wl_shm pool of one XRGB8888 buffer, whose little-endian words are exactly our 0x00RRGGBB
+// pixels. While the compositor holds it (Busy, from its commit until wl_buffer.release) nothing may
+// write into it.
+class TShmBuffer {
+public:
+    // Throws Exception when the memory cannot be had.
+    TShmBuffer(wl_shm* shm, int width, int height);
+    ~TShmBuffer();
+    TShmBuffer(TShmBuffer const&) = delete;
+    TShmBuffer& operator=(TShmBuffer const&) = delete;
+
+    [[nodiscard]] wl_buffer* Buffer() const { return FBuffer; }
+    [[nodiscard]] TSize Size() const { return { FWidth, FHeight }; }
+    [[nodiscard]] TSurface View() const;
+    [[nodiscard]] bool Busy() const { return FBusy; }
+    void SetBusy(bool busy) { FBusy = busy; }
+
+    // What the latest picture has and this buffer does not yet (presented while it was not the one
+    // painted into); everything for a new buffer.
+    [[nodiscard]] TDisjointRectSet const& Missing() const { return FMissing; }
+    [[nodiscard]] bool MissingEverything() const { return FMissingEverything; }
+    void AddMissing(TRect const& area) { FMissing.Add(area); }
+    // The program paints all of it anew (new memory): nothing to copy.
+    void ForgetMissing()
+    {
+        FMissing.Clear();
+        FMissingEverything = false;
+    }
+    // Copies what it misses from `latest`, which has the whole latest picture.
+    void CatchUpWith(TShmBuffer const& latest);
+
+private:
+    wl_buffer* FBuffer { nullptr };
+    void* FMemory { nullptr };
+    std::size_t FBytes { 0 };
+    int FWidth { 0 };
+    int FHeight { 0 };
+    bool FBusy { false };
+    TDisjointRectSet FMissing { 4 };
+    bool FMissingEverything { true };
+};
+
+} // namespace vork

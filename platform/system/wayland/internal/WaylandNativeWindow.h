@@ -1,0 +1,115 @@
+#pragma once
+
+#include "platform/draw/DisjointRectSet.h"
+#include "platform/system/WindowSystem.h"
+#include "platform/system/wayland/internal/ShmBuffer.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct wl_callback;
+struct wl_surface;
+struct xdg_surface;
+struct xdg_toplevel;
+struct zxdg_toplevel_decoration_v1;
+
+namespace vork {
+
+class TWaylandDisplay;
+
+// A top-level window of the Wayland window system: an xdg_toplevel whose pictures are wl_shm
+// buffers (ShmBuffer.h), no GPU.
+//
+// The frame buffer is the buffer the compositor does not hold: the program paints into it, and
+// presenting attaches it, damages each changed rectangle and commits once. The other buffer then
+// becomes the one painted into, after the latest picture's changes have been copied into it (the
+// program repaints only what changed); a third is made only if the compositor still holds both.
+//
+// Presenting is paced by the compositor's frame callbacks: while the last picture has not been
+// called back for, changes gather and go in one commit when it is. A window not called back for
+// ConcealedAfterMilliseconds (hidden, minimised, on another workspace) posts Concealed, and
+// Exposed when it is called back again.
+//
+// On a dense output (integer scale N) the frame buffer is memory of the program's size, and each
+// changed pixel is drawn once into the shared buffer as an N x N block when it is presented.
+//
+// Size rules as on X11: a dialog or fixed window keeps its size (minimum = maximum); a sizeable one
+// takes the sizes the compositor configures (Resized), except when made full-screen (kiosk shells),
+// where it keeps its own and the compositor centres it. The compositor places windows itself:
+// Left and Top are not ours to choose on Wayland; a dialog is a toplevel whose parent is its owner.
+// The frame is the compositor's (xdg-decoration) where it offers one.
+class TWaylandNativeWindow : public TNativeWindow {
+public:
+    static constexpr std::uint64_t ConcealedAfterMilliseconds = 1000;
+
+    // `scale`: the outputs' integer scale; the buffers are that many times larger, each pixel of the
+    // program an N x N block of them (wl_surface.set_buffer_scale), and everything else (sizes,
+    // input) stays in the program's pixels, which are the compositor's logical ones.
+    TWaylandNativeWindow(TWaylandDisplay& display, TWindowParams const& params, int id, int scale = 1);
+    ~TWaylandNativeWindow() override;
+    TWaylandNativeWindow(TWaylandNativeWindow const&) = delete;
+    TWaylandNativeWindow& operator=(TWaylandNativeWindow const&) = delete;
+
+    [[nodiscard]] int Id() const override { return FId; }
+    void Show() override;
+    void Hide() override;
+    void SetCaption(std::string const& caption) override;
+    [[nodiscard]] TSize ClientSize() const override { return FSize; }
+    [[nodiscard]] TSurface& FrameBuffer() override;
+    void PresentRects(std::span<TRect const> changed) override;
+    void SetClientSize(int width, int height) override;
+
+    [[nodiscard]] wl_surface* Surface() const { return FSurface; }
+    [[nodiscard]] xdg_toplevel* Toplevel() const { return FToplevel; }
+
+    // Posts Concealed when the last picture has waited too long for its callback (`now`: the
+    // system's clock); when that will be, or nothing when no picture waits.
+    std::optional<std::uint64_t> CheckCallback(std::uint64_t now);
+
+    // The compositor's side, from the listeners.
+    void OnToplevelConfigure(int width, int height, bool fullScreen);
+    void OnSurfaceConfigure(std::uint32_t serial);
+    void OnClose();
+    void OnFrameDone();
+
+private:
+    void CreateRole();
+    void DestroyRole();
+    void ApplySizeRules();
+    void Commit();
+    // A buffer of the client size the compositor does not hold, made if there is none.
+    TShmBuffer& FreeBuffer();
+    void PaintInto(TShmBuffer& buffer);
+    [[nodiscard]] TSize BufferSize() const { return { FSize.Width * FScale, FSize.Height * FScale }; }
+    [[nodiscard]] TRect Scaled(TRect const& area) const;
+
+    TWaylandDisplay& FDisplay;
+    int FId { 0 };
+    std::string FCaption;
+    bool FSizeable { true };
+    bool FDialog { false };
+    int FOwnerId { 0 };
+    int FScale { 1 };
+    TSize FSize;
+    wl_surface* FSurface { nullptr };
+    xdg_surface* FXdgSurface { nullptr };
+    xdg_toplevel* FToplevel { nullptr };
+    zxdg_toplevel_decoration_v1* FDecoration { nullptr };
+    bool FConfigured { false };
+    TSize FConfiguredSize;
+    bool FFullScreen { false };
+
+    std::vector<std::unique_ptr<TShmBuffer>> FBuffers;
+    TShmBuffer* FPainted { nullptr }; // the buffer FFrame shows (at scale 1), or its blocks go into
+    TSurface FFrame;                  // a view of FPainted at scale 1; memory of the program's size else
+    TDisjointRectSet FDamage { 8 };   // presented, not yet committed
+    wl_callback* FFrameCallback { nullptr };
+    std::uint64_t FCallbackAskedAt { 0 };
+    bool FConcealed { false };
+};
+
+// The system's monotonic clock in milliseconds, for the windows' callback deadlines.
+[[nodiscard]] std::uint64_t WaylandClockMilliseconds();
+
+} // namespace vork

@@ -1,0 +1,285 @@
+// The intro on a Wayland desktop as a person meets it: the real program under a private weston
+// (kiosk shell, in a private Xvfb that carries real input from xdotool), looked at through the
+// compositor's own screenshots. DISPLAY is set too, as on a desktop with XWayland: the program
+// must pick Wayland by itself.
+
+#include "tests/support/CaseName.h"
+#include "tests/support/IntroMotion.h"
+#include "tests/support/PngImage.h"
+#include "tests/support/WestonServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <string>
+#include <thread>
+
+using namespace vork;
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr TSize MainWindowSize { 432, 345 };
+
+TSurface Cut(TSurface const& picture, TRect const& area)
+{
+    TSurface part(area.Width(), area.Height());
+    for (int y = 0; y < area.Height(); ++y)
+        for (int x = 0; x < area.Width(); ++x)
+            part.SetPixelAt(x, y, picture.PixelAt(area.Left + x, area.Top + y));
+    return part;
+}
+
+int DifferingPixels(TSurface const& first, TSurface const& second, TRect const& area)
+{
+    int count = 0;
+    for (int y = area.Top; y < area.Bottom; ++y)
+        for (int x = area.Left; x < area.Right; ++x)
+            count += first.PixelAt(x, y) != second.PixelAt(x, y) ? 1 : 0;
+    return count;
+}
+
+std::string MappedFiles(int pid)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    return { std::istreambuf_iterator<char>(maps), std::istreambuf_iterator<char>() };
+}
+
+class IntroOnWayland : public testing::Test {
+protected:
+    void Launch(std::vector<std::string> const& arguments = {}, TWestonOptions const& options = {})
+    {
+        FWeston.emplace(options);
+        FIntro = &FWeston->Start(VORK_INTRO_PATH, arguments, {}, true);
+    }
+    // The main window's place on the output, once it shows alone.
+    TRect WaitForMainWindow()
+    {
+        auto const shown = FWeston->WaitForShown([](TRect const& rect) {
+            return rect.Width() == MainWindowSize.Width && rect.Height() == MainWindowSize.Height;
+        });
+        if (!shown)
+            throw std::runtime_error("the main window did not appear: " + FIntro->Errors());
+        return *shown;
+    }
+    TSurface WindowPicture(TRect const& window) const { return Cut(FWeston->Screenshot(), window); }
+    // weston's X11 output reaches its X window in several requests, one per band of the damage: a
+    // screenshot between two of them shows a frame torn across. A picture of the banners whose next
+    // look is the same is a whole frame.
+    TSurface SettledPicture(TRect const& window) const
+    {
+        TRect const banners[] { { 16, 8, 417, 57 }, { 8, 256, 425, 281 } };
+        TSurface first = WindowPicture(window);
+        for (int look = 0; look < 5; ++look) {
+            TSurface second = WindowPicture(window);
+            if (DifferingPixels(first, second, banners[0]) == 0 && DifferingPixels(first, second, banners[1]) == 0)
+                return first;
+            first = std::move(second);
+        }
+        return first;
+    }
+    // An output point of the window's client point.
+    static TPoint At(TRect const& window, int x, int y) { return { window.Left + x, window.Top + y }; }
+
+    std::optional<TWestonServer> FWeston;
+    TChildProcess* FIntro { nullptr };
+};
+
+TEST_F(IntroOnWayland, PicksWaylandByItselfWithoutGlOrTheXServer)
+{
+    SKIP_WITHOUT_WESTON();
+    Launch();
+    WaitForMainWindow();
+    std::string const maps = MappedFiles(FIntro->Pid());
+    EXPECT_EQ(maps.find("libGL"), std::string::npos) << "GL is loaded";
+    EXPECT_EQ(maps.find("libEGL"), std::string::npos) << "EGL is loaded";
+    EXPECT_TRUE(ProcessesConnected(FIntro->Pid(), FWeston->Pid())) << "not a client of weston";
+    EXPECT_FALSE(ProcessesConnected(FIntro->Pid(), FWeston->X().ServerPid())) << "a client of the X server";
+}
+
+// What never moves (both side columns with their letters and bevels, the bottom panel with the
+// credit and the Exit button) is pixel for pixel the headless golden frame's.
+TEST_F(IntroOnWayland, WindowPixelsEqualTheGoldenFramesFixedRegions)
+{
+    SKIP_WITHOUT_WESTON();
+    Launch();
+    TRect const window = WaitForMainWindow();
+    std::this_thread::sleep_for(500ms);
+    TSurface const shot = WindowPicture(window);
+    auto const golden = ReadPngFile(std::string(VORK_GOLDEN_DIR) + "/intro-1500ms.png");
+    ASSERT_TRUE(golden);
+    for (TRect const& still : { TRect { 0, 287, 432, 345 }, TRect { 0, 65, 100, 250 }, TRect { 328, 65, 432, 250 } }) {
+        EXPECT_EQ(DifferingPixels(shot, *golden, still), 0)
+            << "region " << still.Left << "," << still.Top << " - " << still.Right << "," << still.Bottom;
+    }
+}
+
+TEST_F(IntroOnWayland, BothBannersAndTheStarfieldMove)
+{
+    SKIP_WITHOUT_WESTON();
+    Launch();
+    TRect const window = WaitForMainWindow();
+    std::this_thread::sleep_for(1500ms); // the sentence enters from the right
+    ExpectBothBannersMoveByTheirSteps([&] { return SettledPicture(window); });
+    TRect const field { 108, 76, 316, 244 };
+    TSurface const before = WindowPicture(window);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_GT(DifferingPixels(before, WindowPicture(window), field), 20) << "the streaks stand still";
+}
+
+// The ways out a Wayland desktop gives: the button, its accelerator, and Alt+F4 reaching the window
+// (weston binds no close key of its own).
+struct TWaylandWayOut {
+    char const* Name;
+    void (*Do)(TXServer&, TPoint exitButton);
+};
+
+void PrintTo(TWaylandWayOut const& way, std::ostream* out) { *out << way.Name; }
+
+TWaylandWayOut const WaylandWaysOut[] {
+    { "ExitClicked", [](TXServer& x, TPoint button) { x.ClickAt(button.X, button.Y); } },
+    { "AltX",
+        [](TXServer& x, TPoint button) {
+            x.ClickAt(button.X - 200, button.Y); // the keyboard follows the click into the window
+            x.PressKeys("alt+x");
+        } },
+    { "AltF4",
+        [](TXServer& x, TPoint button) {
+            x.ClickAt(button.X - 200, button.Y);
+            x.PressKeys("alt+F4");
+        } },
+};
+
+class IntroOnWaylandEnds : public IntroOnWayland, public testing::WithParamInterface<TWaylandWayOut> { };
+
+TEST_P(IntroOnWaylandEnds, WithStatusZero)
+{
+    SKIP_WITHOUT_WESTON();
+    Launch();
+    TRect const window = WaitForMainWindow();
+    GetParam().Do(FWeston->X(), At(window, 344 + 37, 287 + 8 + 20));
+    auto const status = FIntro->WaitForExit(2s);
+    ASSERT_TRUE(status) << "still running after " << GetParam().Name;
+    EXPECT_EQ(*status, 0) << FIntro->Errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, IntroOnWaylandEnds, testing::ValuesIn(WaylandWaysOut), NameOfCase);
+
+TEST_F(IntroOnWayland, QZShowsTheBoxFirst)
+{
+    SKIP_WITHOUT_WESTON();
+    Launch({ "QZ" });
+    auto const first = FWeston->WaitForShown([](TRect const&) { return true; });
+    ASSERT_TRUE(first) << "nothing showed";
+    EXPECT_LT(first->Height(), MainWindowSize.Height) << "the main window came before the box";
+    FWeston->X().ClickAt(first->Left + first->Width() / 2, first->Top + 10);
+    FWeston->X().PressKeys("Return");
+    WaitForMainWindow();
+}
+
+TEST_F(IntroOnWayland, ShiftCtrlDoubleClickShowsTheBoxWhileTheStreaksKeepMoving)
+{
+    SKIP_WITHOUT_WESTON();
+    Launch();
+    TRect const window = WaitForMainWindow();
+    TPoint const sentence = At(window, 200, 268);
+    TXServer& x = FWeston->X();
+    x.MoveMouse(sentence.X, sentence.Y);
+    x.HoldKeys("shift+ctrl");
+    x.Click(1, 2);
+    x.ReleaseKeys("shift+ctrl");
+    auto const box = FWeston->WaitForShown([](TRect const& rect) { return rect.Width() > MainWindowSize.Width; });
+    ASSERT_TRUE(box) << "no box over the main window";
+    // The field's top rows stay clear of the box, which the kiosk shell centres on the window.
+    TRect const field { window.Left + 108, window.Top + 76, window.Left + 316, window.Top + 88 };
+    ASSERT_LT(field.Bottom, window.Top + (window.Height() - 150) / 2);
+    int changed = 0;
+    TSurface before = FWeston->Screenshot();
+    for (int look = 0; look < 10 && changed == 0; ++look) {
+        std::this_thread::sleep_for(150ms);
+        TSurface after = FWeston->Screenshot();
+        changed = DifferingPixels(before, after, field);
+        before = std::move(after);
+    }
+    EXPECT_GT(changed, 0) << "the streaks stood still behind the box";
+}
+
+TEST_F(IntroOnWayland, LosingTheCompositorEndsItWithinASecondWithOneLine)
+{
+    SKIP_WITHOUT_WESTON();
+    Launch();
+    WaitForMainWindow();
+    ASSERT_EQ(kill(FWeston->Pid(), SIGKILL), 0);
+    auto const status = FIntro->WaitForExit(1s);
+    ASSERT_TRUE(status) << "still running a second after weston went";
+    EXPECT_EQ(*status, 1);
+    EXPECT_EQ(
+        FIntro->Errors(), "vork-intro: lost the connection to the Wayland display " + FWeston->SocketName() + "\n");
+}
+
+// On an output of scale 2 every pixel of the program is a 2 x 2 block, the picture the same, and
+// input lands where its blocks are.
+TEST_F(IntroOnWayland, OnADenseOutputEveryPixelIsATwoByTwoBlockAndExitAnswersThere)
+{
+    SKIP_WITHOUT_WESTON();
+    Launch({}, { .Scale = 2 });
+    auto const shown = FWeston->WaitForShown([](TRect const& rect) {
+        return rect.Width() == 2 * MainWindowSize.Width && rect.Height() == 2 * MainWindowSize.Height;
+    });
+    ASSERT_TRUE(shown) << "no window of twice the size: " << FIntro->Errors();
+    TSurface const output = FWeston->Screenshot();
+    TSurface program(MainWindowSize.Width, MainWindowSize.Height);
+    int broken = 0;
+    for (int y = 0; y < MainWindowSize.Height; ++y) {
+        for (int x = 0; x < MainWindowSize.Width; ++x) {
+            TPixel const block = output.PixelAt(shown->Left + 2 * x, shown->Top + 2 * y);
+            program.SetPixelAt(x, y, block);
+            bool const whole = output.PixelAt(shown->Left + 2 * x + 1, shown->Top + 2 * y) == block
+                && output.PixelAt(shown->Left + 2 * x, shown->Top + 2 * y + 1) == block
+                && output.PixelAt(shown->Left + 2 * x + 1, shown->Top + 2 * y + 1) == block;
+            broken += whole ? 0 : 1;
+        }
+    }
+    // The animation may move between the rows of one look at the screen: only the still parts count.
+    auto const golden = ReadPngFile(std::string(VORK_GOLDEN_DIR) + "/intro-1500ms.png");
+    ASSERT_TRUE(golden);
+    EXPECT_EQ(DifferingPixels(program, *golden, { 0, 287, 432, 345 }), 0) << "the bottom panel";
+    EXPECT_LT(broken, 2000) << "pixels that are not 2 x 2 blocks";
+    FWeston->X().ClickAt(shown->Left + 2 * (344 + 37), shown->Top + 2 * (287 + 8 + 20));
+    auto const status = FIntro->WaitForExit(2s);
+    ASSERT_TRUE(status) << "still running after Exit was clicked at its scaled place";
+    EXPECT_EQ(*status, 0);
+}
+
+// SDL asked for by name still runs the intro, through SDL's own Wayland driver: its window surface
+// is there (the frame-buffer hint is set for X11 only). The kiosk shell gives it the whole output.
+TEST_F(IntroOnWayland, SdlsOwnWaylandDriverShowsTheIntroToo)
+{
+    SKIP_WITHOUT_WESTON();
+    FWeston.emplace();
+    FIntro = &FWeston->Start(VORK_INTRO_PATH, {}, { { "SDL_VIDEODRIVER", "wayland" } }, true);
+    auto const shown = FWeston->WaitForShown([](TRect const& rect) { return rect.Width() >= MainWindowSize.Width; });
+    ASSERT_TRUE(shown) << "nothing showed: " << FIntro->Errors();
+    TSurface const output = FWeston->Screenshot();
+    int silver = 0;
+    for (int y = shown->Top; y < shown->Bottom; ++y)
+        for (int x = shown->Left; x < shown->Right; ++x)
+            silver += output.PixelAt(x, y) == 0xC0C0C0U ? 1 : 0;
+    EXPECT_GT(silver, 10000) << "no silver faces of panels and bevels";
+}
+
+// weston's headless backend has an output and no seat: the intro runs on it, no input ever comes.
+TEST_F(IntroOnWayland, CompositorWithoutASeatRunsTheIntro)
+{
+    SKIP_WITHOUT_WESTON();
+    Launch({}, { .Headless = true });
+    std::this_thread::sleep_for(2s);
+    EXPECT_FALSE(FIntro->WaitForExit(0ms)) << "the intro ended: " << FIntro->Errors();
+    EXPECT_TRUE(ProcessesConnected(FIntro->Pid(), FWeston->Pid())) << "not a client of weston";
+    EXPECT_EQ(FIntro->Errors(), "");
+}
+
+} // namespace

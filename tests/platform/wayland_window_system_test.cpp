@@ -1,0 +1,264 @@
+// The Wayland window system in a real compositor (a private weston): the frame buffer handed back
+// after a present is the other shared buffer, holding the whole latest picture; clicks and keys
+// arrive in client coordinates with our pairing; the choice of backend follows the environment.
+
+#include "platform/core/Exception.h"
+#include "platform/system/desktop/DesktopWindowSystem.h"
+#include "platform/system/wayland/internal/WaylandNativeWindow.h"
+#include "platform/system/wayland/internal/WaylandWindowSystemImpl.h"
+#include "tests/support/ScopedVariable.h"
+#include "tests/support/WestonServer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+
+using namespace vork;
+
+using namespace std::chrono_literals;
+
+namespace {
+
+void Fill(TSurface& surface, TRect const& area, TPixel colour)
+{
+    for (int y = area.Top; y < area.Bottom; ++y)
+        std::fill(surface.Scanline(y) + area.Left, surface.Scanline(y) + area.Right, colour);
+}
+
+class WaylandWindowSystem : public testing::Test {
+protected:
+    void Start()
+    {
+        FWeston.emplace();
+        for (auto const& [name, value] : FWeston->Environment())
+            FVariables.push_back(std::make_unique<TScopedVariable>(name.c_str(), value));
+        FSystem = std::make_unique<TWaylandWindowSystem>();
+    }
+    void TearDown() override
+    {
+        FWindow.reset();
+        FSystem.reset();
+        FWeston.reset();
+        FVariables.clear();
+    }
+    TNativeWindow& Open(int width, int height)
+    {
+        TWindowParams params;
+        params.Caption = "wayland-probe";
+        params.ClientWidth = width;
+        params.ClientHeight = height;
+        params.Sizeable = false;
+        FWindow = FSystem->CreateNativeWindow(params);
+        FWindow->Show();
+        EXPECT_TRUE(WaitFor([](TWindowEvent const& event) { return event.Kind == TWindowEventKind::Exposed; }));
+        return *FWindow;
+    }
+    std::optional<TWindowEvent> WaitFor(std::function<bool(TWindowEvent const&)> const& wanted)
+    {
+        std::uint64_t const end = FSystem->NowMilliseconds() + 10'000;
+        while (FSystem->NowMilliseconds() < end)
+            if (auto const event = FSystem->WaitEvent(FSystem->NowMilliseconds() + 50)) {
+                FSeen += std::to_string(static_cast<int>(event->Kind)) + "@" + std::to_string(event->X) + ","
+                    + std::to_string(event->Y) + " ";
+                if (wanted(*event))
+                    return event;
+            }
+        return std::nullopt;
+    }
+    // Turns the loop until the compositor has called back for the last picture.
+    void Settle()
+    {
+        for (int turn = 0; turn < 10; ++turn)
+            (void)FSystem->WaitEvent(FSystem->NowMilliseconds() + 20);
+    }
+
+    std::optional<TWestonServer> FWeston;
+    std::vector<std::unique_ptr<TScopedVariable>> FVariables;
+    std::unique_ptr<TWindowSystem> FSystem;
+    std::unique_ptr<TNativeWindow> FWindow;
+    std::string FSeen; // every event WaitFor saw: kind@x,y
+};
+
+TEST_F(WaylandWindowSystem, AfterAPresentTheFrameBufferIsTheOtherBufferWithTheWholeLatestPicture)
+{
+    SKIP_WITHOUT_WESTON();
+    Start();
+    TNativeWindow& window = Open(120, 80);
+    TSurface& buffer = window.FrameBuffer();
+    Fill(buffer, buffer.Bounds(), 0x204060);
+    TRect const whole = buffer.Bounds();
+    TPixel const* shown = buffer.Scanline(0);
+    window.PresentRects({ &whole, 1 });
+    Settle();
+
+    // Only a small part changes: the rest of the new buffer must come from the picture shown.
+    TSurface& next = window.FrameBuffer();
+    EXPECT_EQ(&next, &buffer) << "one frame buffer object for the window's life";
+    EXPECT_NE(next.Scanline(0), shown) << "painting into the buffer the compositor holds";
+    EXPECT_EQ(next.PixelAt(0, 0), 0x204060U);
+    EXPECT_EQ(next.PixelAt(119, 79), 0x204060U);
+    TRect const spot { 10, 10, 30, 20 };
+    Fill(next, spot, 0xFF8000);
+    window.PresentRects({ &spot, 1 });
+    Settle();
+
+    TSurface& third = window.FrameBuffer();
+    EXPECT_EQ(third.PixelAt(15, 15), 0xFF8000U) << "the last frame's change was not copied across";
+    EXPECT_EQ(third.PixelAt(50, 50), 0x204060U);
+
+    // And the compositor shows it, the window centred on its output.
+    TSurface const screen = FWeston->Screenshot();
+    TRect const place = ShownRect(screen);
+    ASSERT_EQ(place.Width(), 120);
+    EXPECT_EQ(screen.PixelAt(place.Left + 15, place.Top + 15), 0xFF8000U);
+    EXPECT_EQ(screen.PixelAt(place.Left + 50, place.Top + 50), 0x204060U);
+}
+
+TEST_F(WaylandWindowSystem, ClicksAndKeysArriveInClientCoordinatesWithTheirState)
+{
+    SKIP_WITHOUT_WESTON();
+    Start();
+    TNativeWindow& window = Open(200, 150);
+    TSurface& buffer = window.FrameBuffer();
+    Fill(buffer, buffer.Bounds(), 0xC0C0C0);
+    TRect const whole = buffer.Bounds();
+    window.PresentRects({ &whole, 1 });
+    Settle();
+    TRect const place = ShownRect(FWeston->Screenshot());
+    ASSERT_EQ(place.Width(), 200);
+
+    // The pointer comes in first, as a person's does: weston hands the seat's focus to the window.
+    FWeston->X().MoveMouse(place.Left + 13, place.Top + 47);
+    ASSERT_TRUE(WaitFor([](TWindowEvent const& event) {
+        return event.Kind == TWindowEventKind::MouseMove && event.X == 13 && event.Y == 47;
+    })) << "the pointer never reached the window; seen: "
+        << FSeen;
+    FWeston->X().Click(1, 2);
+    std::vector<int> clicks;
+    for (int press = 0; press < 2; ++press) {
+        auto const down = WaitFor([](TWindowEvent const& event) { return event.Kind == TWindowEventKind::MouseDown; });
+        ASSERT_TRUE(down);
+        EXPECT_EQ(down->WindowId, window.Id());
+        EXPECT_EQ(down->X, 13);
+        EXPECT_EQ(down->Y, 47);
+        EXPECT_TRUE(down->Shift.Contains(ssLeft));
+        clicks.push_back(down->Clicks);
+    }
+    EXPECT_EQ(clicks, (std::vector { 1, 2 }));
+
+    FWeston->X().PressKeys("alt+x");
+    auto const key = WaitFor(
+        [](TWindowEvent const& event) { return event.Kind == TWindowEventKind::KeyDown && event.Key == 'X'; });
+    ASSERT_TRUE(key) << "Alt+X never arrived";
+    EXPECT_TRUE(key->Shift.Contains(ssAlt));
+    FWeston->X().PressKeys("shift+1");
+    auto const digit = WaitFor(
+        [](TWindowEvent const& event) { return event.Kind == TWindowEventKind::KeyDown && event.Key == '1'; });
+    ASSERT_TRUE(digit) << "Shift+1 is the key 1";
+    EXPECT_TRUE(digit->Shift.Contains(ssShift));
+}
+
+TEST_F(WaylandWindowSystem, HiddenIsConcealedAndShownAgainIsExposed)
+{
+    SKIP_WITHOUT_WESTON();
+    Start();
+    TNativeWindow& window = Open(80, 60);
+    window.Hide();
+    EXPECT_TRUE(WaitFor([](TWindowEvent const& event) { return event.Kind == TWindowEventKind::Concealed; }));
+    window.Show();
+    EXPECT_TRUE(WaitFor([](TWindowEvent const& event) { return event.Kind == TWindowEventKind::Exposed; }))
+        << "shown again, never exposed";
+}
+
+// A held key repeats as the compositor asks (weston: after 400 ms, 40 a second), until released.
+TEST_F(WaylandWindowSystem, AHeldKeyRepeatsUntilReleased)
+{
+    SKIP_WITHOUT_WESTON();
+    Start();
+    TNativeWindow& window = Open(80, 60);
+    TSurface& buffer = window.FrameBuffer();
+    Fill(buffer, buffer.Bounds(), 0x808080);
+    TRect const whole = buffer.Bounds();
+    window.PresentRects({ &whole, 1 });
+    Settle();
+    TRect const place = ShownRect(FWeston->Screenshot());
+    ASSERT_EQ(place.Width(), 80);
+    FWeston->X().ClickAt(place.Left + 5, place.Top + 5); // the keyboard follows the click
+    int downs = 0;
+    bool released = false;
+    auto count = [&](std::uint64_t milliseconds) {
+        std::uint64_t const end = FSystem->NowMilliseconds() + milliseconds;
+        while (!released && FSystem->NowMilliseconds() < end) {
+            auto const event = FSystem->WaitEvent(FSystem->NowMilliseconds() + 20);
+            if (event && event->Key == 'A') {
+                downs += event->Kind == TWindowEventKind::KeyDown ? 1 : 0;
+                released = event->Kind == TWindowEventKind::KeyUp;
+            }
+        }
+    };
+    FWeston->X().HoldKeys("a");
+    count(1000);
+    FWeston->X().ReleaseKeys("a");
+    count(3000);
+    EXPECT_TRUE(released);
+    EXPECT_GE(downs, 3) << "the press and at least two repeats";
+    int after = 0;
+    for (int turn = 0; turn < 10; ++turn)
+        if (auto const event = FSystem->WaitEvent(FSystem->NowMilliseconds() + 20); event && event->Key == 'A')
+            ++after;
+    EXPECT_EQ(after, 0) << "repeats after the release";
+}
+
+TEST(WaylandDesktopChoice, NoCompositorIsNamedInOneLine)
+{
+    TScopedVariable const name("WAYLAND_DISPLAY", "vork-no-such-compositor");
+    try {
+        TWaylandWindowSystem system;
+        ADD_FAILURE() << "a window system without a compositor";
+    } catch (Exception const& error) {
+        EXPECT_NE(error.Message().find("vork-no-such-compositor"), std::string::npos) << error.Message();
+        EXPECT_EQ(error.Message().find('\n'), std::string::npos) << error.Message();
+    }
+}
+
+TEST(WaylandDesktopChoice, AnUnknownForcedSystemIsRefusedByName)
+{
+    TScopedVariable const forced("VORK_WINDOW_SYSTEM", "mir");
+    try {
+        (void)CreateDesktopWindowSystem();
+        ADD_FAILURE() << "VORK_WINDOW_SYSTEM=mir was taken";
+    } catch (Exception const& error) {
+        EXPECT_EQ(error.Message(), "VORK_WINDOW_SYSTEM=mir is neither wayland nor x11");
+    }
+}
+
+// With no compositor answering (and no X display either) the choice falls to SDL on X11, whose
+// reason is the one given.
+TEST(WaylandDesktopChoice, WithoutACompositorAnsweringItIsX11)
+{
+    TScopedVariable const forced("VORK_WINDOW_SYSTEM", std::nullopt);
+    TScopedVariable const driver("SDL_VIDEODRIVER", std::nullopt);
+    TScopedVariable const name("WAYLAND_DISPLAY", "vork-no-such-compositor");
+    TScopedVariable const display("DISPLAY", std::nullopt);
+    try {
+        (void)CreateDesktopWindowSystem();
+        ADD_FAILURE() << "a window system with neither display";
+    } catch (Exception const& error) {
+        EXPECT_EQ(error.Message(), "cannot open the display: DISPLAY is not set");
+    }
+}
+
+TEST_F(WaylandWindowSystem, ACompositorThatAnswersIsChosenByItself)
+{
+    SKIP_WITHOUT_WESTON();
+    FWeston.emplace();
+    TScopedVariable const forced("VORK_WINDOW_SYSTEM", std::nullopt);
+    TScopedVariable const driver("SDL_VIDEODRIVER", std::nullopt);
+    for (auto const& [name, value] : FWeston->Environment())
+        FVariables.push_back(std::make_unique<TScopedVariable>(name.c_str(), value));
+    FSystem = CreateDesktopWindowSystem();
+    EXPECT_NE(dynamic_cast<TWaylandWindowSystem*>(FSystem.get()), nullptr);
+}
+
+} // namespace
