@@ -61,6 +61,7 @@ void TControl::SetParent(TWinControl* parent)
         parent->InsertControl(this);
         ParentColorChanged();
         ParentFontChanged();
+        ParentShowHintChanged();
         if (FAlign != alNone)
             parent->AlignControls();
         Invalidate();
@@ -225,8 +226,31 @@ TCursor TControl::EffectiveCursor() const
 
 void TControl::SetShowHint(bool showHint)
 {
-    FShowHint = showHint;
     FParentShowHint = false;
+    ApplyShowHint(showHint);
+}
+
+void TControl::SetParentShowHint(bool parentShowHint)
+{
+    if (parentShowHint == FParentShowHint)
+        return;
+    FParentShowHint = parentShowHint;
+    ParentShowHintChanged();
+}
+
+void TControl::ParentShowHintChanged()
+{
+    if (FParentShowHint && FParent && FParent->ShowHint() != FShowHint)
+        ApplyShowHint(FParent->ShowHint());
+}
+
+void TControl::ApplyShowHint(bool showHint)
+{
+    FShowHint = showHint;
+    if (auto* window = dynamic_cast<TWinControl*>(this)) {
+        for (TControl* child : window->Controls())
+            child->ParentShowHintChanged();
+    }
 }
 
 void TControl::Invalidate()

@@ -117,10 +117,13 @@ public:
     [[nodiscard]] std::string const& Hint() const { return FHint; }
     void SetHint(std::string hint) { FHint = std::move(hint); }
 
+    // Whether the control's hint shows (see TApplication's hints). Setting it clears ParentShowHint
+    // and passes the value on to the children that follow this control.
     [[nodiscard]] bool ShowHint() const { return FShowHint; }
     void SetShowHint(bool showHint);
+    // True takes the parent's ShowHint now and follows its changes; False keeps the current value.
     [[nodiscard]] bool ParentShowHint() const { return FParentShowHint; }
-    void SetParentShowHint(bool parentShowHint) { FParentShowHint = parentShowHint; }
+    void SetParentShowHint(bool parentShowHint);
 
     // Asks for a repaint of the whole control at the next paint of its window.
     virtual void Invalidate();
@@ -193,6 +196,8 @@ protected:
 
 private:
     void ApplyColor(TColor color);
+    void ApplyShowHint(bool showHint);
+    void ParentShowHintChanged();
     void FontChangedInPlace();
     void PassOnColor();
     void PassOnFont();

@@ -1,4 +1,5 @@
 #include "platform/controls/Label.h"
+#include "platform/core/Strings.h"
 
 #include "platform/controls/internal/AccelText.h"
 #include "platform/core/PropertyList.h"
@@ -77,22 +78,7 @@ void TLabel::SetShowAccelChar(bool show)
     AdjustBounds();
 }
 
-std::vector<std::string> TLabel::Lines() const
-{
-    std::vector<std::string> lines(1);
-    for (std::size_t i = 0; i < FCaption.size(); ++i) {
-        char c = FCaption[i];
-        if (c == '\r' || c == '\n') {
-            // "\r\n" is one break.
-            if (c == '\r' && i + 1 < FCaption.size() && FCaption[i + 1] == '\n')
-                ++i;
-            lines.emplace_back();
-            continue;
-        }
-        lines.back() += c;
-    }
-    return lines;
-}
+std::vector<std::string> TLabel::Lines() const { return TextLines(FCaption); }
 
 namespace {
 TAccelText Shown(std::string const& line, bool showAccelChar)

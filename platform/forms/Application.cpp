@@ -5,8 +5,10 @@
 #include "platform/core/Exception.h"
 #include "platform/core/TemporaryChange.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/HintWindow.h"
 #include "platform/forms/KeyState.h"
 #include "platform/forms/Screen.h"
+#include "platform/forms/internal/HintController.h"
 #include "platform/forms/internal/MessageBoxForm.h"
 #include "platform/forms/internal/TraceHook.h"
 #include "platform/system/WindowSystem.h"
@@ -41,6 +43,7 @@ TApplication::TApplication(TComponent* owner)
 
 TApplication::~TApplication()
 {
+    FHints.reset(); // its window is one of this application's forms
     DestroyComponents();
     for (TForm* form : FForms)
         form->DetachFromApplication({});
@@ -131,6 +134,8 @@ void TApplication::DispatchEvent(TWindowEvent const& event)
         || event.Kind == TWindowEventKind::KeyUp;
     if (input)
         RecordShiftState(event);
+    if (event.Kind == TWindowEventKind::MouseDown || event.Kind == TWindowEventKind::KeyDown)
+        CancelHint();
     TForm* form = FindForm(event.WindowId);
     if (!form)
         return;
@@ -169,17 +174,58 @@ TForm* TApplication::FindForm(int windowId) const
 
 bool TApplication::AcceptsInput(TForm const* form) const { return FModalForms.empty() || FModalForms.back() == form; }
 
-void TApplication::PointerOver(TBadge<TForm>, TControl* control)
+void TApplication::PointerOver(TBadge<TForm>, TControl* control, TPoint screenPoint)
 {
+    // The hint window is not a control the pointer rests on for hints.
+    if (control && FHints && FHints->ShownWindow() && FHints->ShownWindow()->Contains(control))
+        return;
+    if (control != FPointerControl)
+        SetHint(control ? std::string(GetLongHint(control->Hint())) : std::string());
     FPointerControl = control;
     UpdateCursor();
+    if (!FHints)
+        FHints = std::make_unique<THintController>(*this);
+    FHints->PointerMoved(control, screenPoint);
 }
 
 void TApplication::ControlGone(TBadge<TForm>, TControl* control)
 {
     if (control && control->Contains(FPointerControl))
         FPointerControl = nullptr;
+    if (FHints)
+        FHints->ControlGone(control);
 }
+
+void TApplication::SetShowHint(bool showHint)
+{
+    FShowHint = showHint;
+    if (!showHint)
+        CancelHint();
+}
+
+void TApplication::SetHintColor(TColor color)
+{
+    FHintColor = color;
+    if (THintWindow* window = HintWindow())
+        window->SetColor(color);
+}
+
+void TApplication::SetHint(std::string hint)
+{
+    if (hint == FHint)
+        return;
+    FHint = std::move(hint);
+    if (OnHint)
+        OnHint(this);
+}
+
+void TApplication::CancelHint()
+{
+    if (FHints)
+        FHints->Cancel();
+}
+
+THintWindow* TApplication::HintWindow() const { return FHints ? FHints->ShownWindow() : nullptr; }
 
 void TApplication::UpdateCursor()
 {

@@ -180,6 +180,7 @@ void TForm::CreateNativeWindow()
     params.Sizeable = FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin;
     params.Dialog = FBorderStyle == bsDialog;
     params.Centered = FPosition == poScreenCenter;
+    params.Popup = FPopupKind;
     if (TForm* main = application->MainForm(); main && main != this && main->WindowId())
         params.OwnerWindowId = main->WindowId();
     FWindow = application->WindowSystem().CreateNativeWindow(params);
@@ -318,6 +319,10 @@ void TForm::HandleWindowEvent(TBadge<TApplication>, TWindowEvent const& event)
     case TWindowEventKind::MouseMove:
         HandleMouse(event);
         break;
+    case TWindowEventKind::MouseLeave:
+        if (!FCapture)
+            OwningApplication().PointerOver({}, nullptr, {});
+        break;
     case TWindowEventKind::KeyDown:
         HandleKeyDown(event.Key, event.Shift);
         break;
@@ -354,7 +359,8 @@ void TForm::HandleMouse(TWindowEvent const& event)
     int x = point.X - origin.X;
     int y = point.Y - origin.Y;
     TShiftState shift = event.Shift;
-    OwningApplication().PointerOver({}, target);
+    TPoint const onScreen = FWindow ? FWindow->ClientOrigin() : TPoint {};
+    OwningApplication().PointerOver({}, target, { onScreen.X + point.X, onScreen.Y + point.Y });
     switch (event.Kind) {
     case TWindowEventKind::MouseDown: {
         bool const doublePress = event.Clicks >= 2 && target->ControlStyle().Contains(csDoubleClicks);

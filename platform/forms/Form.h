@@ -4,6 +4,7 @@
 #include "platform/controls/ControlScrollBar.h"
 #include "platform/controls/CustomForm.h"
 #include "platform/core/Badge.h"
+#include "platform/system/WindowSystem.h"
 
 #include <functional>
 #include <memory>
@@ -115,6 +116,8 @@ protected:
 
     // The modal result that Close gives a modal form (IDCANCEL unless a derived form says otherwise).
     int FCloseModalResult { 2 };
+    // A hint or menu window's kind, set by its constructor: its native window is then a popup.
+    TPopupKind FPopupKind { TPopupKind::None };
 
 private:
     void HandleMouse(TWindowEvent const& event);
