@@ -1,7 +1,9 @@
 #include "platform/controls/Control.h"
 
 #include "platform/controls/CustomForm.h"
+#include "platform/controls/PopupMenu.h"
 #include "platform/controls/WinControl.h"
+#include "platform/core/Exception.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/TemporaryChange.h"
 #include "platform/draw/Canvas.h"
@@ -34,6 +36,7 @@ TControl::TControl(TComponent* owner)
 TControl::~TControl()
 {
     FFont.OnChange = nullptr;
+    SetPopupMenu(nullptr);
     if (FParent)
         FParent->RemoveControl(this);
 }
@@ -204,6 +207,17 @@ void TControl::SetAlign(TAlign align)
     FAlign = align;
     if (FParent && FAlign != alNone)
         FParent->AlignControls();
+}
+
+void TControl::SetPopupMenu(TPopupMenu* menu)
+{
+    if (menu == FPopupMenu)
+        return;
+    if (FPopupMenu)
+        FPopupMenu->RemoveUser({}, this);
+    FPopupMenu = menu;
+    if (FPopupMenu)
+        FPopupMenu->AddUser({}, this);
 }
 
 void TControl::SetCursor(TCursor cursor)
@@ -392,6 +406,39 @@ void TControl::PublishShowHint(TPropertyList& list)
 {
     list.Value<TControl>("ShowHint", &TControl::ShowHint, &TControl::SetShowHint,
         TStoredWhen<TControl> { [](TControl const& c) { return !c.ParentShowHint(); } });
+}
+
+void TControl::PublishPopupMenu(TPropertyList& list)
+{
+    TPublishedProperty property;
+    property.Name = "PopupMenu";
+    property.Store = [](TPersistent const& object) -> std::optional<TLayoutValue> {
+        TPopupMenu const* menu = static_cast<TControl const&>(object).PopupMenu();
+        if (!menu || menu->Name().empty())
+            return std::nullopt;
+        return TLayoutIdentifier { menu->Name() };
+    };
+    property.Restore = [](TPersistent& object, TLayoutValue const& value, TLayoutContext const& context) {
+        auto const* identifier = std::get_if<TLayoutIdentifier>(&value);
+        if (!identifier)
+            throw Exception("component name expected");
+        auto& control = static_cast<TControl&>(object);
+        auto resolve = [&control, name = identifier->Name] {
+            // The layout's components all belong to its root, which owns the control too.
+            TComponent* found = control.Owner() ? control.Owner()->FindComponent(name) : nullptr;
+            auto* menu = dynamic_cast<TPopupMenu*>(found);
+            if (!found)
+                throw Exception("unknown popup menu '" + name + "'");
+            if (!menu)
+                throw Exception("'" + name + "' is not a popup menu");
+            control.SetPopupMenu(menu);
+        };
+        if (context.AfterObjects)
+            context.AfterObjects(std::move(resolve));
+        else
+            resolve();
+    };
+    list.Add(std::move(property));
 }
 
 void TControl::PublishParentShowHint(TPropertyList& list)

@@ -17,6 +17,7 @@
 namespace vork {
 
 class TCanvas;
+class TPopupMenu;
 class TWinControl;
 class TPropertyList;
 
@@ -117,6 +118,11 @@ public:
     [[nodiscard]] std::string const& Hint() const { return FHint; }
     void SetHint(std::string hint) { FHint = std::move(hint); }
 
+    // The menu a right-button release over the control opens (its own, else the nearest parent's;
+    // see TPopupMenu). A menu that goes is taken out of the controls that name it.
+    [[nodiscard]] TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu* menu);
+
     // Whether the control's hint shows (see TApplication's hints). Setting it clears ParentShowHint
     // and passes the value on to the children that follow this control.
     [[nodiscard]] bool ShowHint() const { return FShowHint; }
@@ -179,6 +185,8 @@ protected:
     static void PublishVisible(TPropertyList&);
     static void PublishEnabled(TPropertyList&);
     static void PublishShowHint(TPropertyList&);
+    // Stored as the menu's component name; a layout's name is looked up once the whole layout is read.
+    static void PublishPopupMenu(TPropertyList&);
     static void PublishParentShowHint(TPropertyList&);
     static void PublishClickEvents(TPropertyList&); // OnClick, OnDblClick
 
@@ -214,6 +222,7 @@ private:
     TFont FFont;
     bool FParentFont { true };
     TCursor FCursor { crDefault };
+    TPopupMenu* FPopupMenu { nullptr };
     std::string FHint;
     bool FShowHint { false };
     bool FParentShowHint { true };

@@ -1,7 +1,7 @@
 #include "platform/controls/Label.h"
 #include "platform/core/Strings.h"
 
-#include "platform/controls/internal/AccelText.h"
+#include "platform/controls/AccelText.h"
 #include "platform/core/PropertyList.h"
 
 #include <algorithm>
@@ -168,6 +168,7 @@ void TLabel::DefineProperties(TPropertyList& list) const
     PublishParentFont(list);
     PublishParentShowHint(list);
     list.Value<TLabel>("ShowAccelChar", &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar, TDefault { true });
+    PublishPopupMenu(list);
     PublishShowHint(list);
     list.Value<TLabel>("Transparent", &TLabel::Transparent, &TLabel::SetTransparent, TDefault { false });
     list.Value<TLabel>("Layout", &TLabel::Layout, &TLabel::SetLayout, TDefault { tlTop });

@@ -1,6 +1,8 @@
 #include "platform/forms/Application.h"
 
 #include "platform/controls/Control.h"
+#include "platform/controls/MenuItem.h"
+#include "platform/controls/PopupMenu.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Exception.h"
 #include "platform/core/TemporaryChange.h"
@@ -9,6 +11,7 @@
 #include "platform/forms/KeyState.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/internal/HintController.h"
+#include "platform/forms/internal/MenuSession.h"
 #include "platform/forms/internal/MessageBoxForm.h"
 #include "platform/forms/internal/TraceHook.h"
 #include "platform/system/WindowSystem.h"
@@ -38,12 +41,17 @@ TApplication* Application = &ProcessApplication();
 TApplication::TApplication(TComponent* owner)
     : TComponent(owner)
 {
+    TPopupMenu::SetRunner([](TPopupMenu& menu, TPoint screenPoint) {
+        if (Application)
+            Application->OpenPopupMenu(menu, screenPoint);
+    });
     FTimers.SetClock([this] { return ClockIfStarted(); });
 }
 
 TApplication::~TApplication()
 {
-    FHints.reset(); // its window is one of this application's forms
+    FMenu.reset(); // its windows are this application's forms, as the hint's is
+    FHints.reset();
     DestroyComponents();
     for (TForm* form : FForms)
         form->DetachFromApplication({});
@@ -136,6 +144,10 @@ void TApplication::DispatchEvent(TWindowEvent const& event)
         RecordShiftState(event);
     if (event.Kind == TWindowEventKind::MouseDown || event.Kind == TWindowEventKind::KeyDown)
         CancelHint();
+    if (input && FMenu) {
+        DispatchToMenu(event);
+        return;
+    }
     TForm* form = FindForm(event.WindowId);
     if (!form)
         return;
@@ -146,6 +158,32 @@ void TApplication::DispatchEvent(TWindowEvent const& event)
         return;
     form->HandleWindowEvent({}, event);
 }
+
+void TApplication::DispatchToMenu(TWindowEvent const& event)
+{
+    TPoint screenPoint { event.X, event.Y };
+    if (TForm* form = FindForm(event.WindowId); form && form->NativeWindow()) {
+        TPoint const origin = form->NativeWindow()->ClientOrigin();
+        screenPoint = { origin.X + event.X, origin.Y + event.Y };
+    }
+    FMenu->HandleInput(event, screenPoint);
+    if (!FMenu->Finished())
+        return;
+    TMenuItem* chosen = FMenu->Chosen();
+    FMenu.reset();
+    UpdateCursor();
+    if (chosen)
+        chosen->Click();
+}
+
+void TApplication::OpenPopupMenu(TPopupMenu& menu, TPoint screenPoint)
+{
+    CancelHint();
+    FMenu.reset();
+    FMenu = std::make_unique<TMenuSession>(menu, screenPoint, WindowSystem().WorkArea());
+}
+
+void TApplication::CloseMenu() { FMenu.reset(); }
 
 void TApplication::RecordShiftState(TWindowEvent const& event)
 {

@@ -23,6 +23,8 @@ namespace vork {
 class TControl;
 class TForm;
 class THintController;
+class TMenuSession;
+class TPopupMenu;
 class THintWindow;
 class TWindowSystem;
 struct TWindowEvent;
@@ -152,6 +154,16 @@ public:
     // The hint window while it is shown, else nullptr.
     [[nodiscard]] THintWindow* HintWindow() const;
 
+    // Popup menus. Opens `menu` at `screenPoint` (TPopupMenu::Popup comes here), closing one that is
+    // open; while it is open every press, release, move and key of the program goes to it (see
+    // TMenuSession), and timers and painting go on. Choosing an item closes every level, then
+    // fires the item's OnClick.
+    void OpenPopupMenu(TPopupMenu& menu, TPoint screenPoint);
+    // Closes the open menu without a command.
+    void CloseMenu();
+    // The open menu's levels, for tests; nullptr when none is open.
+    [[nodiscard]] TMenuSession const* OpenMenu() const { return FMenu.get(); }
+
     // The forms that exist, in creation order (kept by TForm itself).
     [[nodiscard]] std::vector<TForm*> const& Forms() const { return FForms; }
     void AddForm(TBadge<TForm>, TForm* form);
@@ -167,6 +179,8 @@ public:
 private:
     // Sends one window-system event to its form (the loop's; tests go through the window system).
     void DispatchEvent(TWindowEvent const& event);
+    // Gives an input event to the open menu; fires the chosen item's OnClick once it has closed.
+    void DispatchToMenu(TWindowEvent const& event);
     void DeliverEvents(std::optional<std::uint64_t> deadline);
     void DeliverDueTimers();
     void RecordShiftState(TWindowEvent const& event);
@@ -186,6 +200,7 @@ private:
     TShiftState FShiftState;
     TControl* FPointerControl { nullptr };
     std::unique_ptr<THintController> FHints; // made with the first pointer event
+    std::unique_ptr<TMenuSession> FMenu;
     bool FShowHint { true };
     unsigned FHintPause { 500 };
     unsigned FHintHidePause { 2500 };

@@ -1,6 +1,7 @@
 #include "platform/forms/Form.h"
 
 #include "platform/controls/Button.h"
+#include "platform/controls/PopupMenu.h"
 #include "platform/core/Input.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/TemporaryChange.h"
@@ -381,6 +382,8 @@ void TForm::HandleMouse(TWindowEvent const& event)
     case TWindowEventKind::MouseUp:
         FCapture = nullptr;
         target->MouseUp(event.Button, shift, x, y);
+        if (event.Button == mbRight && GetParentForm(target) == this)
+            OpenPopupMenuOf(target, { onScreen.X + point.X, onScreen.Y + point.Y }, true);
         break;
     default:
         target->MouseMove(shift, x, y);
@@ -410,8 +413,31 @@ void TForm::HandleKeyDown(int key, TShiftState shift)
             return;
         }
     }
+    bool const menuKey = (key == VK_APPS && !alt && !ctrl) || (key == VK_F10 && shift == TShiftState { ssShift });
+    if (menuKey) {
+        TControl* control = FActiveControl ? static_cast<TControl*>(FActiveControl) : this;
+        TPoint const origin = control->ClientOrigin();
+        TPoint const onScreen = FWindow ? FWindow->ClientOrigin() : TPoint {};
+        if (OpenPopupMenuOf(control, { onScreen.X + origin.X, onScreen.Y + origin.Y }, false))
+            return;
+    }
     if (FActiveControl)
         FActiveControl->KeyDown(key, shift);
+}
+
+bool TForm::OpenPopupMenuOf(TControl* control, TPoint screenPoint, bool byMouse)
+{
+    for (TControl* owner = control; owner; owner = owner->Parent()) {
+        TPopupMenu* menu = owner->PopupMenu();
+        if (!menu)
+            continue;
+        if (byMouse && !menu->AutoPopup())
+            return false;
+        menu->SetPopupComponent(owner);
+        menu->Popup(screenPoint.X, screenPoint.Y);
+        return true;
+    }
+    return false;
 }
 
 TControl* TForm::FindAccelerator(int key) { return FindAcceleratorIn(*this, key); }
@@ -434,6 +460,15 @@ void TForm::UpdateWindow()
 TSurface const& TForm::Frame() const { return Surface(); }
 
 void TForm::AttachFrameBuffer() { SetFrameBuffer(FWindow ? &FWindow->FrameBuffer() : nullptr); }
+
+void TForm::GetChildren(std::function<void(TComponent*)> const& visit) const
+{
+    TCustomForm::GetChildren(visit);
+    for (TComponent* component : Components()) {
+        if (dynamic_cast<TPopupMenu*>(component))
+            visit(component);
+    }
+}
 
 void TForm::DefineProperties(TPropertyList& list) const
 {

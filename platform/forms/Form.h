@@ -109,6 +109,8 @@ public:
     // Left, Top, ClientWidth, ClientHeight, HorzScrollBar, VertScrollBar, BorderIcons, BorderStyle,
     // Caption, Color, Font, Position, PixelsPerInch, TextHeight, Visible (a form's Visible is its own).
     void DefineProperties(TPropertyList&) const override;
+    // Its controls, then the components it owns that stand on no parent (popup menus).
+    void GetChildren(std::function<void(TComponent*)> const& visit) const override;
 
 protected:
     // Called by ShowModal once the form is shown, before its modal loop runs.
@@ -122,6 +124,9 @@ protected:
 private:
     void HandleMouse(TWindowEvent const& event);
     void HandleKeyDown(int key, TShiftState shift);
+    // Opens the popup menu of `control` or of its nearest parent with one (a right-button release
+    // only when the menu pops up by itself); false when there is none to open.
+    bool OpenPopupMenuOf(TControl* control, TPoint screenPoint, bool byMouse);
     [[nodiscard]] TControl* FindAccelerator(int key);
     [[nodiscard]] TSize FrameExtent() const;
     void CreateNativeWindow();
