@@ -78,7 +78,7 @@ TEST(StarfieldProperties, DeclarationOrderAfterLeftAndTop)
     }
     EXPECT_EQ(own,
         (std::vector<std::string> { "Cursor", "Hint", "StarsCount", "Brightness", "Speed", "Options", "Interval",
-            "Active", "ParentShowHint", "ShowHint", "Color", "ParentColor", "Width", "Height", "Align", "Visible",
+            "Active", "ParentShowHint", "PopupMenu", "ShowHint", "Color", "ParentColor", "Width", "Height", "Align", "Visible",
             "CenterX", "CenterY" }));
 }
 
