@@ -107,7 +107,7 @@ public:
     void DetachFromApplication(TBadge<TApplication>);
 
     // Left, Top, ClientWidth, ClientHeight, HorzScrollBar, VertScrollBar, BorderIcons, BorderStyle,
-    // Caption, Color, Font, Position, PixelsPerInch, TextHeight, Visible (a form's Visible is its own).
+    // Caption, Color, Font, Position, ShowHint, PixelsPerInch, TextHeight, Visible (a form's Visible is its own).
     void DefineProperties(TPropertyList&) const override;
     // Its controls, then the components it owns that stand on no parent (popup menus).
     void GetChildren(std::function<void(TComponent*)> const& visit) const override;
