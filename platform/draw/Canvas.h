@@ -15,13 +15,13 @@ class TBitmap;
 class TControl;
 
 // Draws on one surface. Coordinates are relative to the origin; nothing is drawn outside the clip
-// rectangle (in surface coordinates), which only ever narrows while a state is saved.
+// rectangle (in surface coordinates).
 // A canvas without a surface draws nothing and measures text as usual.
 // Every primitive starts alike: translate by the origin, intersect with the clip, return if empty.
 class TCanvas {
 public:
-    // Everything a TCanvasStateSaver saves and puts back as one value. The clip is in surface
-    // coordinates; the pen position, like the origin, in canvas coordinates.
+    // The drawing state as one value. The clip is in surface coordinates; the pen position, like the
+    // origin, in canvas coordinates.
     struct TState {
         TPen Pen;
         TBrush Brush;
@@ -49,8 +49,7 @@ public:
     // Narrows the clip to `rect`, given in canvas coordinates (relative to the origin).
     void IntersectClipRect(TRect const& rect);
     // Sets the clip in surface coordinates, intersected with the surface's bounds. Only the control
-    // layer calls it, to clip a paint to a control on its window's surface. While a state is saved it
-    // only narrows: the result is also intersected with the clip in force.
+    // layer calls it, to clip a paint to a control on its window's surface.
     void SetSurfaceClip(TBadge<TControl>, TRect const& surfaceRect);
 
     // Fills `rect` with the brush colour (right and bottom exclusive); with a bsClear brush nothing is filled.
@@ -84,7 +83,22 @@ public:
     // (TextWidth x TextHeight) in the brush colour unless the brush style is bsClear. Glyph pixels
     // that overhang the cell (italics, display faces) are drawn too, clipped as usual. The pen moves
     // to the end of the text, (x + TextWidth, y).
+    // <windows.h> makes TextOut a macro naming its own TextOutA or TextOutW; the declaration keeps
+    // its name whatever came first, and a program that included <windows.h> first calls it through
+    // the forwarder its macro names.
+#pragma push_macro("TextOut")
+#undef TextOut
     void TextOut(int x, int y, std::string_view text);
+#pragma pop_macro("TextOut")
+#ifdef TextOut
+    void TextOut(int x, int y, std::string_view text)
+    {
+#pragma push_macro("TextOut")
+#undef TextOut
+        TextOut(x, y, text);
+#pragma pop_macro("TextOut")
+    }
+#endif
     // The advance width of `text` (kerning off) and the line height (ascent plus descent) of the
     // font, the same for every text. Text is UTF-8; a byte outside a valid sequence is its Latin-1
     // character. The font's family is found through fontconfig (never an error: an unknown family
@@ -97,8 +111,6 @@ public:
     void SetPixel(int x, int y, TColor color);      // nothing outside the clip
 
 private:
-    friend class TCanvasStateSaver;
-
     // `rect` or (x, y) moved by the origin into surface coordinates, clamped to the int range.
     [[nodiscard]] TRect ToSurface(TRect const& rect) const;
     [[nodiscard]] TPoint ToSurface(int x, int y) const;
@@ -107,21 +119,6 @@ private:
 
     TSurface* FSurface { nullptr };
     TState FState;
-    int FSavedStates { 0 }; // live TCanvasStateSavers; while any is, the clip only narrows
-};
-
-// Saves a canvas's whole state (pen, brush, font, origin, clip, pen position) and puts it back when it
-// goes out of scope, also by an exception. While it lives, no call widens the canvas's clip.
-class TCanvasStateSaver {
-public:
-    explicit TCanvasStateSaver(TCanvas& canvas);
-    ~TCanvasStateSaver();
-    TCanvasStateSaver(TCanvasStateSaver const&) = delete;
-    TCanvasStateSaver& operator=(TCanvasStateSaver const&) = delete;
-
-private:
-    TCanvas& FCanvas;
-    TCanvas::TState FSaved;
 };
 
 } // namespace vork

@@ -8,7 +8,7 @@
 #include "platform/core/TemporaryChange.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/HintWindow.h"
-#include "platform/forms/KeyState.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/internal/HintController.h"
 #include "platform/forms/internal/MenuSession.h"
@@ -140,8 +140,9 @@ void TApplication::DispatchEvent(TWindowEvent const& event)
     bool input = event.Kind == TWindowEventKind::MouseDown || event.Kind == TWindowEventKind::MouseUp
         || event.Kind == TWindowEventKind::MouseMove || event.Kind == TWindowEventKind::KeyDown
         || event.Kind == TWindowEventKind::KeyUp;
+    // Each window system stamps its input with the state after it: the one record of the modifiers.
     if (input)
-        RecordShiftState(event);
+        FShiftState = event.Shift;
     if (event.Kind == TWindowEventKind::MouseDown || event.Kind == TWindowEventKind::KeyDown)
         CancelHint();
     if (input && FMenu) {
@@ -162,8 +163,8 @@ void TApplication::DispatchEvent(TWindowEvent const& event)
 void TApplication::DispatchToMenu(TWindowEvent const& event)
 {
     TPoint screenPoint { event.X, event.Y };
-    if (TForm* form = FindForm(event.WindowId); form && form->NativeWindow()) {
-        TPoint const origin = form->NativeWindow()->ClientOrigin();
+    if (TForm* form = FindForm(event.WindowId)) {
+        TPoint const origin = form->ScreenOrigin();
         screenPoint = { origin.X + event.X, origin.Y + event.Y };
     }
     FMenu->HandleInput(event, screenPoint);
@@ -184,23 +185,6 @@ void TApplication::OpenPopupMenu(TPopupMenu& menu, TPoint screenPoint)
 }
 
 void TApplication::CloseMenu() { FMenu.reset(); }
-
-void TApplication::RecordShiftState(TWindowEvent const& event)
-{
-    FShiftState = event.Shift;
-    // A modifier's own key event may carry the state from just before it.
-    auto track = [&](int key, TShiftStateFlag flag) {
-        if (event.Key != key)
-            return;
-        if (event.Kind == TWindowEventKind::KeyDown)
-            FShiftState.Include(flag);
-        else if (event.Kind == TWindowEventKind::KeyUp)
-            FShiftState.Exclude(flag);
-    };
-    track(VK_SHIFT, ssShift);
-    track(VK_CONTROL, ssCtrl);
-    track(VK_MENU, ssAlt);
-}
 
 TForm* TApplication::FindForm(int windowId) const
 {

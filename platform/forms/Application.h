@@ -80,11 +80,25 @@ public:
 
     // A modal message box drawn with the platform's own controls: `text` (a carriage return or a line
     // feed breaks the line), `caption` as the window title, the buttons and icon that `flags` name
-    // (MB_OK, MB_OKCANCEL, MB_YESNO; MB_ICONINFORMATION, MB_ICONSTOP). Other windows keep painting and
-    // their timers keep ticking while it is open; their input is blocked. Returns the button's id
-    // (IDOK...); closing the box returns IDCANCEL, or IDOK for a box with only OK.
+    // (platform/forms/MessageBox.h: MB_OK, MB_OKCANCEL, MB_YESNO; MB_ICONINFORMATION, MB_ICONSTOP).
+    // Other windows keep painting and their timers keep ticking while it is open; their input is
+    // blocked. Returns the button's id (IDOK...); closing the box returns IDCANCEL, or IDOK for a box
+    // with only OK.
     // Works before any form exists (a factory's window system starts on first use).
+    // Named as TextOut is in Canvas.h: the same whether <windows.h>, whose macro renames it, came first.
+#pragma push_macro("MessageBox")
+#undef MessageBox
     int MessageBox(std::string const& text, std::string const& caption, unsigned flags);
+#pragma pop_macro("MessageBox")
+#ifdef MessageBox
+    int MessageBox(std::string const& text, std::string const& caption, unsigned flags)
+    {
+#pragma push_macro("MessageBox")
+#undef MessageBox
+        return MessageBox(text, caption, flags);
+#pragma pop_macro("MessageBox")
+    }
+#endif
 
     // Shows `error` in an error box (its message, the application's title as caption, MB_ICONSTOP),
     // or passes it to OnException when assigned. An error that arrives while an error box is already
@@ -183,7 +197,6 @@ private:
     void DispatchToMenu(TWindowEvent const& event);
     void DeliverEvents(std::optional<std::uint64_t> deadline);
     void DeliverDueTimers();
-    void RecordShiftState(TWindowEvent const& event);
     [[nodiscard]] TForm* FindForm(int windowId) const;
     [[nodiscard]] bool AcceptsInput(TForm const* form) const;
     void ShowError(std::string const& message);

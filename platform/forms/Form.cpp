@@ -20,12 +20,7 @@ std::span<char const* const> EnumNames(TPosition)
     return names;
 }
 
-TForm* GetParentForm(TControl const* control)
-{
-    while (control && control->Parent())
-        control = control->Parent();
-    return const_cast<TForm*>(dynamic_cast<TForm const*>(control));
-}
+TForm* GetParentForm(TControl const* control) { return dynamic_cast<TForm*>(GetParentCustomForm(control)); }
 
 namespace {
 void InvalidateTree(TWinControl& window)
@@ -49,34 +44,35 @@ void CollectTabStops(TWinControl& window, std::vector<TWinControl*>& stops)
     }
 }
 
-TButton* FindCancelButtonIn(TWinControl& window)
+// The first visible, enabled control inside `window` (depth first, in child order, skipping what
+// lies inside a hidden or disabled window) for which `matches` holds; nullptr when there is none.
+template<typename Predicate>
+TControl* FindUsableControlIn(TWinControl& window, Predicate const& matches)
 {
     for (TControl* child : window.Controls()) {
         if (!child->Visible() || !child->Enabled())
             continue;
-        if (auto* button = dynamic_cast<TButton*>(child); button && button->Cancel())
-            return button;
+        if (matches(*child))
+            return child;
         if (auto* childWindow = dynamic_cast<TWinControl*>(child)) {
-            if (TButton* found = FindCancelButtonIn(*childWindow))
+            if (TControl* found = FindUsableControlIn(*childWindow, matches))
                 return found;
         }
     }
     return nullptr;
 }
 
+TButton* FindCancelButtonIn(TWinControl& window)
+{
+    return static_cast<TButton*>(FindUsableControlIn(window, [](TControl& control) {
+        auto* button = dynamic_cast<TButton*>(&control);
+        return button && button->Cancel();
+    }));
+}
+
 TControl* FindAcceleratorIn(TWinControl& window, int key)
 {
-    for (TControl* child : window.Controls()) {
-        if (!child->Visible() || !child->Enabled())
-            continue;
-        if (child->IsAccelerator(key))
-            return child;
-        if (auto* childWindow = dynamic_cast<TWinControl*>(child)) {
-            if (TControl* found = FindAcceleratorIn(*childWindow, key))
-                return found;
-        }
-    }
-    return nullptr;
+    return FindUsableControlIn(window, [key](TControl& control) { return control.IsAccelerator(key); });
 }
 }
 
@@ -283,6 +279,21 @@ void TForm::SelectNext(bool forward)
     SetActiveControl(stops[index]);
 }
 
+TPoint TForm::ScreenOrigin() const { return FWindow ? FWindow->ClientOrigin() : TPoint { Left(), Top() }; }
+
+void TForm::SetPointerGrab(bool grab)
+{
+    if (FWindow)
+        FWindow->SetPointerGrab(grab);
+}
+
+void TForm::MoveTo(TPoint screenPoint)
+{
+    SetBounds(screenPoint.X, screenPoint.Y, Width(), Height());
+    if (FWindow)
+        FWindow->SetPosition(screenPoint.X, screenPoint.Y);
+}
+
 int TForm::WindowId() const { return FWindow ? FWindow->Id() : 0; }
 
 void TForm::InvalidateAll() { InvalidateTree(*this); }
@@ -360,7 +371,7 @@ void TForm::HandleMouse(TWindowEvent const& event)
     int x = point.X - origin.X;
     int y = point.Y - origin.Y;
     TShiftState shift = event.Shift;
-    TPoint const onScreen = FWindow ? FWindow->ClientOrigin() : TPoint {};
+    TPoint const onScreen = ScreenOrigin();
     OwningApplication().PointerOver({}, target, { onScreen.X + point.X, onScreen.Y + point.Y });
     switch (event.Kind) {
     case TWindowEventKind::MouseDown: {
@@ -417,7 +428,7 @@ void TForm::HandleKeyDown(int key, TShiftState shift)
     if (menuKey) {
         TControl* control = FActiveControl ? static_cast<TControl*>(FActiveControl) : this;
         TPoint const origin = control->ClientOrigin();
-        TPoint const onScreen = FWindow ? FWindow->ClientOrigin() : TPoint {};
+        TPoint const onScreen = ScreenOrigin();
         if (OpenPopupMenuOf(control, { onScreen.X + origin.X, onScreen.Y + origin.Y }, false))
             return;
     }

@@ -85,8 +85,11 @@ public:
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
 
-    // The native window, or nullptr while the form has never been shown.
-    [[nodiscard]] TNativeWindow* NativeWindow() const { return FWindow.get(); }
+    // Where the client area's top-left corner is on the screen ((Left, Top) before the window exists).
+    [[nodiscard]] TPoint ScreenOrigin() const;
+    // While grabbed, every press, release and move of the pointer comes to this form's window,
+    // wherever the pointer is (an open menu's); nothing before the window exists.
+    void SetPointerGrab(bool grab);
     [[nodiscard]] int WindowId() const; // 0 without a native window
     [[nodiscard]] bool WindowShown() const { return FWindow && Visible(); }
 
@@ -118,8 +121,10 @@ protected:
 
     // The modal result that Close gives a modal form (IDCANCEL unless a derived form says otherwise).
     int FCloseModalResult { 2 };
+    // Moves a popup's window to `screenPoint` (its client area's corner), Left and Top with it.
+    void MoveTo(TPoint screenPoint);
     // A hint or menu window's kind, set by its constructor: its native window is then a popup.
-    TPopupKind FPopupKind { TPopupKind::None };
+    TPopupKind FPopupKind { TPopupKind::pkNone };
 
 private:
     void HandleMouse(TWindowEvent const& event);

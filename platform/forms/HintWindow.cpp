@@ -27,7 +27,7 @@ std::string_view GetLongHint(std::string_view hint)
 THintWindow::THintWindow(TComponent* owner)
     : TForm(owner)
 {
-    FPopupKind = TPopupKind::Hint;
+    FPopupKind = TPopupKind::pkHint;
     SetBorderStyle(bsNone);
     if (Application)
         SetColor(Application->HintColor());
@@ -49,8 +49,7 @@ void THintWindow::ActivateHint(TRect const& rect, std::string const& text)
 {
     SetCaption(text);
     SetBounds(rect.Left, rect.Top, rect.Width(), rect.Height());
-    if (NativeWindow())
-        NativeWindow()->SetPosition(rect.Left, rect.Top);
+    MoveTo({ rect.Left, rect.Top });
     InvalidateAll();
     if (!WindowShown())
         Show();

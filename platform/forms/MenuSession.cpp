@@ -21,15 +21,14 @@ TMenuSession::TMenuSession(TPopupMenu& menu, TPoint at, TRect const& workArea)
 {
     auto top = std::make_unique<TMenuWindow>(menu.Items());
     top->OpenAt(TopLevelPlace(at, top->MenuSize(), workArea));
-    if (top->NativeWindow())
-        top->NativeWindow()->SetPointerGrab(true);
+    top->SetPointerGrab(true);
     FLevels.push_back(std::move(top));
 }
 
 TMenuSession::~TMenuSession()
 {
-    if (!FLevels.empty() && FLevels.front()->NativeWindow())
-        FLevels.front()->NativeWindow()->SetPointerGrab(false);
+    if (!FLevels.empty())
+        FLevels.front()->SetPointerGrab(false);
     while (!FLevels.empty()) {
         FLevels.back()->Hide();
         FLevels.pop_back();

@@ -70,7 +70,7 @@ TMenuWindow::TMenuWindow(TMenuItem& parent)
     : TForm(nullptr)
     , FParentItem(&parent)
 {
-    FPopupKind = TPopupKind::Menu;
+    FPopupKind = TPopupKind::pkMenu;
     SetBorderStyle(bsNone);
     SetColor(clMenu);
     Measure();
@@ -112,8 +112,7 @@ void TMenuWindow::OpenAt(TPoint place)
 {
     SetBounds(place.X, place.Y, FSize.Width, FSize.Height);
     Show();
-    if (NativeWindow())
-        NativeWindow()->SetPosition(place.X, place.Y);
+    MoveTo(place);
 }
 
 TRect TMenuWindow::ScreenRect() const { return Bounds(Left(), Top(), FSize.Width, FSize.Height); }

@@ -38,7 +38,7 @@ struct TWindowEvent {
     TMouseButton Button { mbLeft };
     int Clicks { 1 };     // 2 for the second press of a double-click
     int Key { 0 };        // virtual key: 'A'..'Z', '0'..'9', VK_* codes
-    TShiftState Shift {}; // modifier and button state at the time of the event
+    TShiftState Shift {}; // modifier and button state as it is after the event (Shift's own press has ssShift)
     int Width { 0 };      // Resized
     int Height { 0 };
 };
@@ -47,9 +47,9 @@ struct TWindowEvent {
 // the focus (the keys stay with the window that had them), above the others; on X11 an
 // override-redirect window that the window manager leaves alone.
 enum class TPopupKind {
-    None,
-    Hint, // a hint (tooltip) window
-    Menu, // a popup menu
+    pkNone,
+    pkHint, // a hint (tooltip) window
+    pkMenu, // a popup menu
 };
 
 struct TWindowParams {
@@ -62,7 +62,7 @@ struct TWindowParams {
     bool Dialog { false };   // a modal box: fixed size, no minimise or maximise
     bool Centered { false }; // placed in the middle of the screen; Left and Top are then ignored
     int OwnerWindowId { 0 };
-    TPopupKind Popup { TPopupKind::None }; // Left and Top are then the client area's place on the screen
+    TPopupKind Popup { TPopupKind::pkNone }; // Left and Top are then the client area's place on the screen
 };
 
 // What a message box showed, for window systems that record or answer boxes (headless tests).

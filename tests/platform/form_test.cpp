@@ -3,6 +3,7 @@
 #include "platform/core/Exception.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/KeyState.h"
+#include "platform/forms/MessageBox.h"
 #include "tests/support/HeadlessApplication.h"
 #include "tests/support/SolidBlock.h"
 
@@ -117,7 +118,7 @@ TEST_F(Forms, AnExposureRepaintsEverything)
     App.Show(*Main);
     int formPaints = onForm->PaintCount();
     int panelPaints = onPanel->PaintCount();
-    App.System().Expose(Main->WindowId());
+    App.System().ExposeWindow(Main->WindowId());
     App.ProcessMessages();
     EXPECT_EQ(onForm->PaintCount(), formPaints + 1);
     EXPECT_EQ(onPanel->PaintCount(), panelPaints + 1);

@@ -194,7 +194,7 @@ TEST_F(Hints, TheHintWindowOpensBelowThePointerAsAPopupThatTakesNoFocus)
     ASSERT_NE(window, nullptr);
     auto* native = App.System().FindWindow(window->WindowId());
     ASSERT_NE(native, nullptr);
-    EXPECT_EQ(native->Params().Popup, TPopupKind::Hint);
+    EXPECT_EQ(native->Params().Popup, TPopupKind::pkHint);
     // The pointer is at (110, 62) on the screen.
     EXPECT_EQ(native->ClientOrigin(), (TPoint { 110, 82 }));
     EXPECT_EQ(App.Application().MainForm(), nullptr); // a plain window of the test, not a main form

@@ -70,7 +70,7 @@ struct PopupMenus : ::testing::Test {
     bool AnyMenuWindowShown()
     {
         for (THeadlessWindow* window : App.System().Windows()) {
-            if (window->Shown() && window->Params().Popup == TPopupKind::Menu)
+            if (window->Shown() && window->Params().Popup == TPopupKind::pkMenu)
                 return true;
         }
         return false;
@@ -124,7 +124,7 @@ TEST_F(PopupMenus, ARightReleaseOpensTheMenuAtThePointerAsAGrabbingPopup)
     EXPECT_EQ(top.ScreenRect().Top, 90);
     THeadlessWindow* native = App.System().FindWindow(top.WindowId());
     ASSERT_NE(native, nullptr);
-    EXPECT_EQ(native->Params().Popup, TPopupKind::Menu);
+    EXPECT_EQ(native->Params().Popup, TPopupKind::pkMenu);
     EXPECT_TRUE(native->PointerGrabbed());
     EXPECT_EQ(native->ClientOrigin(), (TPoint { 130, 90 }));
     EXPECT_EQ(top.Shown().size(), 5u); // the invisible item is left out

@@ -7,6 +7,7 @@
 // beeps, message boxes and pointer shapes that were asked for. Does not implement: screens beyond a work area
 // a test may set, window positions beyond what was asked, real time.
 
+#include "platform/core/TemporaryChange.h"
 #include "platform/system/WindowSystem.h"
 
 #include <deque>
@@ -43,6 +44,12 @@ public:
     // Lets WaitEvent move the clock up to `target` (nothing: it never moves by itself).
     void SetRunTarget(std::optional<std::uint64_t> target) { FRunTarget = target; }
     [[nodiscard]] std::optional<std::uint64_t> RunTarget() const { return FRunTarget; }
+    // The run target for the length of a scope; the earlier one comes back when it ends.
+    //     auto running = system.ScopedRunTarget(system.NowMilliseconds() + 250);
+    [[nodiscard]] TTemporaryChange<std::optional<std::uint64_t>> ScopedRunTarget(std::optional<std::uint64_t> target)
+    {
+        return { FRunTarget, target };
+    }
 
     // Event injection; events are delivered in the order posted.
     void Post(TWindowEvent const& event) { FEvents.push_back(event); }
@@ -51,12 +58,14 @@ public:
     void MouseUp(int windowId, int x, int y, TShiftState shift = {}, TMouseButton button = mbLeft);
     void MouseMove(int windowId, int x, int y, TShiftState shift = {});
     void MouseLeave(int windowId);
+    // A key with the modifiers held (a modifier's own key counts as held after its press, released
+    // after its release); Alt+F4 also asks to close the window, as a desktop does.
     void KeyDown(int windowId, int key, TShiftState shift = {});
     void KeyUp(int windowId, int key, TShiftState shift = {});
     void RequestClose(int windowId);
     // Gives the window a new client size and posts Resized.
     void Resize(int windowId, int width, int height);
-    void Expose(int windowId);
+    void ExposeWindow(int windowId); // posts Exposed (not "Expose", which X11 defines as a macro)
 
     // The windows that exist now (shown or not).
     [[nodiscard]] THeadlessWindow* FindWindow(int windowId) const;

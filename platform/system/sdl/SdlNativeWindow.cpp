@@ -21,9 +21,9 @@ std::uint32_t WindowFlags(TWindowParams const& params)
     std::uint32_t flags = SDL_WINDOW_HIDDEN;
     // On X11 both popup kinds are override-redirect windows, which the window manager neither frames
     // nor focuses; SDL also leaves them out of the taskbar.
-    if (params.Popup == TPopupKind::Hint)
+    if (params.Popup == TPopupKind::pkHint)
         return flags | SDL_WINDOW_TOOLTIP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP;
-    if (params.Popup == TPopupKind::Menu)
+    if (params.Popup == TPopupKind::pkMenu)
         return flags | SDL_WINDOW_POPUP_MENU | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP;
     if (params.Sizeable && !params.Dialog)
         flags |= SDL_WINDOW_RESIZABLE; // SDL gives a resizable frame the minimise and maximise boxes

@@ -71,7 +71,7 @@ TStyles StylesFor(TWindowParams const& params)
 {
     // Popups never take the focus (WS_EX_NOACTIVATE) nor show in the taskbar (WS_EX_TOOLWINDOW);
     // the classic hint window has a one-pixel frame of its own, which the program draws.
-    if (params.Popup != TPopupKind::None)
+    if (params.Popup != TPopupKind::pkNone)
         return { WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE };
     if (params.Dialog)
         return { WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME };
@@ -126,7 +126,7 @@ TWin32NativeWindow::TWin32NativeWindow(
     : FQueue(std::move(queue))
     , FId(id)
     , FDialog(params.Dialog)
-    , FPopup(params.Popup != TPopupKind::None)
+    , FPopup(params.Popup != TPopupKind::pkNone)
 {
     TStyles const styles = StylesFor(params);
     FStyle = styles.Style;
