@@ -12,11 +12,9 @@
 #include "platform/layout/LayoutWriter.h"
 #include "tests/support/HeadlessApplication.h"
 #include "tests/support/PixelGrid.h"
-#include "tests/support/PngImage.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,7 +52,7 @@ struct PopupMenus : ::testing::Test {
         App.Show(*Form);
     }
 
-    TMenuItem* Add(TMenuItem& parent, std::string caption)
+    TMenuItem* Add(TMenuItem& parent, std::string const& caption)
     {
         auto* item = new TMenuItem(Form.get());
         item->SetCaption(caption);
@@ -306,10 +304,6 @@ TEST_F(PopupMenus, TheMenuIsDrawnClassic)
     // The check mark of Colored sits in the mark column; Multiplay's row has none.
     TMenuWindow& sub = Level(1);
     TSurface subShot = App.Screenshot(sub);
-    if (char const* folder = std::getenv("VORK_SHOTS")) {
-        WritePngFile(std::string(folder) + "/menu-top.png", shot);
-        WritePngFile(std::string(folder) + "/menu-sub.png", subShot);
-    }
     TRect const colored = sub.ItemRect(0);
     TRect const multiplay = sub.ItemRect(1);
     EXPECT_FALSE(

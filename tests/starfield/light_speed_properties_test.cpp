@@ -78,8 +78,8 @@ TEST(StarfieldProperties, DeclarationOrderAfterLeftAndTop)
     }
     EXPECT_EQ(own,
         (std::vector<std::string> { "Cursor", "Hint", "StarsCount", "Brightness", "Speed", "Options", "Interval",
-            "Active", "ParentShowHint", "PopupMenu", "ShowHint", "Color", "ParentColor", "Width", "Height", "Align", "Visible",
-            "CenterX", "CenterY" }));
+            "Active", "ParentShowHint", "PopupMenu", "ShowHint", "Color", "ParentColor", "Width", "Height", "Align",
+            "Visible", "CenterX", "CenterY" }));
 }
 
 TEST(StarfieldProperties, NewStarfieldStoresOnlyWhatHasNoDefault)
