@@ -48,8 +48,9 @@ TRect THintWindow::CalcHintRect(std::string_view text)
 void THintWindow::ActivateHint(TRect const& rect, std::string const& text)
 {
     SetCaption(text);
-    SetBounds(rect.Left, rect.Top, rect.Width(), rect.Height());
+    // The window is used again for the next hint: its native window takes the new size too.
     MoveTo({ rect.Left, rect.Top });
+    SetClientSize(rect.Width(), rect.Height());
     InvalidateAll();
     if (!WindowShown())
         Show();

@@ -201,6 +201,23 @@ TEST_F(Hints, TheHintWindowOpensBelowThePointerAsAPopupThatTakesNoFocus)
     EXPECT_EQ(Form->ActiveControl(), nullptr);
 }
 
+TEST_F(Hints, TheWindowTakesEachHintsSizeWhenItIsUsedAgain)
+{
+    B->SetHint("Panel B, whose hint is a good deal longer than A's");
+    std::vector<TSize> sizes;
+    for (TPanel* panel : { B, A, B }) {
+        Rest(*panel);
+        App.AdvanceTime(500);
+        THintWindow* window = App.Application().HintWindow();
+        ASSERT_NE(window, nullptr);
+        TRect const wanted = window->CalcHintRect(window->Text());
+        TSize const shown = App.System().FindWindow(window->WindowId())->ClientSize();
+        EXPECT_EQ(shown, (TSize { wanted.Width(), wanted.Height() })) << window->Text();
+        sizes.push_back(shown);
+    }
+    EXPECT_LT(sizes[1].Width, sizes[0].Width);
+}
+
 TEST_F(Hints, TheHintWindowIsPaleFillInABlackFrameWithTheTextInBlack)
 {
     Rest(*A);
