@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include "platform/core/Component.h"
 #include "platform/core/NotifyEvent.h"
 
@@ -8,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vork {
+namespace VORK_API vork {
 
 // A key with its modifiers, the classic platform's numbers: the virtual key in the low byte, and
 // scShift, scCtrl, scAlt added. Stored in a layout as that number ("ShortCut = 16467" is Ctrl+S).

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include "platform/controls/MenuItem.h"
 #include "platform/core/Badge.h"
 #include "platform/draw/Rect.h"
 
 #include <vector>
 
-namespace vork {
+namespace VORK_API vork {
 
 class TControl;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include "platform/core/LayoutValue.h"
 
 #include <cstdint>
@@ -7,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-namespace vork {
+namespace VORK_API vork {
 
 // The shape of the mouse pointer. The stock shapes have the classic platform's numbers (0 and
 // below), so a stored layout means the same whichever way it names one ("crHandPoint" or -21);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include "platform/forms/Form.h"
 
 #include <string>
 #include <string_view>
 
-namespace vork {
+namespace VORK_API vork {
 
 // The window a hint is shown in: a borderless top-level window that never takes the focus, filled
 // with the application's HintColor inside a one-pixel black frame, with the hint's lines in black.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include "platform/core/Cursor.h"
 
-namespace vork {
+namespace VORK_API vork {
 
 // The screen the program's windows are on, as the whole program sees it: one per process (`Screen`).
 class TScreen {
