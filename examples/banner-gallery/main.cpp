@@ -8,7 +8,11 @@
 #include "platform/core/StandardOptions.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/StandardClasses.h"
+#ifdef _WIN32
+#include "platform/system/win32/Win32WindowSystem.h"
+#else
 #include "platform/system/desktop/DesktopWindowSystem.h"
+#endif
 #include "starfield/LightSpeedClasses.h"
 
 #include <cstdio>
@@ -29,9 +33,14 @@ TProgramUsage const GalleryUsage {
              "  --version  the program's version\n",
 };
 
-std::filesystem::path DefaultLayout()
+std::filesystem::path DefaultLayout(char const* program)
 {
+#ifdef _WIN32
+    return std::filesystem::absolute(program).parent_path() / "Gallery.layout";
+#else
+    (void)program;
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Gallery.layout";
+#endif
 }
 
 } // namespace
@@ -44,12 +53,16 @@ int main(int argc, char** argv)
         return RefuseCommandLine(GalleryUsage.Name, "one layout file at most");
     try {
         SetCommandLine(argc, argv);
+#ifdef _WIN32
+        Application->SetWindowSystemFactory(&CreateWin32WindowSystem);
+#else
         Application->SetWindowSystemFactory(&CreateDesktopWindowSystem);
+#endif
         RegisterStandardClasses();
         RegisterBannerClasses();
         RegisterLightSpeedClasses();
         Application->Initialize();
-        gallery::TGallery gallery(argc == 2 ? std::filesystem::path(argv[1]) : DefaultLayout());
+        gallery::TGallery gallery(argc == 2 ? std::filesystem::path(argv[1]) : DefaultLayout(argv[0]));
         Application->Run();
     } catch (std::exception const& error) {
         std::fprintf(stderr, "banner-gallery: %s\n", error.what());

@@ -1,6 +1,9 @@
 #include "platform/controls/Control.h"
 
+#include "platform/controls/CustomForm.h"
+#include "platform/controls/PopupMenu.h"
 #include "platform/controls/WinControl.h"
+#include "platform/core/Exception.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/TemporaryChange.h"
 #include "platform/draw/Canvas.h"
@@ -33,6 +36,7 @@ TControl::TControl(TComponent* owner)
 TControl::~TControl()
 {
     FFont.OnChange = nullptr;
+    SetPopupMenu(nullptr);
     if (FParent)
         FParent->RemoveControl(this);
 }
@@ -60,6 +64,7 @@ void TControl::SetParent(TWinControl* parent)
         parent->InsertControl(this);
         ParentColorChanged();
         ParentFontChanged();
+        ParentShowHintChanged();
         if (FAlign != alNone)
             parent->AlignControls();
         Invalidate();
@@ -204,10 +209,62 @@ void TControl::SetAlign(TAlign align)
         FParent->AlignControls();
 }
 
+void TControl::SetPopupMenu(TPopupMenu* menu)
+{
+    if (menu == FPopupMenu)
+        return;
+    if (FPopupMenu)
+        FPopupMenu->RemoveUser({}, this);
+    FPopupMenu = menu;
+    if (FPopupMenu)
+        FPopupMenu->AddUser({}, this);
+}
+
+void TControl::SetCursor(TCursor cursor)
+{
+    if (FCursor == cursor)
+        return;
+    FCursor = cursor;
+    if (TCustomForm* form = GetParentCustomForm(this))
+        form->CursorChanged({}, this);
+}
+
+TCursor TControl::EffectiveCursor() const
+{
+    for (TControl const* control = this; control; control = control->Parent()) {
+        if (control->Cursor() != crDefault)
+            return control->Cursor();
+    }
+    return crArrow;
+}
+
 void TControl::SetShowHint(bool showHint)
 {
-    FShowHint = showHint;
     FParentShowHint = false;
+    ApplyShowHint(showHint);
+}
+
+void TControl::SetParentShowHint(bool parentShowHint)
+{
+    if (parentShowHint == FParentShowHint)
+        return;
+    FParentShowHint = parentShowHint;
+    ParentShowHintChanged();
+}
+
+void TControl::ParentShowHintChanged()
+{
+    if (FParentShowHint && FParent && FParent->ShowHint() != FShowHint)
+        ApplyShowHint(FParent->ShowHint());
+}
+
+void TControl::ApplyShowHint(bool showHint)
+{
+    FShowHint = showHint;
+    if (auto* window = dynamic_cast<TWinControl*>(this)) {
+        for (TControl* child : window->Controls())
+            child->ParentShowHintChanged();
+    }
 }
 
 void TControl::Invalidate()
@@ -278,6 +335,8 @@ void TControl::DefineProperties(TPropertyList& list) const
 {
     PublishBounds(list);
     PublishTag(list);
+    PublishCursor(list);
+    PublishHint(list);
 }
 
 void TControl::PublishBounds(TPropertyList& list)
@@ -292,6 +351,16 @@ void TControl::PublishTag(TPropertyList& list)
 {
     // The user's own number: any.
     list.Value<TControl>("Tag", &TControl::Tag, &TControl::SetTag, TRange::Of<int>(), TDefault { 0 });
+}
+
+void TControl::PublishCursor(TPropertyList& list)
+{
+    list.ValueAs<TControl, TCursorCodec>("Cursor", &TControl::Cursor, &TControl::SetCursor, TDefault { crDefault });
+}
+
+void TControl::PublishHint(TPropertyList& list)
+{
+    list.Value<TControl>("Hint", &TControl::Hint, &TControl::SetHint, TDefault { std::string() });
 }
 
 void TControl::PublishAlign(TPropertyList& list)
@@ -337,6 +406,39 @@ void TControl::PublishShowHint(TPropertyList& list)
 {
     list.Value<TControl>("ShowHint", &TControl::ShowHint, &TControl::SetShowHint,
         TStoredWhen<TControl> { [](TControl const& c) { return !c.ParentShowHint(); } });
+}
+
+void TControl::PublishPopupMenu(TPropertyList& list)
+{
+    TPublishedProperty property;
+    property.Name = "PopupMenu";
+    property.Store = [](TPersistent const& object) -> std::optional<TLayoutValue> {
+        TPopupMenu const* menu = static_cast<TControl const&>(object).PopupMenu();
+        if (!menu || menu->Name().empty())
+            return std::nullopt;
+        return TLayoutIdentifier { menu->Name() };
+    };
+    property.Restore = [](TPersistent& object, TLayoutValue const& value, TLayoutContext const& context) {
+        auto const* identifier = std::get_if<TLayoutIdentifier>(&value);
+        if (!identifier)
+            throw Exception("component name expected");
+        auto& control = static_cast<TControl&>(object);
+        auto resolve = [&control, name = identifier->Name] {
+            // The layout's components all belong to its root, which owns the control too.
+            TComponent* found = control.Owner() ? control.Owner()->FindComponent(name) : nullptr;
+            auto* menu = dynamic_cast<TPopupMenu*>(found);
+            if (!found)
+                throw Exception("unknown popup menu '" + name + "'");
+            if (!menu)
+                throw Exception("'" + name + "' is not a popup menu");
+            control.SetPopupMenu(menu);
+        };
+        if (context.AfterObjects)
+            context.AfterObjects(std::move(resolve));
+        else
+            resolve();
+    };
+    list.Add(std::move(property));
 }
 
 void TControl::PublishParentShowHint(TPropertyList& list)

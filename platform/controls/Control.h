@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Cursor.h"
 #include "platform/core/Export.h"
 #include "platform/core/Input.h"
 #include "platform/core/NotifyEvent.h"
@@ -12,10 +13,12 @@
 
 #include <functional>
 #include <span>
+#include <string>
 
 namespace VORK_API vork {
 
 class TCanvas;
+class TPopupMenu;
 class TWinControl;
 class TPropertyList;
 
@@ -105,10 +108,29 @@ public:
     [[nodiscard]] int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }
 
+    // The pointer's shape over this control; crDefault takes the parent's (the arrow at the top).
+    // Screen.Cursor, when not crDefault, is shown over every control instead.
+    [[nodiscard]] TCursor Cursor() const { return FCursor; }
+    void SetCursor(TCursor cursor);
+    // The shape shown over this control: its own Cursor, else the nearest parent's, else crArrow.
+    [[nodiscard]] TCursor EffectiveCursor() const;
+
+    // The text of the control's hint window: its first line ("|" ends it) is what the window shows.
+    [[nodiscard]] std::string const& Hint() const { return FHint; }
+    void SetHint(std::string hint) { FHint = std::move(hint); }
+
+    // The menu a right-button release over the control opens (its own, else the nearest parent's;
+    // see TPopupMenu). A menu that goes is taken out of the controls that name it.
+    [[nodiscard]] TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu* menu);
+
+    // Whether the control's hint shows (see TApplication's hints). Setting it clears ParentShowHint
+    // and passes the value on to the children that follow this control.
     [[nodiscard]] bool ShowHint() const { return FShowHint; }
     void SetShowHint(bool showHint);
+    // True takes the parent's ShowHint now and follows its changes; False keeps the current value.
     [[nodiscard]] bool ParentShowHint() const { return FParentShowHint; }
-    void SetParentShowHint(bool parentShowHint) { FParentShowHint = parentShowHint; }
+    void SetParentShowHint(bool parentShowHint);
 
     // Asks for a repaint of the whole control at the next paint of its window.
     virtual void Invalidate();
@@ -144,7 +166,7 @@ public:
     void SetParentComponent(TComponent* parent) override;
     [[nodiscard]] TComponent* GetParentComponent() const override;
 
-    // Left, Top, Width, Height (and Tag when not 0).
+    // Left, Top, Width, Height, Tag (when not 0), Cursor and Hint (when not their defaults).
     void DefineProperties(TPropertyList&) const override;
 
 protected:
@@ -154,6 +176,8 @@ protected:
     // Inherited properties that a derived class publishes, in the order it chooses.
     static void PublishBounds(TPropertyList&); // Left, Top, Width, Height
     static void PublishTag(TPropertyList&);    // stored when not 0
+    static void PublishCursor(TPropertyList&); // stored when not crDefault, by name or number
+    static void PublishHint(TPropertyList&);   // stored when not empty
     static void PublishAlign(TPropertyList&);
     static void PublishColor(TPropertyList&);       // stored when ParentColor is False
     static void PublishParentColor(TPropertyList&); // stored when not the class default
@@ -162,6 +186,8 @@ protected:
     static void PublishVisible(TPropertyList&);
     static void PublishEnabled(TPropertyList&);
     static void PublishShowHint(TPropertyList&);
+    // Stored as the menu's component name; a layout's name is looked up once the whole layout is read.
+    static void PublishPopupMenu(TPropertyList&);
     static void PublishParentShowHint(TPropertyList&);
     static void PublishClickEvents(TPropertyList&); // OnClick, OnDblClick
 
@@ -179,6 +205,8 @@ protected:
 
 private:
     void ApplyColor(TColor color);
+    void ApplyShowHint(bool showHint);
+    void ParentShowHintChanged();
     void FontChangedInPlace();
     void PassOnColor();
     void PassOnFont();
@@ -194,6 +222,9 @@ private:
     bool FParentColor { true };
     TFont FFont;
     bool FParentFont { true };
+    TCursor FCursor { crDefault };
+    TPopupMenu* FPopupMenu { nullptr };
+    std::string FHint;
     bool FShowHint { false };
     bool FParentShowHint { true };
     TAlign FAlign { alNone };

@@ -4,6 +4,7 @@
 #include "platform/core/Persistent.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace VORK_API vork {
@@ -41,5 +42,9 @@ public:
 private:
     std::vector<std::string> FItems;
 };
+
+// The lines of `text`: a carriage return, a line feed or both together ("\r\n") end a line; an
+// empty text is one empty line.
+[[nodiscard]] std::vector<std::string> TextLines(std::string_view text);
 
 } // namespace vork

@@ -1,6 +1,7 @@
 #include "platform/forms/Form.h"
 
 #include "platform/controls/Button.h"
+#include "platform/controls/PopupMenu.h"
 #include "platform/core/Input.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/TemporaryChange.h"
@@ -176,6 +177,7 @@ void TForm::CreateNativeWindow()
     params.Sizeable = FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin;
     params.Dialog = FBorderStyle == bsDialog;
     params.Centered = FPosition == poScreenCenter;
+    params.Popup = FPopupKind;
     if (TForm* main = application->MainForm(); main && main != this && main->WindowId())
         params.OwnerWindowId = main->WindowId();
     FWindow = application->WindowSystem().CreateNativeWindow(params);
@@ -277,12 +279,37 @@ void TForm::SelectNext(bool forward)
     SetActiveControl(stops[index]);
 }
 
+TPoint TForm::ScreenOrigin() const { return FWindow ? FWindow->ClientOrigin() : TPoint { Left(), Top() }; }
+
+void TForm::SetPointerGrab(bool grab)
+{
+    if (FWindow)
+        FWindow->SetPointerGrab(grab);
+}
+
+void TForm::MoveTo(TPoint screenPoint)
+{
+    SetBounds(screenPoint.X, screenPoint.Y, Width(), Height());
+    if (FWindow)
+        FWindow->SetPosition(screenPoint.X, screenPoint.Y);
+}
+
 int TForm::WindowId() const { return FWindow ? FWindow->Id() : 0; }
 
 void TForm::InvalidateAll() { InvalidateTree(*this); }
 
+void TForm::CursorChanged(TBadge<TControl>, TControl* control)
+{
+    // Only the shape under the pointer can have changed what is shown.
+    TApplication* application = FApplication ? FApplication : Application;
+    if (application && control->Contains(application->ControlUnderPointer()))
+        application->UpdateCursor();
+}
+
 void TForm::ControlRemoved(TBadge<TWinControl>, TControl* control)
 {
+    if (TApplication* application = FApplication ? FApplication : Application)
+        application->ControlGone({}, control);
     if (FCapture == control)
         FCapture = nullptr;
     if (FActiveControl == control)
@@ -303,6 +330,10 @@ void TForm::HandleWindowEvent(TBadge<TApplication>, TWindowEvent const& event)
     case TWindowEventKind::MouseUp:
     case TWindowEventKind::MouseMove:
         HandleMouse(event);
+        break;
+    case TWindowEventKind::MouseLeave:
+        if (!FCapture)
+            OwningApplication().PointerOver({}, nullptr, {});
         break;
     case TWindowEventKind::KeyDown:
         HandleKeyDown(event.Key, event.Shift);
@@ -340,6 +371,8 @@ void TForm::HandleMouse(TWindowEvent const& event)
     int x = point.X - origin.X;
     int y = point.Y - origin.Y;
     TShiftState shift = event.Shift;
+    TPoint const onScreen = ScreenOrigin();
+    OwningApplication().PointerOver({}, target, { onScreen.X + point.X, onScreen.Y + point.Y });
     switch (event.Kind) {
     case TWindowEventKind::MouseDown: {
         bool const doublePress = event.Clicks >= 2 && target->ControlStyle().Contains(csDoubleClicks);
@@ -360,6 +393,8 @@ void TForm::HandleMouse(TWindowEvent const& event)
     case TWindowEventKind::MouseUp:
         FCapture = nullptr;
         target->MouseUp(event.Button, shift, x, y);
+        if (event.Button == mbRight && GetParentForm(target) == this)
+            OpenPopupMenuOf(target, { onScreen.X + point.X, onScreen.Y + point.Y }, true);
         break;
     default:
         target->MouseMove(shift, x, y);
@@ -389,8 +424,31 @@ void TForm::HandleKeyDown(int key, TShiftState shift)
             return;
         }
     }
+    bool const menuKey = (key == VK_APPS && !alt && !ctrl) || (key == VK_F10 && shift == TShiftState { ssShift });
+    if (menuKey) {
+        TControl* control = FActiveControl ? static_cast<TControl*>(FActiveControl) : this;
+        TPoint const origin = control->ClientOrigin();
+        TPoint const onScreen = ScreenOrigin();
+        if (OpenPopupMenuOf(control, { onScreen.X + origin.X, onScreen.Y + origin.Y }, false))
+            return;
+    }
     if (FActiveControl)
         FActiveControl->KeyDown(key, shift);
+}
+
+bool TForm::OpenPopupMenuOf(TControl* control, TPoint screenPoint, bool byMouse)
+{
+    for (TControl* owner = control; owner; owner = owner->Parent()) {
+        TPopupMenu* menu = owner->PopupMenu();
+        if (!menu)
+            continue;
+        if (byMouse && !menu->AutoPopup())
+            return false;
+        menu->SetPopupComponent(owner);
+        menu->Popup(screenPoint.X, screenPoint.Y);
+        return true;
+    }
+    return false;
 }
 
 TControl* TForm::FindAccelerator(int key) { return FindAcceleratorIn(*this, key); }
@@ -414,6 +472,15 @@ TSurface const& TForm::Frame() const { return Surface(); }
 
 void TForm::AttachFrameBuffer() { SetFrameBuffer(FWindow ? &FWindow->FrameBuffer() : nullptr); }
 
+void TForm::GetChildren(std::function<void(TComponent*)> const& visit) const
+{
+    TCustomForm::GetChildren(visit);
+    for (TComponent* component : Components()) {
+        if (dynamic_cast<TPopupMenu*>(component))
+            visit(component);
+    }
+}
+
 void TForm::DefineProperties(TPropertyList& list) const
 {
     list.Value<TControl>("Left", &TControl::Left, &TControl::SetLeft, CoordinateRange);
@@ -429,6 +496,7 @@ void TForm::DefineProperties(TPropertyList& list) const
     PublishColor(list);
     PublishFont(list);
     list.Value<TForm>("Position", &TForm::Position, &TForm::SetPosition, TDefault { poDesigned });
+    PublishShowHint(list);
     list.Value<TForm>("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch, TRange { 1, SizeRange.Max });
     list.Value<TForm>("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight, SizeRange);
     list.Value<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, TDefault { false });

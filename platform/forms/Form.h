@@ -5,6 +5,7 @@
 #include "platform/controls/CustomForm.h"
 #include "platform/core/Badge.h"
 #include "platform/core/Export.h"
+#include "platform/system/WindowSystem.h"
 
 #include <functional>
 #include <memory>
@@ -85,6 +86,11 @@ public:
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
 
+    // Where the client area's top-left corner is on the screen ((Left, Top) before the window exists).
+    [[nodiscard]] TPoint ScreenOrigin() const;
+    // While grabbed, every press, release and move of the pointer comes to this form's window,
+    // wherever the pointer is (an open menu's); nothing before the window exists.
+    void SetPointerGrab(bool grab);
     [[nodiscard]] int WindowId() const; // 0 without a native window
     [[nodiscard]] bool WindowShown() const { return FWindow && Visible(); }
 
@@ -100,12 +106,15 @@ public:
     void InvalidateAll();
 
     void ControlRemoved(TBadge<TWinControl>, TControl* control) override;
+    void CursorChanged(TBadge<TControl>, TControl* control) override;
     // Called by an application that goes away before this form.
     void DetachFromApplication(TBadge<TApplication>);
 
     // Left, Top, ClientWidth, ClientHeight, HorzScrollBar, VertScrollBar, BorderIcons, BorderStyle,
-    // Caption, Color, Font, Position, PixelsPerInch, TextHeight, Visible (a form's Visible is its own).
+    // Caption, Color, Font, Position, ShowHint, PixelsPerInch, TextHeight, Visible (a form's Visible is its own).
     void DefineProperties(TPropertyList&) const override;
+    // Its controls, then the components it owns that stand on no parent (popup menus).
+    void GetChildren(std::function<void(TComponent*)> const& visit) const override;
 
 protected:
     // Called by ShowModal once the form is shown, before its modal loop runs.
@@ -113,10 +122,17 @@ protected:
 
     // The modal result that Close gives a modal form (IDCANCEL unless a derived form says otherwise).
     int FCloseModalResult { 2 };
+    // Moves a popup's window to `screenPoint` (its client area's corner), Left and Top with it.
+    void MoveTo(TPoint screenPoint);
+    // A hint or menu window's kind, set by its constructor: its native window is then a popup.
+    TPopupKind FPopupKind { TPopupKind::pkNone };
 
 private:
     void HandleMouse(TWindowEvent const& event);
     void HandleKeyDown(int key, TShiftState shift);
+    // Opens the popup menu of `control` or of its nearest parent with one (a right-button release
+    // only when the menu pops up by itself); false when there is none to open.
+    bool OpenPopupMenuOf(TControl* control, TPoint screenPoint, bool byMouse);
     [[nodiscard]] TControl* FindAccelerator(int key);
     [[nodiscard]] TSize FrameExtent() const;
     void CreateNativeWindow();

@@ -1,6 +1,7 @@
 // The banner gallery as a person meets it: the real program in a private X server, reading its
 // layout file, looked at through screenshots and driven with real clicks.
 
+#include "tests/support/PngImage.h"
 #include "tests/support/WestonServer.h"
 #include "tests/support/XServer.h"
 
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -341,3 +343,148 @@ TEST(BannerGalleryOnWayland, ShowsItsWindowWithTheStarsMoving)
 }
 
 } // namespace
+
+namespace {
+
+constexpr TPoint BannerLeftToRightCentre { 480, 38 };
+constexpr TRect BtnSpeedRect { 482, 294, 632, 324 };
+constexpr TPoint LabelCentreText { 520, 455 };
+// The starfield's menu: its rows are 18 pixels high below a 3-pixel frame, a separator is 8.
+constexpr int MenuFrame = 3;
+constexpr int MenuRow = 18;
+
+// Pixels of `color` in `rect` of `shot` (clipped to the shot).
+int CountColor(TSurface const& shot, TRect const& rect, TColor color)
+{
+    TRect const inside = rect.Intersected({ 0, 0, shot.Width(), shot.Height() });
+    int count = 0;
+    for (int y = inside.Top; y < inside.Bottom; ++y)
+        for (int x = inside.Left; x < inside.Right; ++x)
+            count += RGBFromPixel(shot.PixelAt(x, y)) == color;
+    return count;
+}
+
+void KeepShot(TSurface const& shot, std::string const& name)
+{
+    if (char const* folder = std::getenv("VORK_SHOTS"))
+        WritePngFile(std::string(folder) + "/" + name + ".png", shot);
+}
+
+class GalleryByHand : public BannerGallery {
+protected:
+    [[nodiscard]] TPoint OnScreen(TPoint client) const
+    {
+        TRect const area = FServer->ClientRect(FWindow);
+        return { area.Left + client.X, area.Top + client.Y };
+    }
+    void MoveTo(TPoint client) const
+    {
+        TPoint const at = OnScreen(client);
+        FServer->MoveMouse(at.X, at.Y);
+    }
+    // The starfield's menu opened with a right click at `client`; its corner is at the pointer.
+    TPoint OpenStarMenu(TPoint client) const
+    {
+        TPoint const at = OnScreen(client);
+        FServer->ClickAt(at.X, at.Y, 3);
+        std::this_thread::sleep_for(500ms);
+        return at;
+    }
+};
+
+} // namespace
+
+TEST_F(GalleryByHand, AHintAppearsAfterRestingOnABannerAndGoesAfterTheHidePause)
+{
+    TColor const pale = ColorToRGB(0x80FFFF);
+    TPoint const pointer = OnScreen(BannerLeftToRightCentre);
+    TRect const below { pointer.X - 4, pointer.Y + 10, pointer.X + 300, pointer.Y + 60 };
+    MoveTo({ 20, 466 }); // the starfield's own hint must not be open when the banner's is looked for
+    MoveTo({ 300, 215 });
+    std::this_thread::sleep_for(3000ms);
+    EXPECT_EQ(CountColor(FServer->Screenshot(), below, pale), 0);
+    MoveTo(BannerLeftToRightCentre);
+    std::this_thread::sleep_for(1000ms);
+    TSurface const shown = FServer->Screenshot();
+    KeepShot(shown, "gallery-hint-shown");
+    EXPECT_GT(CountColor(shown, below, pale), 300);
+    std::this_thread::sleep_for(2500ms);
+    TSurface const gone = FServer->Screenshot();
+    KeepShot(gone, "gallery-hint-gone");
+    EXPECT_EQ(CountColor(gone, { 0, 0, gone.Width(), gone.Height() }, pale), 0);
+}
+
+TEST_F(GalleryByHand, TheStarfieldsMenuOpensAtThePointerItsSubMenuChoosesTheSpeed)
+{
+    TSurface const before = Shot();
+    TPoint const at = OpenStarMenu({ 60, 300 });
+    TSurface const open = FServer->Screenshot();
+    KeepShot(open, "gallery-menu-open");
+    TColor const grey = ColorToRGB(clMenu);
+    // The raised frame's corner at the pointer, the menu's grey just inside.
+    EXPECT_EQ(RGBFromPixel(open.PixelAt(at.X, at.Y)), ColorToRGB(clBtnFace));
+    EXPECT_GT(CountColor(open, { at.X + 3, at.Y + 3, at.X + 60, at.Y + 40 }, grey), 400);
+
+    // Onto "Speed": its row turns into the highlight bar and the sub-menu opens at its right.
+    int const speedRow = at.Y + MenuFrame + MenuRow / 2;
+    FServer->MoveMouse(at.X + 30, speedRow);
+    std::this_thread::sleep_for(500ms);
+    TSurface const sub = FServer->Screenshot();
+    KeepShot(sub, "gallery-menu-sub");
+    TColor const bar = ColorToRGB(clHighlight);
+    // The bar's last pixel on the row (its caption and arrow are drawn over it in white).
+    int barEnd = at.X;
+    for (int x = at.X; x < std::min(sub.Width(), at.X + 400); ++x)
+        if (RGBFromPixel(sub.PixelAt(x, speedRow)) == bar)
+            barEnd = x + 1;
+    ASSERT_GT(barEnd, at.X + 40);
+    EXPECT_GT(CountColor(sub, { barEnd + 4, speedRow - 6, barEnd + 40, speedRow + 5 * MenuRow }, grey), 300);
+
+    // Along the bar into the sub-menu, down to its last item, "Light", and a click.
+    FServer->MoveMouse(barEnd + 20, speedRow);
+    FServer->MoveMouse(barEnd + 20, speedRow + 5 * MenuRow);
+    std::this_thread::sleep_for(300ms);
+    FServer->Click();
+    std::this_thread::sleep_for(700ms);
+    TSurface const chosen = Shot();
+    KeepShot(FServer->Screenshot(), "gallery-menu-chosen");
+    EXPECT_FALSE(Same(before, chosen, BtnSpeedRect)); // "Speed lsNormal" became "Speed lsLight"
+    EXPECT_EQ(CountColor(FServer->Screenshot(), { at.X, at.Y, at.X + 60, at.Y + 40 }, grey), 0);
+}
+
+TEST_F(GalleryByHand, EscapeClosesTheStarfieldsMenu)
+{
+    TPoint const at = OpenStarMenu({ 200, 320 });
+    TColor const grey = ColorToRGB(clMenu);
+    TRect const menu { at.X + 3, at.Y + 3, at.X + 60, at.Y + 40 };
+    ASSERT_GT(CountColor(FServer->Screenshot(), menu, grey), 400);
+    FServer->PressKeys("Escape");
+    std::this_thread::sleep_for(500ms);
+    TSurface const closed = FServer->Screenshot();
+    KeepShot(closed, "gallery-menu-escaped");
+    EXPECT_EQ(CountColor(closed, menu, grey), 0);
+    // The gallery goes on: its buttons still answer.
+    TSurface const before = Shot();
+    ClickAt(BtnStars);
+    EXPECT_FALSE(Same(before, Shot(), { 482, 256, 632, 286 }));
+}
+
+TEST_F(GalleryByHand, ThePointerIsTheHandOverTheButtonsAndTheCrossOverTheStars)
+{
+    struct TCase {
+        char const* Where;
+        TPoint Point;
+        char const* Shape;
+    };
+    static TCase const cases[] = {
+        { "button", BtnAgain, "hand2" },
+        { "starfield", { 100, 300 }, "tcross" },
+        { "label", LabelCentreText, "left_ptr" },
+        { "another button", BtnPixels, "hand2" },
+    };
+    for (TCase const& c : cases) {
+        MoveTo(c.Point);
+        std::this_thread::sleep_for(300ms);
+        EXPECT_EQ(FServer->CursorName(), c.Shape) << c.Where;
+    }
+}

@@ -84,6 +84,10 @@ public:
     bool WaitForWindowGone(
         std::string const& name, std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
 
+    // The pointer's shape now, by the name XFixes gives it ("hand2", "left_ptr", "tcross"; empty for
+    // a shape without a name). In XCursor.cpp.
+    [[nodiscard]] std::string CursorName() const;
+
     // The window's client area in screen coordinates (xwininfo's absolute position and size).
     [[nodiscard]] TRect ClientRect(TXWindowId window) const;
     // The window manager's frame around the client, in screen coordinates (the client rect without one).

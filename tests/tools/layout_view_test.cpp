@@ -1,6 +1,7 @@
 // vork-layout-view as a designer meets it: the real program in a private X server, given a layout
 // file, looked at through screenshots and driven with real input.
 
+#include "platform/draw/Color.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/XServer.h"
 
@@ -119,4 +120,38 @@ TEST(LayoutView, WithoutExactlyOneFileItSaysHowToUseIt)
     TCommandResult const result = TChildProcess::Run("sh", { "-c", std::string(VORK_LAYOUT_VIEW_PATH) + " 2>&1" });
     EXPECT_EQ(result.ExitStatus, 2);
     EXPECT_EQ(result.Output, "usage: vork-layout-view [--watch] FILE\n");
+}
+
+TEST(LayoutView, ShowsTheHintsAndMenusOfAnyLayout)
+{
+    SKIP_WITHOUT_XVFB();
+    std::filesystem::path const file = std::filesystem::path(::testing::TempDir()) / "menus.layout";
+    std::ofstream(file) << "object Menus: TMenusWindow\n  Caption = 'Menus'\n  ClientWidth = 300\n"
+                           "  ClientHeight = 200\n  ShowHint = True\n  object Panel1: TPanel\n    Left = 0\n"
+                           "    Top = 0\n    Width = 300\n    Height = 200\n    Hint = 'A panel with a menu'\n"
+                           "    PopupMenu = PopupMenu1\n  end\n  object PopupMenu1: TPopupMenu\n"
+                           "    object MenuFast: TMenuItem\n      Caption = '&Fast'\n      OnClick = MenuFastClick\n"
+                           "    end\n  end\nend\n";
+    TXServer server({ .WindowManager = true });
+    TChildProcess& viewer = server.Start(VORK_LAYOUT_VIEW_PATH, { file.string() }, {}, true);
+    auto window = server.FindWindow("^Menus$");
+    ASSERT_TRUE(window);
+    std::this_thread::sleep_for(700ms);
+    TRect const client = server.ClientRect(*window);
+    server.MoveMouse(client.Left + 100, client.Top + 60);
+    std::this_thread::sleep_for(1000ms);
+    TSurface const hinted = server.Screenshot();
+    int pale = 0;
+    for (int y = client.Top + 70; y < client.Top + 110; ++y)
+        for (int x = client.Left + 96; x < client.Left + 240; ++x)
+            pale += RGBFromPixel(hinted.PixelAt(x, y)) == ColorToRGB(0x80FFFF);
+    EXPECT_GT(pale, 300) << "the panel's hint";
+    server.Click(3);
+    std::this_thread::sleep_for(500ms);
+    server.PressKeys("f");
+    std::this_thread::sleep_for(500ms);
+    server.RequestClose(*window);
+    EXPECT_EQ(viewer.WaitForExit(5000ms), 0);
+    EXPECT_EQ(viewer.ReadOutput(1000ms), "MenuFast: MenuFastClick\n");
+    std::filesystem::remove(file);
 }

@@ -1,7 +1,8 @@
 // vork-layout-view [--watch] FILE: a designer's preview. Opens the stored layout FILE in a window,
 // with every control class of the platform, the banner and the starfield known, and runs it as a
 // program would: banners scroll, an active starfield flies. Events the layout names have no program
-// behind them here; each one only reports itself on standard output ("BtnExit: BtnExitClick").
+// behind them here; each one only reports itself on standard output ("BtnExit: BtnExitClick"), a
+// popup menu's items too when chosen. Hints show and popup menus open as in the program.
 // With --watch the window follows the file: each save shows at once (LivePreview.h).
 
 #include "LivePreview.h"

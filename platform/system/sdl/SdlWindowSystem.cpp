@@ -212,6 +212,7 @@ TSdlWindowSystem::TSdlWindowSystem()
 
 TSdlWindowSystem::~TSdlWindowSystem()
 {
+    FCursors.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
         SDL_Quit();
@@ -344,6 +345,22 @@ void TSdlWindowSystem::Beep(unsigned)
 {
     FCalls->Note();
     FTone.Play(NowMilliseconds());
+}
+
+TRect TSdlWindowSystem::WorkArea() const
+{
+    SDL_Rect area {};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0)
+        return TWindowSystem::WorkArea();
+    return { area.x / FScale, area.y / FScale, (area.x + area.w) / FScale, (area.y + area.h) / FScale };
+}
+
+void TSdlWindowSystem::SetCursor(TCursor cursor)
+{
+    FCalls->Note();
+    if (!FCursors)
+        FCursors = std::make_unique<TSdlCursors>();
+    FCursors->Show(cursor);
 }
 
 std::unique_ptr<TWindowSystem> CreateSdlWindowSystem() { return std::make_unique<TSdlWindowSystem>(); }

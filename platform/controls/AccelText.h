@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include <string>
 #include <string_view>
 
-namespace vork {
+namespace VORK_API vork {
 
 class TCanvas;
 
