@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include <cstdint>
 
-namespace vork {
+namespace VORK_API vork {
 
 // Sleeps in a connection's descriptor until it has something to read or a time has come, to the
 // nanosecond: the idle wait of the X11 and the Wayland backends. The descriptor is registered once

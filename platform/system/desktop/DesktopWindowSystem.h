@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/system/WindowSystem.h"
 
 #include <memory>
 
-namespace vork {
+namespace VORK_API vork {
 
 // The window system of the Linux desktop the program runs on:
 //  - VORK_WINDOW_SYSTEM=wayland or x11 forces the native Wayland one or SDL2 on X11 (another value

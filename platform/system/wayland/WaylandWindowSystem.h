@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/system/WindowSystem.h"
 
 #include <memory>
 #include <string>
 
-namespace vork {
+namespace VORK_API vork {
 
 // The native window system of the Wayland compositor named by WAYLAND_DISPLAY (wayland-0 when
 // unset); throws Exception with a one-line reason when none answers or it lacks xdg-shell.
