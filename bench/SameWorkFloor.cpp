@@ -34,8 +34,9 @@ void TBareStarfield::Spawn(TStar& star)
         star.TailY = static_cast<float>(static_cast<int>(NextRandom() % static_cast<unsigned>(FSpan)) - FSpan / 2);
         distance = star.TailX * star.TailX + star.TailY * star.TailY;
     } while (distance <= 36.0f);
-    // Stars born near the centre grow faster, as the intro's do: (speed + 1) / (d^2 / scale * 5) + 1.
-    star.Growth = 2.0f / (distance / 28.0f * 5.0f) + 1.0f;
+    // Stars born near the centre grow faster, as the intro's do: (speed + 1) / (d^2 / scale * 5) + 1 at the normal
+    // speed.
+    star.Growth = 3.0f / (distance / 28.0f * 5.0f) + 1.0f;
     star.HeadX = star.TailX * star.Growth * 1.01f;
     star.HeadY = star.TailY * star.Growth * 1.01f;
     std::uint32_t const shade = 96 + NextRandom() % 64;
@@ -88,15 +89,18 @@ void TBareStarfield::Step(TPixelArea const& area)
 {
     float const marginX = static_cast<float>(FWidth) / 2 + 5, marginY = static_cast<float>(FHeight) / 2 + 5;
     for (TStar& star : FStars) {
-        DrawStreak(area, star, 0);
+        // As in the intro, a star that left the field last step is born now and has nothing to erase.
+        if (star.Live)
+            DrawStreak(area, star, 0);
+        else
+            Spawn(star);
         star.TailX *= star.Growth;
         star.TailY *= star.Growth;
         star.HeadX *= star.Growth;
         star.HeadY *= star.Growth;
         Brighten(star);
         DrawStreak(area, star, star.Color);
-        if (std::abs(star.TailX) > marginX || std::abs(star.TailY) > marginY)
-            Spawn(star);
+        star.Live = std::abs(star.TailX) <= marginX && std::abs(star.TailY) <= marginY;
     }
 }
 
