@@ -1,6 +1,7 @@
 #include "bench/SameWorkFloor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -9,8 +10,8 @@ namespace vork::samework {
 TBareStarfield::TBareStarfield(int width, int height)
     : FWidth(width)
     , FHeight(height)
-    , FCenterX(static_cast<float>(width / 2))
-    , FCenterY(static_cast<float>(height / 2))
+    , FCenterX(static_cast<float>(width) * 0.5f)
+    , FCenterY(static_cast<float>(height) * 0.5f)
     , FSpan(std::max(10, std::min(width, height) / 4))
 {
     for (TStar& star : FStars)
@@ -29,9 +30,10 @@ std::uint32_t TBareStarfield::NextRandom()
 void TBareStarfield::Spawn(TStar& star)
 {
     float distance = 0;
+    int const half = FSpan / 2;
     do {
-        star.TailX = static_cast<float>(static_cast<int>(NextRandom() % static_cast<unsigned>(FSpan)) - FSpan / 2);
-        star.TailY = static_cast<float>(static_cast<int>(NextRandom() % static_cast<unsigned>(FSpan)) - FSpan / 2);
+        star.TailX = static_cast<float>(static_cast<int>(NextRandom() % static_cast<unsigned>(FSpan)) - half);
+        star.TailY = static_cast<float>(static_cast<int>(NextRandom() % static_cast<unsigned>(FSpan)) - half);
         distance = star.TailX * star.TailX + star.TailY * star.TailY;
     } while (distance <= 36.0f);
     // Stars born near the centre grow faster, as the intro's do: (speed + 1) / (d^2 / scale * 5) + 1 at the normal
@@ -76,7 +78,7 @@ void TBareStarfield::Brighten(TStar& star)
 {
     // Each channel grows by a draw below Growth^4, capped at 255, as the intro's stars brighten.
     float const g2 = star.Growth * star.Growth;
-    auto const range = static_cast<std::uint32_t>(g2 * g2 + 0.5f);
+    auto const range = static_cast<std::uint32_t>(std::lround(g2 * g2));
     std::uint32_t color = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
         std::uint32_t const channel = ((star.Color >> shift) & 0xFF) + (range > 1 ? NextRandom() % range : 0);
@@ -120,8 +122,10 @@ TBareBanner::TBareBanner(TAxis axis, int width, int height, int imageWidth, int 
 
 void TBareBanner::Fill(TPixelArea const& area, int left, int top, int right, int bottom) const
 {
-    for (int y = top; y < bottom; ++y)
-        std::fill(area.Origin + y * area.Pitch + left, area.Origin + y * area.Pitch + right, FBackground);
+    for (int y = top; y < bottom; ++y) {
+        std::uint32_t* const row = area.Origin + static_cast<std::ptrdiff_t>(y) * area.Pitch;
+        std::fill(row + left, row + right, FBackground);
+    }
 }
 
 void TBareBanner::Copy(
@@ -129,7 +133,7 @@ void TBareBanner::Copy(
 {
     auto const bytes = static_cast<std::size_t>(right - left) * sizeof(std::uint32_t);
     for (int y = top; y < bottom; ++y)
-        std::memcpy(area.Origin + y * area.Pitch + left,
+        std::memcpy(area.Origin + static_cast<std::ptrdiff_t>(y) * area.Pitch + left,
             FImage.data() + static_cast<std::ptrdiff_t>(imageTop + y - top) * FImageWidth + imageLeft, bytes);
 }
 

@@ -18,6 +18,7 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -59,7 +60,8 @@ struct TUpdate {
 samework::TPixelArea PixelsOf(SDL_Surface* surface, SDL_Rect const& area)
 {
     int const pitch = surface->pitch / 4;
-    return { static_cast<std::uint32_t*>(surface->pixels) + area.y * pitch + area.x, pitch, area.w, area.h };
+    return { static_cast<std::uint32_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(area.y) * pitch + area.x, pitch,
+        area.w, area.h };
 }
 
 // Writes a new picture into the rectangle: the thin floor a plain fill, so each update moves as many
