@@ -1,5 +1,6 @@
 // One starfield step with all 255 slots in use at 200 x 160, beside cairo drawing the same streaks
-// and a bare line loop writing the same pixels; and the step again after flushing the caches.
+// and a bare line loop writing the same pixels; the step again after flushing the caches, and without
+// drawing, as a minimised window steps.
 
 #include "bench/CairoStreaks.h"
 #include "platform/core/Random.h"
@@ -155,6 +156,18 @@ void StepOursCold(benchmark::State& state)
         benchmark::DoNotOptimize(warm.Surface.Scanline(0));
     }
 }
+// The step of a minimised window: the canvas is bound to no surface, so the stars fly on (moved,
+// brightened, retired, born) without their streaks. What the minimised intro's turn costs above waking.
+void StepOursHidden(benchmark::State& state)
+{
+    TWarmField warm;
+    TCanvas hidden;
+    for (auto _ : state) {
+        warm.Field.Animate(hidden);
+        benchmark::DoNotOptimize(&warm.Field.Star(1));
+    }
+}
+
 void StepCairo(benchmark::State& state)
 {
     auto const& steps = Recorded();
@@ -186,6 +199,7 @@ void StepBareLines(benchmark::State& state)
 
 BENCHMARK(StepOurs)->Name("StarfieldStep/ours");
 BENCHMARK(StepOursCold)->Name("StarfieldStepCold/ours");
+BENCHMARK(StepOursHidden)->Name("StarfieldStepHidden/ours");
 BENCHMARK(StepCairo)->Name("StarfieldStep/peer:cairo");
 BENCHMARK(StepBareLines)->Name("StarfieldStep/floor:bare-lines");
 

@@ -28,14 +28,6 @@ std::int32_t ColorOf(int blue, int green, int red) { return blue * 65536 + green
 
 int CappedChannel(int value) { return std::min(255, value); }
 
-// Factor^4 grows without bound with the control's size (the scale grows with the span); a range past
-// the int range would wrap, so it saturates instead. Any draw above 255 caps the channel anyway.
-int BrighteningRange(float factor)
-{
-    long double const f = Extended(factor);
-    return std::max(1, RoundToInt(f * f * f * f));
-}
-
 // Both under 2^24 in size: the case in which double arithmetic gives what extended gives (below).
 bool SumFitsDouble(int origin, float offset)
 {
@@ -64,6 +56,25 @@ int RoundedSumInline(int origin, float offset)
 }
 
 } // namespace
+
+int BrighteningRange(float factor)
+{
+    // Factor^4 in extended precision goes through the x87 unit, and every live star asks for it on
+    // every step, shown or not. In double, f * f is exact (48 bits) and one more product rounds once:
+    // under 2^20 the double and the extended results differ by less than 2^-32, so wherever the
+    // double one lies more than 1e-9 from a half-integer both round to the same integer.
+    double const square = static_cast<double>(factor) * static_cast<double>(factor);
+    double const fourth = square * square;
+    if (fourth >= 0.0 && fourth < 1048576.0) {
+        double const nearest = std::nearbyint(fourth);
+        if (std::fabs(std::fabs(fourth - nearest) - 0.5) > 1e-9)
+            return std::max(1, static_cast<int>(nearest));
+    }
+    // Factor^4 grows without bound with the control's size (the scale grows with the span); a range
+    // past the int range would wrap, so it saturates instead. Any draw above 255 caps the channel anyway.
+    long double const f = Extended(factor);
+    return std::max(1, RoundToInt(f * f * f * f));
+}
 
 int SpawnSpan(int width, int height) { return std::min(height / 4, width / 4); }
 
@@ -158,11 +169,14 @@ void MoveStar(TStarRec& star, int centerX, int centerY)
 {
     star.OriginX = centerX;
     star.OriginY = centerY;
-    long double const factor = Extended(star.Factor);
-    star.TailX = StoreFloat(Extended(star.TailX) * factor);
-    star.HeadX = StoreFloat(Extended(star.HeadX) * factor);
-    star.TailY = StoreFloat(Extended(star.TailY) * factor);
-    star.HeadY = StoreFloat(Extended(star.HeadY) * factor);
+    // The product of two floats is exact in double as in extended (48 bits of significand, and the
+    // exponents of any two floats multiplied stay inside double's range), so rounding it to float
+    // gives the extended result, without the x87 unit.
+    auto const factor = static_cast<double>(star.Factor);
+    star.TailX = static_cast<float>(static_cast<double>(star.TailX) * factor);
+    star.HeadX = static_cast<float>(static_cast<double>(star.HeadX) * factor);
+    star.TailY = static_cast<float>(static_cast<double>(star.TailY) * factor);
+    star.HeadY = static_cast<float>(static_cast<double>(star.HeadY) * factor);
 }
 
 void BrightenStar(TStarRec& star, bool colored)
@@ -178,8 +192,28 @@ void BrightenStar(TStarRec& star, bool colored)
     star.StarColor = ColorOf(blue, green, red);
 }
 
+namespace {
+
+// origin + offset is exact in double when the origin is under 2^24 in size and the offset at least
+// 2^-6 (its lowest bit is then at least 2^-29: 53 bits in all); exact in extended too, so comparing
+// the double sums decides as the extended ones do. A live star's offset is at least 6 pixels.
+bool SumExactInDouble(int origin, float offset)
+{
+    constexpr int limit = 1 << 24;
+    float const size = std::fabs(offset);
+    return origin > -limit && origin < limit && size >= 0x1p-6f && size < 0x1p24f;
+}
+
+} // namespace
+
 bool IsPastMargin(TStarRec const& star, int clientWidth, int clientHeight)
 {
+    if (SumExactInDouble(star.OriginX, star.TailX) && SumExactInDouble(star.OriginY, star.TailY)
+        && std::abs(clientWidth) < (1 << 24) && std::abs(clientHeight) < (1 << 24)) {
+        double const x = star.OriginX + static_cast<double>(star.TailX);
+        double const y = star.OriginY + static_cast<double>(star.TailY);
+        return x < -5.0 || x > clientWidth + 5.0 || y < -5.0 || y > clientHeight + 5.0;
+    }
     long double const x = Extended(star.OriginX) + Extended(star.TailX);
     long double const y = Extended(star.OriginY) + Extended(star.TailY);
     return x < -5.0L || x > Extended(clientWidth) + 5.0L || y < -5.0L || y > Extended(clientHeight) + 5.0L;

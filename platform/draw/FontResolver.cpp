@@ -33,15 +33,15 @@ int IntegerOf(FcPattern* pattern, char const* object, int fallback)
 
 } // namespace
 
-TFontResolver::TFontResolver()
-    : FConfig(FcInitLoadConfigAndFonts())
-{
-}
+TFontResolver::TFontResolver() = default;
 
-TFontResolver::~TFontResolver()
+TFontResolver::~TFontResolver() { ReleaseConfiguration(); }
+
+void TFontResolver::ReleaseConfiguration()
 {
     if (FConfig)
         FcConfigDestroy(FConfig);
+    FConfig = nullptr;
 }
 
 std::string_view TFontResolver::SubstituteFamily(std::string_view family) { return vork::SubstituteFamily(family); }
@@ -54,6 +54,8 @@ TResolvedFont const& TFontResolver::Resolve(std::string const& family, bool bold
     auto found = FCache.find(key);
     if (found != FCache.end())
         return found->second;
+    if (!FConfig)
+        FConfig = FcInitLoadConfigAndFonts();
     return FCache.emplace(std::move(key), Match(family, bold, italic)).first->second;
 }
 

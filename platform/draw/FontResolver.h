@@ -24,7 +24,9 @@ struct TResolvedFont {
 
 // Resolves font requests through fontconfig, after a table of substitutes for the families that the
 // stored layouts name and this system does not have. A missing font is never an error: any other
-// name gets fontconfig's best match. Results are cached per request.
+// name gets fontconfig's best match. Results are cached per request. fontconfig's configuration (its
+// parsed files and the font lists it maps from its caches, about 1 MB) is loaded by the first request
+// that is not in the cache, and may be let go once the requests of start-up are answered.
 class TFontResolver {
 public:
     TFontResolver();
@@ -33,6 +35,11 @@ public:
     TFontResolver& operator=(TFontResolver const&) = delete;
 
     [[nodiscard]] TResolvedFont const& Resolve(std::string const& family, bool bold, bool italic);
+
+    // Frees fontconfig's configuration; the answers given stay cached, and a new request loads the
+    // configuration again (about 10 ms).
+    void ReleaseConfiguration();
+    [[nodiscard]] bool HoldsConfiguration() const { return FConfig != nullptr; }
 
     // The family asked of fontconfig for `family`: its substitute when it has one, else itself.
     [[nodiscard]] static std::string_view SubstituteFamily(std::string_view family);

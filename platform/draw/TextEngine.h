@@ -22,6 +22,10 @@ public:
     // The face lives as long as the engine.
     [[nodiscard]] TTextFace* Face(TFont const& font);
 
+    // Lets go of what finding new faces needs and the faces found do not: called once start-up has
+    // asked for its fonts. A later request for a new font loads it again.
+    virtual void ReleaseLookups() { }
+
 protected:
     TTextEngine() = default;
     ~TTextEngine() = default;

@@ -6,6 +6,7 @@
 #include "platform/core/CommandLine.h"
 #include "platform/core/Exception.h"
 #include "platform/core/TemporaryChange.h"
+#include "platform/draw/TextEngine.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/HintWindow.h"
 #include "platform/forms/MessageBox.h"
@@ -66,6 +67,10 @@ void TApplication::Run()
 {
     if (!FMainForm)
         return;
+    // The forms created before the loop have read their layouts and measured their text: finding
+    // fonts has done most of its work, and what it keeps for more (fontconfig's configuration) goes
+    // before the window system's own memory is taken, so the two never count together.
+    TTextEngine::Instance().ReleaseLookups();
     FMainForm->Show();
     while (!FTerminated)
         HandleMessage();

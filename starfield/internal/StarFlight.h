@@ -49,6 +49,9 @@ void CreateStar(TStarRec& star, int spanX, int spanY, int scale, TLightSpeedSpee
 
 // Re-centres the star on (centerX, centerY) and multiplies all four offsets by its Factor.
 void MoveStar(TStarRec& star, int centerX, int centerY);
+// round(Factor^4) in extended precision, at least 1, saturating at the int range.
+[[nodiscard]] int BrighteningRange(float factor);
+
 // N = round(Factor^4); blue grows by Random(N), and when `colored` green then red by their own
 // Random(N) (otherwise green and red copy the new blue); every channel is capped at 255.
 void BrightenStar(TStarRec& star, bool colored);

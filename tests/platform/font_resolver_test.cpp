@@ -2,6 +2,7 @@
 
 #include "platform/draw/Canvas.h"
 #include "platform/draw/FontResolver.h"
+#include "platform/draw/TextEngine.h"
 #include "platform/draw/internal/FontEngine.h"
 #include "tests/support/CaseName.h"
 
@@ -60,3 +61,33 @@ TEST(FontResolverTest, UnknownFamilyResolvesToSomeInstalledFont)
 }
 
 } // namespace
+
+// Start-up lets fontconfig's configuration go: what was found stays, and a family asked for later
+// is still found, the configuration being loaded again for it.
+TEST(FontResolverTest, AfterTheConfigurationIsReleasedOldAndNewRequestsAreAnswered)
+{
+    TFontResolver resolver;
+    EXPECT_FALSE(resolver.HoldsConfiguration()) << "loaded by the first request, not by construction";
+    std::string const before = resolver.Resolve("KlingonBlade", false, false).File;
+    ASSERT_TRUE(resolver.HoldsConfiguration());
+    resolver.ReleaseConfiguration();
+    EXPECT_FALSE(resolver.HoldsConfiguration());
+    EXPECT_EQ(resolver.Resolve("KlingonBlade", false, false).File, before);
+    EXPECT_FALSE(resolver.HoldsConfiguration()) << "a cached answer needs no configuration";
+    EXPECT_EQ(resolver.Resolve("Century Gothic", false, false).Family, "URW Gothic");
+    EXPECT_TRUE(resolver.HoldsConfiguration());
+}
+
+// The same through the engine: text measured after the release is measured as before it.
+TEST(FontResolverTest, TextMeasuresTheSameAfterTheEngineReleasesItsLookups)
+{
+    TCanvas canvas;
+    canvas.Font().SetName("Oswald Conspiracy");
+    canvas.Font().SetHeight(-20);
+    int const width = canvas.TextWidth("Vork Tide Haulers");
+    TTextEngine::Instance().ReleaseLookups();
+    canvas.Font().SetName("No Such Family 4712");
+    EXPECT_GT(canvas.TextWidth("Vork Tide Haulers"), 0);
+    canvas.Font().SetName("Oswald Conspiracy");
+    EXPECT_EQ(canvas.TextWidth("Vork Tide Haulers"), width);
+}

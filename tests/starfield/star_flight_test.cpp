@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -420,3 +421,81 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrawStreakTest,
         TStreakCase { "Vertical", LiveStar(8, 8, 0.0f, -6.4f, 0.0f, 1.6f), { 8, 2, 9, 10 } },
         TStreakCase { "WidePen", WithPen(LiveStar(8, 8, -4.0f, 0.0f, 3.0f, 0.0f), 3), { 3, 7, 12, 10 } }),
     NameOfCase);
+
+// The flight's arithmetic is written in double where that gives what extended precision gives; these
+// compare it with the extended formulas themselves, over every float a growth factor takes and over
+// floats of every size and kind (subnormal, huge, infinite, NaN).
+namespace {
+
+float FloatOfBits(std::uint32_t bits)
+{
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// Every bit pattern of a float, in an order that reaches all exponents early: a cheap generator.
+std::uint32_t NextBits(std::uint32_t& state)
+{
+    state = state * 1664525u + 1013904223u;
+    return state ^ (state >> 15);
+}
+
+bool SameFloat(float a, float b)
+{
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b) || (std::isnan(a) && std::isnan(b));
+}
+
+} // namespace
+
+TEST(FlightArithmetic, BrighteningRangeIsTheExtendedFourthPowerRounded)
+{
+    auto reference = [](float factor) {
+        long double const f = factor;
+        return std::max(1, RoundToInt(f * f * f * f));
+    };
+    // Every float from 1 to 4: the growth factors of controls up to many thousand pixels.
+    for (float f = 1.0f; f <= 4.0f; f = std::nextafter(f, 5.0f))
+        ASSERT_EQ(BrighteningRange(f), reference(f)) << std::setprecision(9) << f;
+    std::uint32_t state = 7;
+    for (int i = 0; i < 1 << 20; ++i) {
+        float const f = FloatOfBits(NextBits(state));
+        ASSERT_EQ(BrighteningRange(f), reference(f)) << std::setprecision(9) << f;
+    }
+}
+
+TEST(FlightArithmetic, MoveStarRoundsTheExactProducts)
+{
+    std::uint32_t state = 11;
+    for (int i = 0; i < 1 << 20; ++i) {
+        float const factor = FloatOfBits(NextBits(state));
+        float const offset = FloatOfBits(NextBits(state));
+        TStarRec star = LiveStar(0, 0, offset, -offset, offset, offset, factor);
+        MoveStar(star, 100, 80);
+        float const expected = static_cast<float>(static_cast<long double>(offset) * static_cast<long double>(factor));
+        ASSERT_TRUE(SameFloat(star.TailX, expected)) << std::setprecision(9) << offset << " x " << factor;
+        ASSERT_TRUE(SameFloat(star.TailY, -expected)) << std::setprecision(9) << offset << " x " << factor;
+    }
+}
+
+TEST(FlightArithmetic, MarginTestDecidesAsTheExtendedSums)
+{
+    auto reference = [](TStarRec const& star, int width, int height) {
+        long double const x = static_cast<long double>(star.OriginX) + star.TailX;
+        long double const y = static_cast<long double>(star.OriginY) + star.TailY;
+        return x < -5.0L || x > width + 5.0L || y < -5.0L || y > height + 5.0L;
+    };
+    std::uint32_t state = 13;
+    // Origins near the margins and offsets of every size: tiny offsets beside an origin on the margin
+    // are where a rounded sum and the exact one part.
+    int const origins[] = { -5, -4, 0, 100, 204, 205, 206, 1 << 24, INT_MIN, INT_MAX };
+    for (int i = 0; i < 1 << 18; ++i) {
+        int const originX = origins[NextBits(state) % std::size(origins)];
+        int const originY = origins[NextBits(state) % std::size(origins)];
+        float const tailX = FloatOfBits(NextBits(state));
+        float const tailY = i % 2 ? std::ldexp(tailX, -40) : FloatOfBits(NextBits(state));
+        TStarRec const star = LiveStar(originX, originY, tailX, tailY, tailX, tailY);
+        ASSERT_EQ(IsPastMargin(star, 200, 160), reference(star, 200, 160))
+            << originX << " + " << std::setprecision(9) << tailX << ", " << originY << " + " << tailY;
+    }
+}

@@ -13,6 +13,7 @@ public:
     [[nodiscard]] static TFontEngine& Instance();
 
     [[nodiscard]] TFontResolver& Resolver() { return FResolver; }
+    void ReleaseLookups() override { FResolver.ReleaseConfiguration(); }
 
 private:
     TFontEngine() = default;
