@@ -28,14 +28,14 @@ extern "C" void RemoveAndEnd(int signal)
 
 void InstallHandlers()
 {
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = RemoveAndEnd;
     sigemptyset(&action.sa_mask);
     for (int signal : EndingSignals)
         sigaddset(&action.sa_mask, signal);
     for (int signal : EndingSignals) {
         // A signal the program was started ignoring (nohup) stays ignored.
-        struct sigaction previous {};
+        struct sigaction previous { };
         sigaction(signal, nullptr, &previous);
         if (previous.sa_handler != SIG_IGN)
             sigaction(signal, &action, nullptr);

@@ -249,8 +249,8 @@ void TLayoutReader::ReadProperty(TComponent& target)
     TResolvedProperty resolved = Resolve(target, path);
     TLayoutPosition valuePosition = Current().Position;
     TLayoutValue value = ReadValue();
-    AtPosition(
-        valuePosition, resolved.FullName + ": ", [&] { resolved.Property->Restore(*resolved.Object, value, FContext); });
+    AtPosition(valuePosition, resolved.FullName + ": ",
+        [&] { resolved.Property->Restore(*resolved.Object, value, FContext); });
 }
 
 std::vector<TNamePart> TLayoutReader::ReadPropertyPath()

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <functional>
-#include <compare>
 #include <optional>
 #include <set>
 #include <unordered_map>

@@ -212,7 +212,8 @@ TEST_P(LargeBannerPaint, ComposesOnlyThePartInsideItsWindow)
             int const stripe = y < 10 ? GetParam().Stripe(x) : -1;
             TColor const want = stripe < 0 ? BannerColor : StripeColor(stripe);
             if (At(x, y) != want && wrong++ < 6)
-                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << At(x, y) << ", expected " << want;
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << At(x, y) << ", expected "
+                              << want;
         }
     }
     EXPECT_EQ(wrong, 0);

@@ -106,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadCaptureRuns,
         TBadRun { "LayoutDoesNotParse", { "--layout", "broken.layout", "-o", "intro.gif" }, "broken.layout:3:" },
         TBadRun {
             "LayoutMissing", { "--layout", "missing.layout", "-o", "intro.gif" }, "missing.layout: cannot be read" },
-        TBadRun { "LayoutIsADevice", { "--layout", "/dev/zero", "-o", "intro.gif" }, "/dev/zero: is not a regular file" },
+        TBadRun {
+            "LayoutIsADevice", { "--layout", "/dev/zero", "-o", "intro.gif" }, "/dev/zero: is not a regular file" },
         TBadRun { "LayoutIsAFolder", { "--layout", "taken.png", "-o", "intro.gif" }, "taken.png: is a directory" },
         TBadRun { "LayoutFormLargerThanAnyPicture", { "--layout", "huge.layout", "--at", "500ms", "-o", "a.png" },
             "cannot make a picture of 32767 x 32767 pixels" }),

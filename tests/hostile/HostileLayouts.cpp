@@ -36,8 +36,8 @@ std::function<fs::path(fs::path const&)> Existing(fs::path path)
 
 std::string Form(std::string const& body, int width = 300, int height = 200)
 {
-    return "object Form1: TForm\n  ClientWidth = " + std::to_string(width) + "\n  ClientHeight = "
-        + std::to_string(height) + "\n" + body + "end\n";
+    return "object Form1: TForm\n  ClientWidth = " + std::to_string(width)
+        + "\n  ClientHeight = " + std::to_string(height) + "\n" + body + "end\n";
 }
 
 std::string Nested(int depth)
@@ -81,12 +81,14 @@ std::string BannerWithPicture(std::uint32_t width, std::uint32_t height, std::ui
 std::vector<THostileLayout> MakeTable()
 {
     std::vector<THostileLayout> table;
-    table.push_back({ "FormOfTheLargestClientArea",
-        Text("form.layout", [] { return Form("", 32767, 32767); }),
+    table.push_back({ "FormOfTheLargestClientArea", Text("form.layout", [] { return Form("", 32767, 32767); }),
         "cannot make a picture of 32767 x 32767 pixels: more than 67108864 pixels" });
     table.push_back({ "BannerOfTheLargestSizeOnASmallForm",
         Text("banner.layout",
-            [] { return Form("  object B: TBanner\n    Width = 32767\n    Height = 32767\n    ScrollText = 'x'\n  end\n"); }),
+            [] {
+                return Form(
+                    "  object B: TBanner\n    Width = 32767\n    Height = 32767\n    ScrollText = 'x'\n  end\n");
+            }),
         "" });
     table.push_back({ "EndlessDevice", Existing("/dev/zero"), "PATH: is not a regular file" });
     table.push_back({ "Folder",

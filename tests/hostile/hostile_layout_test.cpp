@@ -38,7 +38,7 @@ TEST_P(HostileLayout, IsRefusedInOneLineOrRuns)
     EXPECT_TRUE(outcome.Message.starts_with(begins)) << outcome.Message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, HostileLayout, testing::ValuesIn(HostileLayouts()),
-    [](auto const& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Table, HostileLayout, testing::ValuesIn(HostileLayouts()), [](auto const& info) { return info.param.Name; });
 
 } // namespace
