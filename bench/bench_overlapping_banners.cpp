@@ -5,7 +5,7 @@
 #include "banner/Banner.h"
 #include "banner/BannerClasses.h"
 #include "platform/forms/Form.h"
-#include "tests/support/HeadlessApplication.h"
+#include "platform/testing/HeadlessApplication.h"
 
 #include <benchmark/benchmark.h>
 

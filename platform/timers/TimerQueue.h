@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include <compare>
 #include <cstdint>
 #include <functional>
@@ -9,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace vork {
+namespace VORK_API vork {
 
 class TTimer;
 

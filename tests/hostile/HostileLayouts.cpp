@@ -6,7 +6,7 @@
 #include "platform/forms/LayoutForm.h"
 #include "platform/forms/StandardClasses.h"
 #include "starfield/LightSpeedClasses.h"
-#include "tests/support/HeadlessApplication.h"
+#include "platform/testing/HeadlessApplication.h"
 
 #include <cstdint>
 #include <cstdio>

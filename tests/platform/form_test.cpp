@@ -4,7 +4,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/KeyState.h"
 #include "platform/forms/MessageBox.h"
-#include "tests/support/HeadlessApplication.h"
+#include "platform/testing/HeadlessApplication.h"
 #include "tests/support/SolidBlock.h"
 
 #include <gtest/gtest.h>
@@ -118,7 +118,7 @@ TEST_F(Forms, AnExposureRepaintsEverything)
     App.Show(*Main);
     int formPaints = onForm->PaintCount();
     int panelPaints = onPanel->PaintCount();
-    App.System().Expose(Main->WindowId());
+    App.System().ExposeWindow(Main->WindowId());
     App.ProcessMessages();
     EXPECT_EQ(onForm->PaintCount(), formPaints + 1);
     EXPECT_EQ(onPanel->PaintCount(), panelPaints + 1);

@@ -1,8 +1,8 @@
 #include "platform/controls/Panel.h"
 #include "platform/forms/Form.h"
+#include "platform/testing/HeadlessApplication.h"
+#include "platform/testing/PixelGrid.h"
 #include "platform/timers/Timer.h"
-#include "tests/support/HeadlessApplication.h"
-#include "tests/support/PixelGrid.h"
 #include "tests/support/SolidBlock.h"
 
 #include <gtest/gtest.h>
@@ -270,7 +270,7 @@ TEST_F(ConcealedForm, ExposedAgainEverythingIsRepaintedAndPresented)
     App.System().Post({ .Kind = TWindowEventKind::Concealed, .WindowId = Form.WindowId() });
     App.AdvanceTime(200);
     FillSurface(Form, Sentinel); // what the screen lost meanwhile
-    App.System().Expose(Form.WindowId());
+    App.System().ExposeWindow(Form.WindowId());
     App.ProcessMessages();
     EXPECT_EQ(Window->LastChangedRect(), Form.ClientRect());
     EXPECT_EQ(SurfaceColor(Form, 5, 5), clRed);

@@ -7,6 +7,7 @@
 // beeps and message boxes that were asked for. Does not implement: screens, window positions
 // beyond what was asked, real time.
 
+#include "platform/core/Export.h"
 #include "platform/core/TemporaryChange.h"
 #include "platform/system/WindowSystem.h"
 
@@ -16,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-namespace vork {
+namespace VORK_API vork {
 
 class THeadlessWindow;
 
@@ -59,7 +60,7 @@ public:
     void RequestClose(int windowId);
     // Gives the window a new client size and posts Resized.
     void Resize(int windowId, int width, int height);
-    void Expose(int windowId);
+    void ExposeWindow(int windowId); // posts Exposed (not "Expose", which X11 defines as a macro)
 
     // The windows that exist now (shown or not).
     [[nodiscard]] THeadlessWindow* FindWindow(int windowId) const;
