@@ -89,7 +89,7 @@ std::string ReadLayoutFile(std::filesystem::path const& path)
     // In pieces, and never past the limit: a file that grew after it was measured is refused too.
     std::string text;
     text.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, MaxLayoutFileBytes)));
-    std::array<char, 64 * 1024> piece {};
+    std::array<char, std::size_t(64) * 1024> piece {};
     while (file.read(piece.data(), piece.size()) || file.gcount() > 0) {
         text.append(piece.data(), static_cast<std::size_t>(file.gcount()));
         if (text.size() > MaxLayoutFileBytes)

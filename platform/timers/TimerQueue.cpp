@@ -82,18 +82,17 @@ TTimer* TTimerQueue::TakeDue(std::uint64_t now)
 {
     if (FSchedule.empty() || FSchedule.begin()->Due > now)
         return nullptr;
-    // The slot moves to its next due time in its own node: a running timer's tick allocates nothing.
-    auto node = FSchedule.extract(FSchedule.begin());
-    TSlot& slot = node.value();
-    TEntry& entry = FEntries.at(slot.Timer);
-    std::uint64_t next = slot.Due + entry.Interval;
+    // The slot moves to its next due time in its own node: a tick allocates nothing.
+    auto slot = FSchedule.extract(FSchedule.begin());
+    TEntry& entry = FEntries.at(slot.value().Timer);
+    std::uint64_t next = slot.value().Due + entry.Interval;
     // Late by a whole interval or more: one tick now, and the schedule starts again from now.
     if (next <= now)
         next = now + entry.Interval;
     entry.Due = next;
-    slot.Due = next;
-    TTimer* const timer = slot.Timer;
-    FSchedule.insert(std::move(node));
+    slot.value().Due = next;
+    TTimer* const timer = slot.value().Timer;
+    FSchedule.insert(std::move(slot));
     return timer;
 }
 

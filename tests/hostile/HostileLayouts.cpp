@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 std::function<fs::path(fs::path const&)> Text(std::string name, std::function<std::string()> text)
 {
     return [name = std::move(name), text = std::move(text)](fs::path const& folder) {
-        fs::path const path = folder / name;
+        fs::path path = folder / name;
         std::ofstream(path, std::ios::binary) << text();
         return path;
     };
@@ -99,7 +99,7 @@ std::vector<THostileLayout> MakeTable()
         "PATH: is a directory, not a layout file" });
     table.push_back({ "LargerThanAnyLayout",
         [](fs::path const& folder) {
-            fs::path const path = folder / "huge.layout";
+            fs::path path = folder / "huge.layout";
             std::ofstream(path) << "object Form1: TForm\n";
             fs::resize_file(path, MaxLayoutFileBytes + 1); // sparse: no disk, no memory
             return path;
@@ -113,7 +113,7 @@ std::vector<THostileLayout> MakeTable()
     table.push_back({ "PictureWithFewerPixelsThanItClaims",
         Text("short.layout", [] { return BannerWithPicture(64, 64, 64 * 64 - 1); }), "PATH:" });
     table.push_back({ "PictureOfFourMillionPixels",
-        Text("big-picture.layout", [] { return BannerWithPicture(2048, 2048, 2048 * 2048); }), "" });
+        Text("big-picture.layout", [] { return BannerWithPicture(2048, 2048, std::uint64_t(2048) * 2048); }), "" });
     return table;
 }
 

@@ -120,10 +120,12 @@ TEST_F(GraphicControl, RepaintsUnderOtherControlsArePaintedOnceATurn)
 {
     constexpr int Stacked = 50;
     std::vector<TSolidBlock*> blocks;
+    blocks.reserve(Stacked);
     for (int i = 0; i < Stacked; ++i)
         blocks.push_back(Block(Form, Bounds(10 + i % 5, 10 + i % 3, 40, 30), i + 1 == Stacked ? clLime : clRed, true));
     App.Show(Form);
     std::vector<int> before;
+    before.reserve(Stacked);
     for (TSolidBlock const* block : blocks)
         before.push_back(block->PaintCount());
     for (TSolidBlock* block : blocks)

@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NotLayoutFiles,
                           "is not a regular file" },
         TNotALayoutFile { "Pipe",
             [](auto const& folder) {
-                auto const fifo = folder / "pipe.layout";
+                auto fifo = folder / "pipe.layout";
                 EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
                 return fifo;
             },
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NotLayoutFiles,
         TNotALayoutFile { "Folder", [](auto const& folder) { return folder; }, "is a directory, not a layout file" },
         TNotALayoutFile { "LargerThanAnyLayout",
             [](auto const& folder) {
-                auto const huge = folder / "huge.layout";
+                auto huge = folder / "huge.layout";
                 std::ofstream(huge) << "object Form1: TForm\n";
                 std::filesystem::resize_file(huge, MaxLayoutFileBytes + 1);
                 return huge;
