@@ -10,7 +10,8 @@
 
 namespace vork {
 
-int RunIntro(int argc, char const* const* argv, TApplication::TWindowSystemFactory windowSystem)
+int RunIntro(int argc, char const* const* argv, TApplication::TWindowSystemFactory windowSystem,
+    std::function<void()> const& mainFormMade)
 {
     try {
         // The platform first: the command line, the window system (started on first use: the
@@ -22,6 +23,8 @@ int RunIntro(int argc, char const* const* argv, TApplication::TWindowSystemFacto
         BannerUnitStartup();
         Application->Initialize();
         Application->CreateForm<TForm1>();
+        if (mainFormMade)
+            mainFormMade();
         Application->Run();
     } catch (std::exception const& error) {
         // Only a failure to start gets here (no display, say): errors of a running window are shown
