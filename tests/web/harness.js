@@ -181,14 +181,20 @@ function writePng(file, picture) {
     chunk('IDAT', zlib.deflateSync(raw)), chunk('IEND', Buffer.alloc(0))]));
 }
 
-// How many pixels of `a` and `b` differ in their colour (the alpha channel is not looked at).
-function differingPixels(a, b) {
+// How many pixels of `a` and `b` differ in their colour (the alpha channel is not looked at),
+// leaving out the rectangle `apart` ({ left, top, right, bottom }) when given.
+function differingPixels(a, b, apart) {
   if (a.width !== b.width || a.height !== b.height)
     return Infinity;
   let count = 0;
-  for (let i = 0; i < a.data.length; i += 4)
-    if (a.data[i] !== b.data[i] || a.data[i + 1] !== b.data[i + 1] || a.data[i + 2] !== b.data[i + 2])
-      ++count;
+  for (let y = 0; y < a.height; ++y)
+    for (let x = 0; x < a.width; ++x) {
+      if (apart && x >= apart.left && x < apart.right && y >= apart.top && y < apart.bottom)
+        continue;
+      const i = (y * a.width + x) * 4;
+      if (a.data[i] !== b.data[i] || a.data[i + 1] !== b.data[i + 1] || a.data[i + 2] !== b.data[i + 2])
+        ++count;
+    }
   return count;
 }
 
