@@ -14,17 +14,18 @@ const puppeteer = require('puppeteer-core');
 const site = process.env.VORK_WEB_SITE;
 const chromium = process.env.VORK_CHROMIUM || '/usr/bin/chromium';
 
-// Serves `folder` until stop(); resolves with its base URL once the server listens.
+// Serves `folder` as `./run web` does (tools/serve-web) until stop(); resolves with its base URL once
+// the server listens.
 function serve(folder) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', folder],
+    const server = spawn('python3', [path.join(__dirname, '..', '..', 'tools', 'serve-web'), folder],
       { stdio: ['ignore', 'pipe', 'ignore'] });
     let output = '';
     server.stdout.on('data', (chunk) => {
       output += chunk;
-      const match = /port (\d+)/.exec(output);
+      const match = /(http:\/\/127\.0\.0\.1:\d+\/)/.exec(output);
       if (match)
-        resolve({ url: `http://127.0.0.1:${match[1]}/`, stop: () => server.kill() });
+        resolve({ url: match[1], stop: () => server.kill() });
     });
     server.on('exit', (code) => reject(new Error(`http.server ended (${code}) before it listened`)));
   });
