@@ -110,8 +110,6 @@ public:
 
     // The scroll offset in pixels (read-only; only ticks and direction changes move it).
     [[nodiscard]] Word Position() const { return FPosition; }
-    // For test fixtures only: puts the offset where a fixture needs it without running ticks.
-    void SetPositionForTesting(Word position) { FPosition = position; }
 
     // After the whole layout is read: rebuilds from a restored text or lines with the restored Font
     // and Color, and enables when AutoEnable is set and there is an image of some height.
@@ -138,6 +136,7 @@ protected:
     virtual void PaintNoGap();
 
 private:
+    friend class TBannerTestAccess; // test fixtures place the offset (banner/internal/)
     [[nodiscard]] bool ImageEmpty() const;
     [[nodiscard]] bool ImageGenerated() const;
     [[nodiscard]] TSize ImageSize() const;

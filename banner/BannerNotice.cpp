@@ -4,6 +4,7 @@
 #include "platform/core/CommandLine.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/KeyState.h"
+#include "platform/forms/MessageBox.h"
 
 #include <string>
 

@@ -4,6 +4,7 @@
 //   SeamlessPaint  a 400-pixel seamless banner over a 1-pixel strip: about 400 copies per paint.
 
 #include "banner/Banner.h"
+#include "banner/internal/BannerTestAccess.h"
 #include "bench/PaintPeers.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/Strings.h"
@@ -71,7 +72,7 @@ std::unique_ptr<TBannerOnWindow> Banner2MidPass()
     lines.Add(Sentence);
     banner.SetLines(lines);
     int const pass = banner.Bitmap()->Width() + banner.Width();
-    banner.SetPositionForTesting(static_cast<Word>(pass / 2));
+    TBannerTestAccess::SetPosition(banner, static_cast<Word>(pass / 2));
     return fixture;
 }
 
@@ -91,7 +92,7 @@ std::unique_ptr<TBannerOnWindow> SeamlessOverOnePixel()
     strip.Canvas().FillRect({ 0, 0, 1, 20 });
     fixture->Banner->SetNoGap(true);
     fixture->Banner->SetBitmap(&strip);
-    fixture->Banner->SetPositionForTesting(1);
+    TBannerTestAccess::SetPosition(*fixture->Banner, 1);
     return fixture;
 }
 

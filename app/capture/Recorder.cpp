@@ -76,11 +76,7 @@ void TRecorder::AdvanceTo(std::uint64_t timeMs)
 {
     // A run target lets the window system move its clock while the loop waits; without one (after
     // this call) the clock stands still, so nothing ticks between two samples but what they ask.
-    FSystem->SetRunTarget(std::max(timeMs, FSystem->NowMilliseconds()));
-    struct TStop {
-        THeadlessWindowSystem& System;
-        ~TStop() { System.SetRunTarget(std::nullopt); }
-    } stop { *FSystem };
+    auto running = FSystem->ScopedRunTarget(std::max(timeMs, FSystem->NowMilliseconds()));
     do {
         FApplication->HandleMessage();
     } while (FSystem->NowMilliseconds() < timeMs || FSystem->HasEvents()

@@ -44,13 +44,8 @@ void TGraphicControl::PrepareCanvas(TSurface& surface, TRect const& clip)
     TPoint const origin = parent->ClientOrigin();
     FCanvas.SetOrigin({ origin.X + Left(), origin.Y + Top() });
     // The parent's client area as it shows inside its own parents.
-    TRect inParent = clip.Intersected(BoundsRect()).Intersected(parent->ClientRect());
-    TRect visible = inParent.Translated(origin.X, origin.Y);
-    for (TControl const* window = parent; window->Parent(); window = window->Parent()) {
-        TPoint const outer = window->Parent()->ClientOrigin();
-        visible.Intersect(window->Parent()->ClientRect().Translated(outer.X, outer.Y));
-    }
-    SetCanvasClip(FCanvas, visible);
+    TRect const visible = parent->ClippedByParents(clip.Intersected(BoundsRect()));
+    SetCanvasClip(FCanvas, visible.Translated(origin.X, origin.Y));
 }
 
 void TGraphicControl::PaintClipped(TRect const& clip)

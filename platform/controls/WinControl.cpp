@@ -114,25 +114,22 @@ void TWinControl::SetFrameBuffer(TSurface* buffer)
         ResizeSurface();
 }
 
-TDisjointRectSet TWinControl::VisibleRegion(TRect const& rect) const
+TRect TWinControl::ClippedByParents(TRect const& rect) const
 {
     TRect clip = rect.Intersected(ClientRect());
-    // Up the parents: each one's client area bounds what shows.
     TPoint offset;
     for (TWinControl const* window = this; TWinControl const* parent = window->Parent(); window = parent) {
         offset.X += window->Left();
         offset.Y += window->Top();
         clip.Intersect(parent->ClientRect().Translated(-offset.X, -offset.Y));
     }
-    TDisjointRectSet visible = TDisjointRectSet::Of(clip);
-    if (visible.IsEmpty())
-        return visible;
-    for (TWinControl const* child : FWindows) {
-        if (child->Visible())
-            visible.Subtract(child->BoundsRect());
-    }
-    // The child windows of a parent that come after the one on the way up lie above it.
-    offset = {};
+    return clip;
+}
+
+template<typename Visit>
+void TWinControl::ForEachWindowAbove(Visit const& visit) const
+{
+    TPoint offset;
     for (TWinControl const* window = this; TWinControl const* parent = window->Parent(); window = parent) {
         offset.X += window->Left();
         offset.Y += window->Top();
@@ -141,9 +138,23 @@ TDisjointRectSet TWinControl::VisibleRegion(TRect const& rect) const
             continue;
         for (++above; above < parent->FWindows.end(); ++above) {
             if ((*above)->Visible())
-                visible.Subtract((*above)->BoundsRect().Translated(-offset.X, -offset.Y));
+                visit(**above, offset);
         }
     }
+}
+
+TDisjointRectSet TWinControl::VisibleRegion(TRect const& rect) const
+{
+    TDisjointRectSet visible = TDisjointRectSet::Of(ClippedByParents(rect));
+    if (visible.IsEmpty())
+        return visible;
+    for (TWinControl const* child : FWindows) {
+        if (child->Visible())
+            visible.Subtract(child->BoundsRect());
+    }
+    ForEachWindowAbove([&](TWinControl const& above, TPoint offset) {
+        visible.Subtract(above.BoundsRect().Translated(-offset.X, -offset.Y));
+    });
     return visible;
 }
 
@@ -234,22 +245,18 @@ void TWinControl::MarkChanged(TRect const& rect)
 
 void TWinControl::InvalidateCoveringWindows(TRect const& rect)
 {
-    auto invalidateUnder = [](TWinControl* window, TRect const& inItsParent) {
-        TRect const under = window->BoundsRect().Intersected(inItsParent);
-        if (window->Visible() && !under.IsEmpty())
-            window->InvalidateRect(under.Translated(-window->Left(), -window->Top()));
+    // `window` repaints the part of `area` (in its parent's client coordinates) that it covers.
+    auto invalidateUnder = [](TWinControl& window, TRect const& area) {
+        TRect const under = window.BoundsRect().Intersected(area);
+        if (!under.IsEmpty())
+            window.InvalidateRect(under.Translated(-window.Left(), -window.Top()));
     };
-    for (TWinControl* child : FWindows)
-        invalidateUnder(child, rect);
-    TRect inParent = rect;
-    for (TWinControl* window = this; TWinControl* parent = window->Parent(); window = parent) {
-        inParent.Translate(window->Left(), window->Top());
-        auto above = std::find(parent->FWindows.begin(), parent->FWindows.end(), window);
-        if (above == parent->FWindows.end())
-            continue;
-        for (++above; above < parent->FWindows.end(); ++above)
-            invalidateUnder(*above, inParent);
+    for (TWinControl* child : FWindows) {
+        if (child->Visible())
+            invalidateUnder(*child, rect);
     }
+    ForEachWindowAbove(
+        [&](TWinControl& above, TPoint offset) { invalidateUnder(above, rect.Translated(offset.X, offset.Y)); });
 }
 
 TDisjointRectSet TWinControl::TakeChangedRegion()

@@ -36,32 +36,13 @@ public:
     // window's client area lies at ClientOrigin().
     [[nodiscard]] TSurface& Surface();
     [[nodiscard]] TSurface const& Surface() const;
-    // The surface to paint on now: nullptr while the top-level window is concealed.
-    [[nodiscard]] TSurface* PaintSurface();
-    // The part of `rect` (client coordinates) where this window's own pixels show: inside every
-    // parent's client area and not under a child window or a window above this one.
-    [[nodiscard]] TDisjointRectSet VisibleRegion(TRect const& rect) const;
-
     // Marks `rect` (client coordinates) for repainting at the next paint of the window.
     void InvalidateRect(TRect const& rect);
     void Invalidate() override;
     // Invalidates and paints this window now.
     void Repaint() override;
-    // The part waiting to be painted (one rectangle that covers every invalidated part).
-    [[nodiscard]] TRect InvalidRect() const { return FInvalid; }
     // Paints what is invalid in this window and in its child windows, now.
     void Update();
-    // Paints `rect` (client coordinates) now: background and frame, then the window-less children.
-    void PaintRegion(TRect const& rect);
-    // Paints the window-less children that come after `first` in the list and overlap `rect` (client
-    // coordinates), clipped to it: what lies over a control that has just painted itself.
-    void PaintControlsAfter(TControl const* first, TRect const& rect);
-    // Records that the pixels of `rect` (client coordinates) changed without a paint (direct canvas
-    // drawing): the form shows them at its next presentation; nothing is repainted.
-    void MarkChanged(TRect const& rect);
-    // After drawing on `rect` (client coordinates) outside a paint: the windows that lie over it (child
-    // windows, later windows of the parents) repaint their part of it at the next Update.
-    void InvalidateCoveringWindows(TRect const& rect);
 
     // The position in the parent's tab order (0 first); -1 without a parent. Setting moves the control
     // there (clamped to the list) and shifts the others.
@@ -128,6 +109,34 @@ protected:
     [[nodiscard]] bool Concealed() const { return FConcealed; }
 
 private:
+    // The compositing calls of the controls inside this window (TControl, TGraphicControl).
+    friend class TControl;
+    friend class TGraphicControl;
+
+    // The surface to paint on now: nullptr while the top-level window is concealed.
+    [[nodiscard]] TSurface* PaintSurface();
+    // The part of `rect` (client coordinates) where this window's own pixels show: inside every
+    // parent's client area and not under a child window or a window above this one.
+    [[nodiscard]] TDisjointRectSet VisibleRegion(TRect const& rect) const;
+    // `rect` (client coordinates) cut to this window's client area as it shows inside every parent's.
+    [[nodiscard]] TRect ClippedByParents(TRect const& rect) const;
+    // Calls `visit(window, offset)` for each visible window lying above this one (the later child
+    // windows of each parent up the chain), with `offset` this window's client origin in that
+    // parent's client coordinates. The windows are the parents' children, which the caller may change.
+    template<typename Visit>
+    void ForEachWindowAbove(Visit const& visit) const;
+    // Paints `rect` (client coordinates) now: background and frame, then the window-less children.
+    void PaintRegion(TRect const& rect);
+    // Paints the window-less children that come after `first` in the list and overlap `rect` (client
+    // coordinates), clipped to it: what lies over a control that has just painted itself.
+    void PaintControlsAfter(TControl const* first, TRect const& rect);
+    // Records that the pixels of `rect` (client coordinates) changed without a paint (direct canvas
+    // drawing): the form shows them at its next presentation; nothing is repainted.
+    void MarkChanged(TRect const& rect);
+    // After drawing on `rect` (client coordinates) outside a paint: the windows that lie over it (child
+    // windows, later windows of the parents) repaint their part of it at the next Update.
+    void InvalidateCoveringWindows(TRect const& rect);
+
     static constexpr std::size_t MaxChangedParts = 8;
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
@@ -148,8 +157,6 @@ private:
     bool FConcealed { false };
     bool FTabStop { false };
     bool FAligning { false };
-
-    friend class TControl;
 };
 
 } // namespace vork

@@ -15,13 +15,6 @@ public:
         for (Enum value : values)
             Include(value);
     }
-    [[nodiscard]] static constexpr TSet FromBits(std::uint32_t bits)
-    {
-        TSet set;
-        set.FBits = bits;
-        return set;
-    }
-
     [[nodiscard]] constexpr bool Contains(Enum value) const { return FBits & Bit(value); }
     [[nodiscard]] constexpr bool IsEmpty() const { return FBits == 0; }
     [[nodiscard]] constexpr std::uint32_t Bits() const { return FBits; }

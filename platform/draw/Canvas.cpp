@@ -73,9 +73,7 @@ void TCanvas::IntersectClipRect(TRect const& rect) { FState.Clip.Intersect(ToSur
 
 void TCanvas::SetSurfaceClip(TBadge<TControl>, TRect const& surfaceRect)
 {
-    TRect clip = FSurface ? surfaceRect.Intersected(FSurface->Bounds()) : TRect {};
-    // A painter running under a saved state must not draw outside what its caller allowed.
-    FState.Clip = FSavedStates > 0 ? FState.Clip.Intersected(clip) : clip;
+    FState.Clip = FSurface ? surfaceRect.Intersected(FSurface->Bounds()) : TRect {};
 }
 
 void TCanvas::FillRect(TRect const& rect)
@@ -252,19 +250,6 @@ void TCanvas::SetPixel(int x, int y, TColor color)
     if (!ClipRect().Contains(at))
         return;
     FSurface->SetPixelAt(at.X, at.Y, PixelFromColor(color));
-}
-
-TCanvasStateSaver::TCanvasStateSaver(TCanvas& canvas)
-    : FCanvas(canvas)
-    , FSaved(canvas.FState)
-{
-    ++FCanvas.FSavedStates;
-}
-
-TCanvasStateSaver::~TCanvasStateSaver()
-{
-    FCanvas.FState = FSaved;
-    --FCanvas.FSavedStates;
 }
 
 } // namespace vork

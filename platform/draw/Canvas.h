@@ -15,13 +15,13 @@ class TBitmap;
 class TControl;
 
 // Draws on one surface. Coordinates are relative to the origin; nothing is drawn outside the clip
-// rectangle (in surface coordinates), which only ever narrows while a state is saved.
+// rectangle (in surface coordinates).
 // A canvas without a surface draws nothing and measures text as usual.
 // Every primitive starts alike: translate by the origin, intersect with the clip, return if empty.
 class TCanvas {
 public:
-    // Everything a TCanvasStateSaver saves and puts back as one value. The clip is in surface
-    // coordinates; the pen position, like the origin, in canvas coordinates.
+    // The drawing state as one value. The clip is in surface coordinates; the pen position, like the
+    // origin, in canvas coordinates.
     struct TState {
         TPen Pen;
         TBrush Brush;
@@ -49,8 +49,7 @@ public:
     // Narrows the clip to `rect`, given in canvas coordinates (relative to the origin).
     void IntersectClipRect(TRect const& rect);
     // Sets the clip in surface coordinates, intersected with the surface's bounds. Only the control
-    // layer calls it, to clip a paint to a control on its window's surface. While a state is saved it
-    // only narrows: the result is also intersected with the clip in force.
+    // layer calls it, to clip a paint to a control on its window's surface.
     void SetSurfaceClip(TBadge<TControl>, TRect const& surfaceRect);
 
     // Fills `rect` with the brush colour (right and bottom exclusive); with a bsClear brush nothing is filled.
@@ -97,8 +96,6 @@ public:
     void SetPixel(int x, int y, TColor color);      // nothing outside the clip
 
 private:
-    friend class TCanvasStateSaver;
-
     // `rect` or (x, y) moved by the origin into surface coordinates, clamped to the int range.
     [[nodiscard]] TRect ToSurface(TRect const& rect) const;
     [[nodiscard]] TPoint ToSurface(int x, int y) const;
@@ -107,21 +104,6 @@ private:
 
     TSurface* FSurface { nullptr };
     TState FState;
-    int FSavedStates { 0 }; // live TCanvasStateSavers; while any is, the clip only narrows
-};
-
-// Saves a canvas's whole state (pen, brush, font, origin, clip, pen position) and puts it back when it
-// goes out of scope, also by an exception. While it lives, no call widens the canvas's clip.
-class TCanvasStateSaver {
-public:
-    explicit TCanvasStateSaver(TCanvas& canvas);
-    ~TCanvasStateSaver();
-    TCanvasStateSaver(TCanvasStateSaver const&) = delete;
-    TCanvasStateSaver& operator=(TCanvasStateSaver const&) = delete;
-
-private:
-    TCanvas& FCanvas;
-    TCanvas::TState FSaved;
 };
 
 } // namespace vork

@@ -4,7 +4,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/TemporaryChange.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/KeyState.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/internal/MessageBoxForm.h"
 #include "platform/forms/internal/TraceHook.h"
 #include "platform/system/WindowSystem.h"
@@ -127,8 +127,9 @@ void TApplication::DispatchEvent(TWindowEvent const& event)
     bool input = event.Kind == TWindowEventKind::MouseDown || event.Kind == TWindowEventKind::MouseUp
         || event.Kind == TWindowEventKind::MouseMove || event.Kind == TWindowEventKind::KeyDown
         || event.Kind == TWindowEventKind::KeyUp;
+    // Each window system stamps its input with the state after it: the one record of the modifiers.
     if (input)
-        RecordShiftState(event);
+        FShiftState = event.Shift;
     TForm* form = FindForm(event.WindowId);
     if (!form)
         return;
@@ -138,23 +139,6 @@ void TApplication::DispatchEvent(TWindowEvent const& event)
     if (input && form->IsModal() && form->ModalResult() != 0)
         return;
     form->HandleWindowEvent({}, event);
-}
-
-void TApplication::RecordShiftState(TWindowEvent const& event)
-{
-    FShiftState = event.Shift;
-    // A modifier's own key event may carry the state from just before it.
-    auto track = [&](int key, TShiftStateFlag flag) {
-        if (event.Key != key)
-            return;
-        if (event.Kind == TWindowEventKind::KeyDown)
-            FShiftState.Include(flag);
-        else if (event.Kind == TWindowEventKind::KeyUp)
-            FShiftState.Exclude(flag);
-    };
-    track(VK_SHIFT, ssShift);
-    track(VK_CONTROL, ssCtrl);
-    track(VK_MENU, ssAlt);
 }
 
 TForm* TApplication::FindForm(int windowId) const

@@ -71,9 +71,10 @@ public:
 
     // A modal message box drawn with the platform's own controls: `text` (a carriage return or a line
     // feed breaks the line), `caption` as the window title, the buttons and icon that `flags` name
-    // (MB_OK, MB_OKCANCEL, MB_YESNO; MB_ICONINFORMATION, MB_ICONSTOP). Other windows keep painting and
-    // their timers keep ticking while it is open; their input is blocked. Returns the button's id
-    // (IDOK...); closing the box returns IDCANCEL, or IDOK for a box with only OK.
+    // (platform/forms/MessageBox.h: MB_OK, MB_OKCANCEL, MB_YESNO; MB_ICONINFORMATION, MB_ICONSTOP).
+    // Other windows keep painting and their timers keep ticking while it is open; their input is
+    // blocked. Returns the button's id (IDOK...); closing the box returns IDCANCEL, or IDOK for a box
+    // with only OK.
     // Works before any form exists (a factory's window system starts on first use).
     int MessageBox(std::string const& text, std::string const& caption, unsigned flags);
 
@@ -122,7 +123,6 @@ private:
     void DispatchEvent(TWindowEvent const& event);
     void DeliverEvents(std::optional<std::uint64_t> deadline);
     void DeliverDueTimers();
-    void RecordShiftState(TWindowEvent const& event);
     [[nodiscard]] TForm* FindForm(int windowId) const;
     [[nodiscard]] bool AcceptsInput(TForm const* form) const;
     void ShowError(std::string const& message);

@@ -19,12 +19,7 @@ std::span<char const* const> EnumNames(TPosition)
     return names;
 }
 
-TForm* GetParentForm(TControl const* control)
-{
-    while (control && control->Parent())
-        control = control->Parent();
-    return const_cast<TForm*>(dynamic_cast<TForm const*>(control));
-}
+TForm* GetParentForm(TControl const* control) { return dynamic_cast<TForm*>(GetParentCustomForm(control)); }
 
 namespace {
 void InvalidateTree(TWinControl& window)
@@ -48,34 +43,35 @@ void CollectTabStops(TWinControl& window, std::vector<TWinControl*>& stops)
     }
 }
 
-TButton* FindCancelButtonIn(TWinControl& window)
+// The first visible, enabled control inside `window` (depth first, in child order, skipping what
+// lies inside a hidden or disabled window) for which `matches` holds; nullptr when there is none.
+template<typename Predicate>
+TControl* FindUsableControlIn(TWinControl& window, Predicate const& matches)
 {
     for (TControl* child : window.Controls()) {
         if (!child->Visible() || !child->Enabled())
             continue;
-        if (auto* button = dynamic_cast<TButton*>(child); button && button->Cancel())
-            return button;
+        if (matches(*child))
+            return child;
         if (auto* childWindow = dynamic_cast<TWinControl*>(child)) {
-            if (TButton* found = FindCancelButtonIn(*childWindow))
+            if (TControl* found = FindUsableControlIn(*childWindow, matches))
                 return found;
         }
     }
     return nullptr;
 }
 
+TButton* FindCancelButtonIn(TWinControl& window)
+{
+    return static_cast<TButton*>(FindUsableControlIn(window, [](TControl& control) {
+        auto* button = dynamic_cast<TButton*>(&control);
+        return button && button->Cancel();
+    }));
+}
+
 TControl* FindAcceleratorIn(TWinControl& window, int key)
 {
-    for (TControl* child : window.Controls()) {
-        if (!child->Visible() || !child->Enabled())
-            continue;
-        if (child->IsAccelerator(key))
-            return child;
-        if (auto* childWindow = dynamic_cast<TWinControl*>(child)) {
-            if (TControl* found = FindAcceleratorIn(*childWindow, key))
-                return found;
-        }
-    }
-    return nullptr;
+    return FindUsableControlIn(window, [key](TControl& control) { return control.IsAccelerator(key); });
 }
 }
 

@@ -84,8 +84,6 @@ public:
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
 
-    // The native window, or nullptr while the form has never been shown.
-    [[nodiscard]] TNativeWindow* NativeWindow() const { return FWindow.get(); }
     [[nodiscard]] int WindowId() const; // 0 without a native window
     [[nodiscard]] bool WindowShown() const { return FWindow && Visible(); }
 

@@ -1,7 +1,6 @@
 #include "platform/forms/KeyState.h"
 
 #include "platform/forms/Application.h"
-#include "platform/system/WindowSystem.h"
 
 namespace vork {
 
@@ -21,12 +20,6 @@ std::int16_t GetKeyState(int virtualKey)
     default:
         return 0;
     }
-}
-
-void MessageBeep(unsigned type)
-{
-    if (Application)
-        Application->WindowSystem().Beep(type);
 }
 
 } // namespace vork

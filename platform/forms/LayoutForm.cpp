@@ -2,7 +2,6 @@
 
 #include "platform/core/Exception.h"
 #include "platform/forms/Application.h"
-#include "platform/layout/ClassRegistry.h"
 #include "platform/layout/LayoutError.h"
 #include "platform/layout/LayoutReader.h"
 
@@ -15,19 +14,12 @@ namespace vork {
 
 namespace {
 
-std::string WhereAndWhat(std::string const& sourceName, TLayoutPosition position, std::string const& what)
-{
-    return sourceName + ":" + std::to_string(position.Line) + ":" + std::to_string(position.Column) + ": " + what;
-}
-
 // The form standing for the layout's root: the registered form class of that name, or a plain TForm
 // when the program that designed the layout is not the one reading it.
 std::unique_ptr<TForm> CreateRoot(TLayoutRootHeader const& header, TComponent* owner)
 {
-    auto const* factory = TClassRegistry::Instance().FindFactory(header.ClassName);
-    if (!factory)
-        return std::make_unique<TForm>(owner);
-    std::unique_ptr<TComponent> root = (*factory)(owner);
+    std::unique_ptr<TComponent> root = CreateLayoutRoot(
+        header, owner, [](TComponent* formOwner) { return std::make_unique<TForm>(formOwner); });
     if (auto* form = dynamic_cast<TForm*>(root.get())) {
         (void)root.release(); // the same object goes on in the form's pointer
         return std::unique_ptr<TForm>(form);
@@ -49,7 +41,7 @@ std::unique_ptr<TForm> LoadFormFromText(
         ReadLayoutInto(text, *form, header.ClassName, context);
         return form;
     } catch (ELayoutError const& error) {
-        throw Exception(WhereAndWhat(sourceName, error.Position(), error.What()));
+        throw Exception(LayoutErrorMessage(error.Position(), error.What(), sourceName));
     } catch (Exception const& error) {
         // An after-load step failed: the whole text was read, so there is no place in it to name.
         throw Exception(sourceName + ": " + error.Message());

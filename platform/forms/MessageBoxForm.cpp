@@ -3,7 +3,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/KeyState.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/internal/MessageBoxIcon.h"
 #include "platform/forms/internal/MessageBoxText.h"
 #include "platform/system/WindowSystem.h"

@@ -4,6 +4,7 @@
 #include "platform/layout/LayoutPosition.h"
 
 #include <string>
+#include <string_view>
 
 namespace vork {
 
@@ -22,5 +23,13 @@ private:
     TLayoutPosition FPosition;
     std::string FWhat;
 };
+
+// Every message about a place in a layout: "line 12, column 9: what", or, when the source is named,
+// "Form1.layout:12:9: what" as compilers write it.
+[[nodiscard]] std::string LayoutErrorMessage(
+    TLayoutPosition position, std::string const& what, std::string_view sourceName = {});
+
+// Throws ELayoutError (an Exception whose message is LayoutErrorMessage(position, what)).
+[[noreturn]] void ThrowLayoutError(TLayoutPosition position, std::string const& what);
 
 } // namespace vork

@@ -1,5 +1,7 @@
 #include "platform/layout/internal/LayoutLexer.h"
 
+#include "platform/layout/LayoutError.h"
+
 #include <cstdint>
 #include <limits>
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace vork {
 
 // A place in a stored layout's text: line and column, both counted from 1. Columns count bytes,
@@ -11,11 +9,5 @@ struct TLayoutPosition {
     int Column { 1 };
     bool operator==(TLayoutPosition const&) const = default;
 };
-
-// "line 12, column 9: what" — the form of every message the layout reader raises.
-[[nodiscard]] std::string LayoutErrorMessage(TLayoutPosition position, std::string const& what);
-
-// Throws ELayoutError (an Exception whose message is LayoutErrorMessage(position, what)).
-[[noreturn]] void ThrowLayoutError(TLayoutPosition position, std::string const& what);
 
 } // namespace vork

@@ -3,6 +3,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/OutOfResources.h"
 #include "platform/layout/ClassRegistry.h"
+#include "platform/layout/LayoutError.h"
 #include "platform/layout/internal/LayoutLexer.h"
 
 #include <exception>
@@ -38,6 +39,22 @@ struct THeader {
     TLayoutPosition NamePosition;
     TLayoutPosition ClassPosition;
 };
+
+// Makes a component of the class registered as `className` for `owner`; a name the registry does not
+// know makes one through `unregistered` when there is one, and is an error otherwise.
+std::unique_ptr<TComponent> MakeComponent(std::string const& className, TLayoutPosition classPosition,
+    TComponent* owner, TClassRegistry::TFactory const& unregistered = {})
+{
+    TClassRegistry::TFactory const* factory = TClassRegistry::Instance().FindFactory(className);
+    if (!factory && unregistered)
+        factory = &unregistered;
+    if (!factory)
+        ThrowLayoutError(classPosition, "unknown class '" + className + "'");
+    std::unique_ptr<TComponent> made = AtPosition(classPosition, "", [&] { return (*factory)(owner); });
+    if (!made)
+        ThrowLayoutError(classPosition, "class '" + className + "' made no component");
+    return made;
+}
 
 struct TNamePart {
     std::string Name;
@@ -195,14 +212,9 @@ void TLayoutReader::ReadChild(TComponent& parent, int depth)
 
 TComponent* TLayoutReader::Create(THeader const& header)
 {
-    auto const* factory = TClassRegistry::Instance().FindFactory(header.ClassName);
-    if (!factory)
-        ThrowLayoutError(header.ClassPosition, "unknown class '" + header.ClassName + "'");
     if (!header.Name.empty() && FRoot->FindComponent(header.Name))
         ThrowLayoutError(header.NamePosition, "duplicate name '" + header.Name + "'");
-    std::unique_ptr<TComponent> made = AtPosition(header.ClassPosition, "", [&] { return (*factory)(FRoot); });
-    if (!made)
-        ThrowLayoutError(header.ClassPosition, "class '" + header.ClassName + "' made no component");
+    std::unique_ptr<TComponent> made = MakeComponent(header.ClassName, header.ClassPosition, FRoot);
     FCreated.push_back(made.get());
     // The root lists it among its components and destroys it with itself.
     return made.release();
@@ -368,16 +380,17 @@ std::unique_ptr<TComponent> ReadLayout(std::string_view text, TComponent* owner,
 {
     TLayoutReader reader(text, context);
     THeader header = reader.ReadHeader();
-    auto const* factory = TClassRegistry::Instance().FindFactory(header.ClassName);
-    if (!factory)
-        ThrowLayoutError(header.ClassPosition, "unknown class '" + header.ClassName + "'");
     if (owner && !header.Name.empty() && owner->FindComponent(header.Name))
         ThrowLayoutError(header.NamePosition, "duplicate name '" + header.Name + "'");
-    std::unique_ptr<TComponent> root = AtPosition(header.ClassPosition, "", [&] { return (*factory)(owner); });
-    if (!root)
-        ThrowLayoutError(header.ClassPosition, "class '" + header.ClassName + "' made no component");
+    std::unique_ptr<TComponent> root = MakeComponent(header.ClassName, header.ClassPosition, owner);
     reader.ReadBody(*root, header);
     return root;
+}
+
+std::unique_ptr<TComponent> CreateLayoutRoot(
+    TLayoutRootHeader const& header, TComponent* owner, TClassRegistry::TFactory const& unregistered)
+{
+    return MakeComponent(header.ClassName, header.ClassPosition, owner, unregistered);
 }
 
 void ReadLayoutInto(

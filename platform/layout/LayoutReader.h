@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/PropertyList.h"
+#include "platform/layout/ClassRegistry.h"
 #include "platform/layout/LayoutPosition.h"
 
 #include <memory>
@@ -59,6 +60,12 @@ struct TLayoutRootHeader {
 // Reads only the root object's header of `text`, creating nothing. Throws ELayoutError when the text
 // does not begin with one.
 [[nodiscard]] TLayoutRootHeader ReadLayoutRootHeader(std::string_view text);
+
+// Makes the root that `header` names, as ReadLayout does (the class registered under its name, for
+// `owner`), without reading anything; a class name the registry does not know makes the root through
+// `unregistered` when given. Throws ELayoutError at the class name when nothing can be made.
+[[nodiscard]] std::unique_ptr<TComponent> CreateLayoutRoot(
+    TLayoutRootHeader const& header, TComponent* owner, TClassRegistry::TFactory const& unregistered = {});
 
 // As above, with the expected class name being the registered name of `root`'s class (an
 // unregistered root class is an error).

@@ -36,7 +36,7 @@ struct TWindowEvent {
     TMouseButton Button { mbLeft };
     int Clicks { 1 };     // 2 for the second press of a double-click
     int Key { 0 };        // virtual key: 'A'..'Z', '0'..'9', VK_* codes
-    TShiftState Shift {}; // modifier and button state at the time of the event
+    TShiftState Shift {}; // modifier and button state as it is after the event (Shift's own press has ssShift)
     int Width { 0 };      // Resized
     int Height { 0 };
 };

@@ -1,4 +1,5 @@
 #include "banner/Banner.h"
+#include "banner/internal/BannerTestAccess.h"
 #include "tests/banner/EventLog.h"
 #include "tests/banner/Pictures.h"
 
@@ -33,7 +34,7 @@ TEST_P(BannerDirection, ConvertsTheOffsetAndStoresTheDirection)
     auto picture = PlainPicture(60, 15);
     banner.SetBitmap(picture.get());
     banner.SetScrollDirection(c.From);
-    banner.SetPositionForTesting(c.Position);
+    TBannerTestAccess::SetPosition(banner, c.Position);
     log.Events.clear();
 
     banner.SetScrollDirection(c.To);
@@ -59,7 +60,7 @@ TEST(BannerDirection, WithoutAnImageTheImageLengthCountsAsZero)
     banner.SetEnabled(false);
     ASSERT_EQ(banner.Bitmap(), nullptr);
 
-    banner.SetPositionForTesting(30);
+    TBannerTestAccess::SetPosition(banner, 30);
     banner.SetScrollDirection(sdLeftToRight);
     EXPECT_EQ(banner.Position(), 70); // E - P
     banner.SetScrollDirection(sdTopToBottom);

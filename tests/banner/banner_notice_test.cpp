@@ -5,7 +5,7 @@
 
 #include "platform/core/CommandLine.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/KeyState.h"
+#include "platform/forms/MessageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "banner/Banner.h"
+#include "banner/internal/BannerTestAccess.h"
 #include "tests/banner/Pictures.h"
 
 #include "platform/controls/WinControl.h"
@@ -123,7 +124,7 @@ TEST_P(BannerPaint, ShowsTheImagePixelThePlacementRuleNames)
     auto const& c = GetParam();
     UsePicture(c.Direction, c.Length, c.Cross);
     Banner->SetNoGap(c.NoGap);
-    Banner->SetPositionForTesting(c.Position);
+    TBannerTestAccess::SetPosition(*Banner, c.Position);
     PoisonScratchMemory(Place.Width(), Place.Height(), PixelFromColor(clRed));
 
     Banner->Repaint();
@@ -187,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Banner, BannerPaint,
 TEST_F(TPaintFixture, AHiddenBannerPaintsPlainColor)
 {
     UsePicture(sdRightToLeft, 25, 10);
-    Banner->SetPositionForTesting(20);
+    TBannerTestAccess::SetPosition(*Banner, 20);
     Banner->SetVisible(false);
     for (bool noGap : { false, true }) {
         Banner->SetNoGap(noGap);
@@ -211,7 +212,7 @@ TEST_F(TPaintFixture, WithoutAnImageBothPaintersPaintPlainColor)
 
 TEST_F(TPaintFixture, TheEmptyImageOfANewBannerPaintsPlainColor)
 {
-    Banner->SetPositionForTesting(12);
+    TBannerTestAccess::SetPosition(*Banner, 12);
     for (bool noGap : { false, true }) {
         Banner->SetNoGap(noGap);
         Banner->Repaint();

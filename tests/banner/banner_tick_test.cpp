@@ -1,4 +1,5 @@
 #include "banner/Banner.h"
+#include "banner/internal/BannerTestAccess.h"
 #include "tests/banner/EventLog.h"
 #include "tests/banner/Pictures.h"
 
@@ -25,7 +26,7 @@ struct TTickFixture : testing::Test {
     }
     Word TickFrom(Word position)
     {
-        Banner.SetPositionForTesting(position);
+        TBannerTestAccess::SetPosition(Banner, position);
         Banner.TimerTick(nullptr);
         return Banner.Position();
     }
@@ -136,7 +137,7 @@ TEST(BannerTick, ASinglePassOverATextEndsWithoutAnImage)
     banner.SetScrollText("text");
     banner.SetOnlyOnce(true);
     int const end = banner.Bitmap()->Width() + banner.Width();
-    banner.SetPositionForTesting(static_cast<Word>(end));
+    TBannerTestAccess::SetPosition(banner, static_cast<Word>(end));
     banner.TimerTick(nullptr);
     EXPECT_EQ(banner.Position(), end + 4);
     EXPECT_FALSE(banner.Enabled());
@@ -148,7 +149,7 @@ TEST(BannerTick, ASeamlessTickOverAnImageWithoutLengthReturnsToZero)
     TEventLog log;
     TRepaintRecordingBanner banner(log);
     banner.SetNoGap(true);
-    banner.SetPositionForTesting(40);
+    TBannerTestAccess::SetPosition(banner, 40);
     banner.TimerTick(nullptr); // a new banner's 0 x 0 image: must end, not loop
     EXPECT_EQ(banner.Position(), 0);
 }
@@ -161,7 +162,7 @@ TEST(BannerTick, TheOffsetWrapsAt65536WithoutEndingAVeryLongPass)
     auto picture = PlainPicture(65500, 1);
     banner.SetBitmap(picture.get());
     banner.SetOnlyOnce(true);
-    banner.SetPositionForTesting(65534);
+    TBannerTestAccess::SetPosition(banner, 65534);
     banner.TimerTick(nullptr);
     EXPECT_EQ(banner.Position(), 2);
     EXPECT_TRUE(banner.Enabled());

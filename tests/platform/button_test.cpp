@@ -1,7 +1,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Panel.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/KeyState.h"
+#include "platform/forms/MessageBox.h"
 #include "tests/support/HeadlessApplication.h"
 #include "tests/support/PixelGrid.h"
 

@@ -132,57 +132,6 @@ TEST(ClipTest, ClipOnlyNarrows)
     EXPECT_TRUE(canvas.ClipRect().IsEmpty());
 }
 
-TEST(ClipTest, StateSaverRestoresOriginClipPenBrushAndFont)
-{
-    TBitmap bitmap;
-    FillBitmap(bitmap, 16, 14, Ring);
-    TCanvas& canvas = bitmap.Canvas();
-    canvas.Pen().SetColor(clGreen);
-    canvas.MoveTo(1, 2);
-    {
-        TCanvasStateSaver saver(canvas);
-        canvas.SetOrigin({ 3, 3 });
-        canvas.IntersectClipRect({ 0, 0, 2, 2 });
-        canvas.Pen().SetColor(Ink);
-        canvas.Pen().SetWidth(3);
-        canvas.Brush().SetStyle(bsClear);
-        canvas.Font().SetHeight(-40);
-        canvas.MoveTo(7, 7);
-    }
-    EXPECT_EQ(canvas.Origin(), (TPoint {}));
-    EXPECT_EQ(canvas.ClipRect(), bitmap.Surface().Bounds());
-    EXPECT_EQ(canvas.Pen().Color(), clGreen);
-    EXPECT_EQ(canvas.Pen().Width(), 1);
-    EXPECT_EQ(canvas.Brush().Style(), bsSolid);
-    EXPECT_EQ(canvas.Font().Height(), -11);
-    EXPECT_EQ(canvas.PenPos(), (TPoint { 1, 2 }));
-}
-
-TEST(ClipTest, WhileAStateIsSavedTheSurfaceClipOnlyNarrows)
-{
-    TBitmap bitmap;
-    FillBitmap(bitmap, 24, 24, Ring);
-    TCanvas& canvas = bitmap.Canvas();
-    canvas.Brush().SetColor(Ink);
-    {
-        TCanvasStateSaver saver(canvas);
-        canvas.IntersectClipRect({ 0, 0, 5, 5 });
-        TControlLayer::SetCanvasClip(canvas, { 0, 0, 20, 20 });
-        EXPECT_EQ(canvas.ClipRect(), (TRect { 0, 0, 5, 5 }));
-        canvas.FillRect({ 0, 0, 24, 24 });
-        EXPECT_TRUE(RectIsColor(bitmap, { 0, 0, 5, 5 }, Ink));
-        EXPECT_TRUE(OutsideIsColor(bitmap, { 0, 0, 5, 5 }, Ring))
-            << PixelPicture(bitmap, { { Ring, '.' }, { Ink, '#' } });
-        TControlLayer::SetCanvasClip(canvas, { 3, 3, 20, 20 }); // narrower still: taken
-        EXPECT_EQ(canvas.ClipRect(), (TRect { 3, 3, 5, 5 }));
-    }
-    // With no state saved, the control layer sets whatever clip it needs, wider ones included.
-    TControlLayer::SetCanvasClip(canvas, { 0, 0, 20, 20 });
-    canvas.FillRect({ 0, 0, 24, 24 });
-    EXPECT_TRUE(RectIsColor(bitmap, { 0, 0, 20, 20 }, Ink));
-    EXPECT_TRUE(OutsideIsColor(bitmap, { 0, 0, 20, 20 }, Ring));
-}
-
 TEST(ClipTest, PixelReadsBlackOutsideTheClip)
 {
     TBitmap bitmap;

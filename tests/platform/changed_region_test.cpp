@@ -1,3 +1,4 @@
+#include "platform/controls/GraphicControl.h"
 #include "platform/controls/WinControl.h"
 #include "platform/draw/DisjointRectSet.h"
 #include "tests/support/CaseName.h"
@@ -145,12 +146,18 @@ TEST(DisjointRectSet, IntersectClipsAndDropsWhatFallsOutside)
     EXPECT_EQ(PartsOf(set), (std::vector { Rect(420, 340, 432, 345) }));
 }
 
+// Drawing on a window-less control's canvas outside a paint marks its rectangle changed.
+void DrawOn(TGraphicControl& control) { (void)control.Canvas(); }
+
 TEST(ChangedRegionOfAWindow, IsClippedToTheClientAreaAndClearedWhenTaken)
 {
     TWinControl window(nullptr);
     window.SetBounds(0, 0, 432, 345);
+    auto* control = new TGraphicControl(&window);
+    control->SetParent(&window);
+    control->SetBounds(420, 340, 80, 60);
     (void)window.TakeChangedRegion(); // what sizing it marked
-    window.MarkChanged(Rect(420, 340, 500, 400));
+    DrawOn(*control);
     EXPECT_EQ(PartsOf(window.TakeChangedRegion()), (std::vector { Rect(420, 340, 432, 345) }));
     EXPECT_TRUE(window.TakeChangedRegion().IsEmpty()) << "taking the region clears it";
 }
@@ -162,8 +169,11 @@ TEST(ChangedRegionOfAChild, LandsOnTheTopWindowInItsCoordinates)
     auto* panel = new TWinControl(&window);
     panel->SetParent(&window);
     panel->SetBounds(0, 287, 432, 58);
+    auto* control = new TGraphicControl(&window);
+    control->SetParent(panel);
+    control->SetBounds(8, 8, 75, 41);
     (void)window.TakeChangedRegion();
-    panel->MarkChanged(Rect(8, 8, 83, 49));
+    DrawOn(*control);
     EXPECT_EQ(PartsOf(window.TakeChangedRegion()), (std::vector { Rect(8, 295, 83, 336) }));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/Exception.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/KeyState.h"
+#include "platform/forms/MessageBox.h"
 #include "tests/support/HeadlessApplication.h"
 #include "tests/support/SolidBlock.h"
 

@@ -1,6 +1,6 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
-#include "platform/forms/KeyState.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/internal/MessageBoxForm.h"
 #include "platform/timers/Timer.h"
 #include "tests/support/HeadlessApplication.h"

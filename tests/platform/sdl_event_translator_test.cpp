@@ -1,8 +1,8 @@
 // SDL's events as the application sees them: presses in pairs, the shift state each event was made
 // with, Alt+F4 without a window manager, one close per close.
 
-#include "platform/system/sdl/internal/SdlEventTranslator.h"
 #include "platform/forms/Form.h"
+#include "platform/system/sdl/internal/SdlEventTranslator.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/HeadlessApplication.h"
 

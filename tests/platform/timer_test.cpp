@@ -1,6 +1,6 @@
 #include "platform/core/Exception.h"
 #include "platform/core/TemporaryChange.h"
-#include "platform/forms/KeyState.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/timers/Timer.h"
 #include "tests/support/HeadlessApplication.h"
 

@@ -51,7 +51,7 @@ protected:
         Repaint();
     }
 
-    void Repaint() { Window.PaintRegion(Window.ClientRect()); }
+    void Repaint() { Window.Repaint(); }
     void Step() { Field->TimerTick(Field); }
     void Steps(int count)
     {
@@ -550,7 +550,7 @@ TEST(StarfieldConcealed, StepsFlyExactlyAsDrawnOnes)
         field->SetParent(&window);
         field->SetBounds(FieldLeft, FieldTop, 200, 160);
         field->SetStarsCount(255);
-        window.PaintRegion(window.ClientRect());
+        window.Repaint();
         auto const pixels = window.Surface().Pixels();
         window.SetConcealed(concealed);
         SetRandSeed(20261218);

@@ -30,14 +30,8 @@ void THeadlessApplication::Show(TForm& form)
 void THeadlessApplication::AdvanceTime(std::uint64_t milliseconds)
 {
     // Nested calls (from a message box handler) restore the outer target when they end.
-    auto outer = FSystem->RunTarget();
-    std::uint64_t target = FSystem->NowMilliseconds() + milliseconds;
-    FSystem->SetRunTarget(target);
-    struct TRestore {
-        THeadlessWindowSystem& System;
-        std::optional<std::uint64_t> Target;
-        ~TRestore() { System.SetRunTarget(Target); }
-    } restore { *FSystem, outer };
+    std::uint64_t const target = FSystem->NowMilliseconds() + milliseconds;
+    auto running = FSystem->ScopedRunTarget(target);
     do {
         FApplication->HandleMessage();
     } while (FSystem->NowMilliseconds() < target || FSystem->HasEvents()
@@ -47,12 +41,10 @@ void THeadlessApplication::AdvanceTime(std::uint64_t milliseconds)
 
 void THeadlessApplication::ProcessMessages()
 {
-    auto outer = FSystem->RunTarget();
-    FSystem->SetRunTarget(std::nullopt);
+    auto standing = FSystem->ScopedRunTarget(std::nullopt);
     do {
         FApplication->ProcessMessages();
     } while (FSystem->HasEvents());
-    FSystem->SetRunTarget(outer);
 }
 
 int THeadlessApplication::WindowOf(TControl& control)

@@ -70,8 +70,27 @@ void THeadlessWindowSystem::MouseMove(int windowId, int x, int y, TShiftState sh
     Post({ .Kind = TWindowEventKind::MouseMove, .WindowId = windowId, .X = x, .Y = y, .Shift = shift });
 }
 
+namespace {
+// The modifier a key is, if it is one; its own press and release change the state the event carries.
+std::optional<TShiftStateFlag> ModifierOf(int key)
+{
+    switch (key) {
+    case VK_SHIFT:
+        return ssShift;
+    case VK_CONTROL:
+        return ssCtrl;
+    case VK_MENU:
+        return ssAlt;
+    default:
+        return std::nullopt;
+    }
+}
+}
+
 void THeadlessWindowSystem::KeyDown(int windowId, int key, TShiftState shift)
 {
+    if (auto modifier = ModifierOf(key))
+        shift.Include(*modifier);
     Post({ .Kind = TWindowEventKind::KeyDown, .WindowId = windowId, .Key = key, .Shift = shift });
     // Alt+F4 asks to close the window, as a desktop's window manager (or the SDL backend without
     // one) does; the form itself never looks at the key.
@@ -81,6 +100,8 @@ void THeadlessWindowSystem::KeyDown(int windowId, int key, TShiftState shift)
 
 void THeadlessWindowSystem::KeyUp(int windowId, int key, TShiftState shift)
 {
+    if (auto modifier = ModifierOf(key))
+        shift.Exclude(*modifier);
     Post({ .Kind = TWindowEventKind::KeyUp, .WindowId = windowId, .Key = key, .Shift = shift });
 }
 

@@ -7,6 +7,7 @@
 // beeps and message boxes that were asked for. Does not implement: screens, window positions
 // beyond what was asked, real time.
 
+#include "platform/core/TemporaryChange.h"
 #include "platform/system/WindowSystem.h"
 
 #include <deque>
@@ -38,6 +39,12 @@ public:
     // Lets WaitEvent move the clock up to `target` (nothing: it never moves by itself).
     void SetRunTarget(std::optional<std::uint64_t> target) { FRunTarget = target; }
     [[nodiscard]] std::optional<std::uint64_t> RunTarget() const { return FRunTarget; }
+    // The run target for the length of a scope; the earlier one comes back when it ends.
+    //     auto running = system.ScopedRunTarget(system.NowMilliseconds() + 250);
+    [[nodiscard]] TTemporaryChange<std::optional<std::uint64_t>> ScopedRunTarget(std::optional<std::uint64_t> target)
+    {
+        return { FRunTarget, target };
+    }
 
     // Event injection; events are delivered in the order posted.
     void Post(TWindowEvent const& event) { FEvents.push_back(event); }
@@ -45,6 +52,8 @@ public:
     void MouseDown(int windowId, int x, int y, TShiftState shift = {}, int clicks = 1, TMouseButton button = mbLeft);
     void MouseUp(int windowId, int x, int y, TShiftState shift = {}, TMouseButton button = mbLeft);
     void MouseMove(int windowId, int x, int y, TShiftState shift = {});
+    // A key with the modifiers held (a modifier's own key counts as held after its press, released
+    // after its release); Alt+F4 also asks to close the window, as a desktop does.
     void KeyDown(int windowId, int key, TShiftState shift = {});
     void KeyUp(int windowId, int key, TShiftState shift = {});
     void RequestClose(int windowId);
