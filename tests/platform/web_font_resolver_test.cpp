@@ -1,8 +1,8 @@
 // The page finds the faces a Debian desktop's fontconfig finds for the names the layouts use, among
 // those shipped with it, and each of them is there and readable.
 
-#include "platform/draw/FontResolver.h"
 #include "platform/draw/Font.h"
+#include "platform/draw/FontResolver.h"
 #include "platform/draw/TextEngine.h"
 #include "tests/support/CaseName.h"
 
@@ -50,14 +50,15 @@ INSTANTIATE_TEST_SUITE_P(Names, WebFontResolver,
         TResolveCase { "Century Gothic bold", "Century Gothic", true, false, "URWGothic-Demi.otf" },
         TResolveCase { "URW Gothic italic", "URW Gothic", false, true, "URWGothic-BookOblique.otf" },
         TResolveCase { "an unknown name", "No Such Family", false, false, "DejaVuSans.ttf" },
-        TResolveCase { "an unknown name bold italic", "No Such Family", true, true, "DejaVuSans-Bold.ttf", false,
-            true }),
+        TResolveCase {
+            "an unknown name bold italic", "No Such Family", true, true, "DejaVuSans-Bold.ttf", false, true }),
     NameOfCase);
 
 TEST(WebFontResolver, FitsASubstituteToTheFaceItStandsFor)
 {
     TFontResolver resolver;
-    EXPECT_EQ(resolver.Resolve("KlingonBlade", true, false).Fit.Size, TFontResolver::SubstituteFit("KlingonBlade").Size);
+    EXPECT_EQ(
+        resolver.Resolve("KlingonBlade", true, false).Fit.Size, TFontResolver::SubstituteFit("KlingonBlade").Size);
     EXPECT_EQ(resolver.Resolve("Arial", false, false).Fit.Size, TFaceFit {}.Size);
 }
 
@@ -73,8 +74,9 @@ TEST(WebFontEngine, AFaceThatIsNotShippedIsTheSameClearErrorAsOnLinux)
         (void)TTextEngine::Instance().Face(font);
         ADD_FAILURE() << "a missing face must be an error";
     } catch (std::exception const& error) {
-        EXPECT_STREQ(error.what(), "no font could be loaded for \"No Such Family\": FreeType cannot read "
-                                   "/fonts/DejaVuSans.ttf");
+        EXPECT_STREQ(error.what(),
+            "no font could be loaded for \"No Such Family\": FreeType cannot read "
+            "/fonts/DejaVuSans.ttf");
     }
     std::filesystem::rename(aside, shipped);
 }

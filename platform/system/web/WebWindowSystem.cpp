@@ -18,10 +18,7 @@ namespace {
 // The fields of a queued page event, in the order the page script writes them.
 enum TEventField { efKind, efWindow, efX, efY, efButton, efClicks, efModifiers, efCount };
 
-TMouseButton ButtonOf(int button)
-{
-    return button == 1 ? mbRight : button == 2 ? mbMiddle : mbLeft;
-}
+TMouseButton ButtonOf(int button) { return button == 1 ? mbRight : button == 2 ? mbMiddle : mbLeft; }
 
 } // namespace
 
