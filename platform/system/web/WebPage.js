@@ -23,6 +23,7 @@ mergeInto(LibraryManager.library, {
     virtualClock: false,
     virtualTarget: 0,
     settledAt: -1,     // the virtual time at which the program last had nothing more to do
+    waits: 0,          // sleeps of the program's idle wait
     presents: 0,       // rectangles put on canvases, and when the first was (performance.now())
     firstFrameAt: -1,
 
@@ -41,6 +42,7 @@ mergeInto(LibraryManager.library, {
       };
       options['settledAt'] = function() { return VorkPage.settledAt; };
       options['presents'] = function() { return VorkPage.presents; };
+      options['waits'] = function() { return VorkPage.waits; };
       options['firstFrameAt'] = function() { return VorkPage.firstFrameAt; };
       options['windows'] = function() {
         return Object.keys(VorkPage.windows).map(function(id) {
@@ -340,6 +342,7 @@ mergeInto(LibraryManager.library, {
   vork_web_wait__deps: ['$VorkPage'],
   vork_web_wait: function(milliseconds) {
     return Asyncify.handleSleep(function(wakeUp) {
+      ++VorkPage.waits;
       if (VorkPage.queue.length) {
         wakeUp();
         return;

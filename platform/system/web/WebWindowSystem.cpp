@@ -18,6 +18,13 @@ namespace {
 // The fields of a queued page event, in the order the page script writes them.
 enum TEventField { efKind, efWindow, efX, efY, efButton, efClicks, efModifiers, efCount };
 
+constexpr std::uint64_t HiddenWakeMilliseconds = 1000;
+
+constexpr std::uint64_t RoundedUpToSecond(std::uint64_t milliseconds)
+{
+    return (milliseconds + HiddenWakeMilliseconds - 1) / HiddenWakeMilliseconds * HiddenWakeMilliseconds;
+}
+
 TMouseButton ButtonOf(int button) { return button == 1 ? mbRight : button == 2 ? mbMiddle : mbLeft; }
 
 } // namespace
@@ -65,8 +72,11 @@ bool TWebWindowSystem::SleepRealClock(std::optional<std::uint64_t> deadline) con
         vork_web_wait(-1);
         return true;
     }
-    // Millisecond n of the clock begins at n ms after the start: waking then is waking on time.
-    double const left = FStart + static_cast<double>(*deadline) - emscripten_get_now();
+    // Millisecond n of the clock begins at n ms after the start: waking then is waking on time. A
+    // hidden page shows nothing that a timer could change: its timers are woken together at whole
+    // seconds, as browsers wake the timers of hidden tabs (each late timer ticks once, no burst).
+    std::uint64_t const due = vork_web_hidden() != 0 ? RoundedUpToSecond(*deadline) : *deadline;
+    double const left = FStart + static_cast<double>(due) - emscripten_get_now();
     if (left <= 0)
         return false;
     vork_web_wait(std::ceil(left));
