@@ -291,6 +291,17 @@ mergeInto(LibraryManager.library, {
       document.title = UTF8ToString(caption);
   },
 
+  // CURSORS, not yet wired: the window-system seam has no cursor call yet. When it has one, the web
+  // window system maps each cursor to its CSS name here (the arrow 'default', the hand 'pointer',
+  // the I-beam 'text', the hourglass 'wait', the cross 'crosshair', the sizing arrows 'ew-resize',
+  // 'ns-resize', 'nwse-resize', 'nesw-resize', none 'none') and sets it on the window's canvas.
+  vork_web_set_cursor__deps: ['$VorkPage'],
+  vork_web_set_cursor: function(id, cssName) {
+    var w = VorkPage.windows[id];
+    if (w)
+      w.canvas.style.cursor = UTF8ToString(cssName);
+  },
+
   vork_web_resize_window__deps: ['$VorkPage'],
   vork_web_resize_window: function(id, width, height) {
     var w = VorkPage.windows[id];

@@ -18,9 +18,9 @@ namespace {
 // The fields of a queued page event, in the order the page script writes them.
 enum TEventField { efKind, efWindow, efX, efY, efButton, efClicks, efModifiers, efCount };
 
-constexpr std::uint64_t HiddenWakeMilliseconds = 1000;
+constexpr std::uint64_t HiddenWakeMilliseconds = 10000;
 
-constexpr std::uint64_t RoundedUpToSecond(std::uint64_t milliseconds)
+constexpr std::uint64_t RoundedUpToHiddenWake(std::uint64_t milliseconds)
 {
     return (milliseconds + HiddenWakeMilliseconds - 1) / HiddenWakeMilliseconds * HiddenWakeMilliseconds;
 }
@@ -73,9 +73,12 @@ bool TWebWindowSystem::SleepRealClock(std::optional<std::uint64_t> deadline) con
         return true;
     }
     // Millisecond n of the clock begins at n ms after the start: waking then is waking on time. A
-    // hidden page shows nothing that a timer could change: its timers are woken together at whole
-    // seconds, as browsers wake the timers of hidden tabs (each late timer ticks once, no burst).
-    std::uint64_t const due = vork_web_hidden() != 0 ? RoundedUpToSecond(*deadline) : *deadline;
+    // hidden page shows nothing that a timer could change: its timers are woken together every ten
+    // seconds (each late timer ticks once, no burst), as browsers wake the timers of tabs hidden a
+    // while; each wake-up costs the browser about a millisecond, which at the timers' own rate
+    // would make a hidden intro cost several times an empty page. Input and showing the page again
+    // wake it at once.
+    std::uint64_t const due = vork_web_hidden() != 0 ? RoundedUpToHiddenWake(*deadline) : *deadline;
     double const left = FStart + static_cast<double>(due) - emscripten_get_now();
     if (left <= 0)
         return false;
