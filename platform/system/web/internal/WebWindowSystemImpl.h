@@ -13,9 +13,9 @@ namespace vork {
 // middle of the page's view), stacked in the order shown, a shown modal box blocking the mouse to
 // the windows under it; mouse buttons with the browser's double-click timing, motion, keys (by
 // physical key) with Shift, Ctrl and Alt; keys go to the window clicked or shown last (a popup or
-// hint of another window leaves them with it); a hidden page conceals every window and showing it
-// again exposes them; the information tone through Web Audio; the device pixel ratio, rounded
-// down, as the scale. The idle wait sleeps in the browser's event loop (Asyncify) until input
+// hint of another window leaves them with it); a hidden page conceals every window (its timers
+// then wake together every ten seconds) and showing it again exposes them; the information tone
+// through Web Audio; the device pixel ratio, rounded down, as the scale. The idle wait sleeps in the browser's event loop (Asyncify) until input
 // arrives or the deadline's millisecond, so the message loop and its nested modal loops run as on
 // a desktop. Does not: close boxes, moving or resizing windows by hand, the mouse wheel.
 //
