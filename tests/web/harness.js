@@ -56,9 +56,13 @@ async function start() {
 }
 
 // Opens `page` (index.html, gallery.html) with `query` in a new tab and waits for its first window.
-async function open(session, page, query) {
+// `setup` ({ scale, beforeLoad }) gives the device pixel ratio and a function run in the page before
+// its scripts.
+async function open(session, page, query, setup = {}) {
   const tab = await session.browser.newPage();
-  await tab.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
+  await tab.setViewport({ width: 800, height: 600, deviceScaleFactor: setup.scale || 1 });
+  if (setup.beforeLoad)
+    await tab.evaluateOnNewDocument(setup.beforeLoad);
   const errors = [];
   tab.on('pageerror', (error) => errors.push(String(error)));
   tab.errors = errors;

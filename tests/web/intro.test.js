@@ -170,8 +170,23 @@ test('Alt+X ends the intro', async () => {
   await tab.close();
 });
 
-test('Shift+Ctrl double-click on a banner shows the notice box while the streaks keep moving', async () => {
-  const tab = await h.open(session, 'index.html', '');
+// Records the tones the page plays: [frequency, seconds] each.
+function recordTones() {
+  window.vorkTones = [];
+  const create = AudioContext.prototype.createOscillator;
+  AudioContext.prototype.createOscillator = function() {
+    const tone = create.call(this);
+    const start = tone.start.bind(tone);
+    let at = 0;
+    tone.start = (when) => { at = when; start(when); };
+    const stop = tone.stop.bind(tone);
+    tone.stop = (when) => { window.vorkTones.push([tone.frequency.value, Math.round((when - at) * 1000) / 1000]); stop(when); };
+    return tone;
+  };
+}
+
+test('Shift+Ctrl double-click on a banner beeps and shows the notice box while the streaks keep moving', async () => {
+  const tab = await h.open(session, 'index.html', '', { beforeLoad: recordTones });
   const w = await mainWindow(tab);
   await tab.keyboard.down('Shift');
   await tab.keyboard.down('Control');
@@ -179,6 +194,7 @@ test('Shift+Ctrl double-click on a banner shows the notice box while the streaks
   await tab.keyboard.up('Control');
   await tab.keyboard.up('Shift');
   await tab.waitForFunction(() => Module.vork.windows().some((each) => each.shown && each.dialog), { timeout: 10000 });
+  assert.deepStrictEqual(await tab.evaluate(() => window.vorkTones), [[880, 0.12]], 'the desktop\'s tone, once');
   const earlier = await h.canvasPixels(tab, w.id);
   await pause(300);
   const later = await h.canvasPixels(tab, w.id);
@@ -214,5 +230,28 @@ test('a hidden page presents nothing, and coming back shows the window exactly',
   await h.advanceTo(tab, 3100);
   assert.ok(!uniform(await h.canvasPixels(tab, w.id), Stars), 'the streaks fly on');
   await other.close();
+  await tab.close();
+});
+
+test('at a device pixel ratio of 2 each pixel is a 2 x 2 block, and a click lands on the program\'s pixel', async () => {
+  const tab = await h.open(session, 'index.html', 'clock=virtual&seed=1997', { scale: 2 });
+  const w = await mainWindow(tab);
+  assert.deepStrictEqual([w.canvasWidth, w.canvasHeight, w.width, w.height], [432, 345, 432, 345],
+    'the canvas keeps the program\'s pixels; CSS shows it 432 x 345 page pixels, 864 x 690 device pixels');
+  await h.advanceTo(tab, 1500);
+  const shot = await tab.screenshot({ clip: { x: w.left, y: w.top, width: w.width, height: w.height }, encoding: 'binary' });
+  const file = path.join(failures, 'web-scale-2.png');
+  require('node:fs').writeFileSync(file, shot);
+  const screen = h.readPng(file);
+  const expected = h.readPng(path.join(golden, 'intro-1500ms.png'));
+  assert.deepStrictEqual([screen.width, screen.height], [864, 690]);
+  let differing = 0;
+  for (let y = 0; y < screen.height; ++y)
+    for (let x = 0; x < screen.width; ++x)
+      if (pixel(screen, x, y) !== pixel(expected, x >> 1, y >> 1))
+        ++differing;
+  assert.strictEqual(differing, 0, `${differing} device pixels differ from the golden frame doubled (${file})`);
+  await clickAt(tab, w, Exit.x, Exit.y);
+  await expectEnded(tab);
   await tab.close();
 });
