@@ -255,3 +255,13 @@ test('at a device pixel ratio of 2 each pixel is a 2 x 2 block, and a click land
   await expectEnded(tab);
   await tab.close();
 });
+
+test('a browser without WebAssembly is told what to do', async () => {
+  const tab = await session.browser.newPage();
+  await tab.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+  await tab.goto(session.url + 'index.html');
+  const status = await tab.$eval('#status', (e) => (e.hidden ? '' : e.textContent));
+  assert.match(status, /cannot run WebAssembly/);
+  assert.strictEqual(await tab.$$eval('canvas', (all) => all.length), 0);
+  await tab.close();
+});
