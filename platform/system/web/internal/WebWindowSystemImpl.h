@@ -15,9 +15,10 @@ namespace vork {
 // physical key) with Shift, Ctrl and Alt; keys go to the window clicked or shown last (a popup or
 // hint of another window leaves them with it); a hidden page conceals every window (its timers
 // then wake together every ten seconds) and showing it again exposes them; the information tone
-// through Web Audio; the device pixel ratio, rounded down, as the scale. The idle wait sleeps in the browser's event
-// loop (Asyncify) until input arrives or the deadline's millisecond, so the message loop and its nested modal loops run
-// as on a desktop. Does not: close boxes, moving or resizing windows by hand, the mouse wheel.
+// through Web Audio; the device pixel ratio, rounded down, as the scale. The idle wait sleeps in
+// the browser's event loop (Asyncify) until input arrives or the deadline's millisecond, so the
+// message loop and its nested modal loops run as on a desktop. Does not: close boxes, moving or
+// resizing windows by hand, the mouse wheel.
 //
 // The clock is performance.now() since the system started or, when the page asks for it, a
 // virtual clock: it moves only up to the time the page gives (Module.vork.advanceTo), straight to
