@@ -10,6 +10,7 @@ const h = require('./harness');
 
 const golden = path.join(__dirname, '..', 'golden');
 const failures = process.env.VORK_WEB_FAILURES || require('node:os').tmpdir();
+require('node:fs').mkdirSync(failures, { recursive: true });
 
 // Client areas of the intro's window (app/Form1.layout).
 const Sentence = { left: 8, top: 256, right: 425, bottom: 281 }; // Banner2, leftward by 6
