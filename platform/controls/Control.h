@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Export.h"
 #include "platform/core/Input.h"
 #include "platform/core/NotifyEvent.h"
 #include "platform/core/PropertyList.h"
@@ -12,7 +13,7 @@
 #include <functional>
 #include <span>
 
-namespace vork {
+namespace VORK_API vork {
 
 class TCanvas;
 class TWinControl;

@@ -2,8 +2,9 @@
 
 #include "platform/controls/WinControl.h"
 #include "platform/core/Badge.h"
+#include "platform/core/Export.h"
 
-namespace vork {
+namespace VORK_API vork {
 
 // The top-level window as the controls see it: the window that holds them, keeps their focus and
 // takes a button's modal result. TForm (platform/forms) is the one kind there is; controls reach

@@ -2,9 +2,10 @@
 
 #include "platform/controls/Control.h"
 #include "platform/core/Badge.h"
+#include "platform/core/Export.h"
 #include "platform/draw/Canvas.h"
 
-namespace vork {
+namespace VORK_API vork {
 
 // A control without a window of its own: it paints on its parent's surface (the top-level window's).
 // Its Canvas has its origin at the control's top-left corner and is clipped to the control's

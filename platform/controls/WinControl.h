@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/controls/Control.h"
+#include "platform/core/Export.h"
 #include "platform/draw/Canvas.h"
 #include "platform/draw/DisjointRectSet.h"
 #include "platform/draw/Surface.h"
 
 #include <vector>
 
-namespace vork {
+namespace VORK_API vork {
 
 class TGraphicControl;
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include <functional>
 #include <string>
 #include <utility>
 
-namespace vork {
+namespace VORK_API vork {
 
 class TObject;
 

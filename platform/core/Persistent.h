@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/core/Object.h"
 
-namespace vork {
+namespace VORK_API vork {
 
 class TPropertyList;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Exception.h"
+#include "platform/core/Export.h"
 #include "platform/core/LayoutValue.h"
 #include "platform/core/NotifyEvent.h"
 #include "platform/core/Set.h"
@@ -17,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-namespace vork {
+namespace VORK_API vork {
 
 class TPersistent;
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/core/Persistent.h"
 
 #include <string>
 #include <vector>
 
-namespace vork {
+namespace VORK_API vork {
 
 // A list of text lines. Stored in a layout as Name.Strings = ( 'a' 'b' ).
 class TStrings : public TPersistent {

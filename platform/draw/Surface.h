@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/draw/Color.h"
 #include "platform/draw/Rect.h"
 
@@ -7,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace vork {
+namespace VORK_API vork {
 
 // A block of 0x00RRGGBB pixels, row by row, `Stride()` pixels from one row to the next. Bitmaps own
 // theirs; a window's frame buffer is a view of memory that belongs to the window system (Over);

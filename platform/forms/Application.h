@@ -2,6 +2,7 @@
 
 #include "platform/core/Badge.h"
 #include "platform/core/Component.h"
+#include "platform/core/Export.h"
 #include "platform/core/Input.h"
 #include "platform/timers/TimerQueue.h"
 
@@ -14,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace vork {
+namespace VORK_API vork {
 
 class TForm;
 class TWindowSystem;

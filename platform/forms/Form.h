@@ -4,12 +4,13 @@
 #include "platform/controls/ControlScrollBar.h"
 #include "platform/controls/CustomForm.h"
 #include "platform/core/Badge.h"
+#include "platform/core/Export.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
-namespace vork {
+namespace VORK_API vork {
 
 class TApplication;
 class TNativeWindow;

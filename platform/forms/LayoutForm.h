@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/LayoutHandlers.h"
 
@@ -8,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace vork {
+namespace VORK_API vork {
 
 class TApplication;
 

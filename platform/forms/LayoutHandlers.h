@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/core/NotifyEvent.h"
 
 #include <functional>
@@ -9,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-namespace vork {
+namespace VORK_API vork {
 
 // The event handlers a program offers to the stored layouts it reads at run time, by method name:
 // "OnClick = BtnExitClick" in a layout binds the handler registered as "BtnExitClick".

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
-namespace vork {
+namespace VORK_API vork {
 
 class TTimer;
 

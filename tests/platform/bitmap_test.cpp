@@ -1,8 +1,8 @@
 #include "platform/core/OutOfResources.h"
 #include "platform/core/PropertyList.h"
 #include "platform/draw/Bitmap.h"
+#include "platform/testing/PixelGrid.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "platform/controls/Panel.h"
 #include "platform/forms/Form.h"
+#include "platform/testing/HeadlessApplication.h"
+#include "platform/testing/PixelGrid.h"
 #include "platform/timers/Timer.h"
-#include "tests/support/HeadlessApplication.h"
-#include "tests/support/PixelGrid.h"
 #include "tests/support/SolidBlock.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "platform/core/Exception.h"
 #include "platform/forms/StandardClasses.h"
 #include "platform/layout/ClassRegistry.h"
-#include "tests/support/HeadlessApplication.h"
+#include "platform/testing/HeadlessApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "platform/forms/Form.h"
 #include "platform/system/sdl/internal/SdlEventTranslator.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/HeadlessApplication.h"
+#include "platform/testing/HeadlessApplication.h"
 
 #include <gtest/gtest.h>
 
