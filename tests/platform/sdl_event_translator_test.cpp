@@ -3,8 +3,8 @@
 
 #include "platform/forms/Form.h"
 #include "platform/system/sdl/internal/SdlEventTranslator.h"
-#include "tests/support/CaseName.h"
 #include "platform/testing/HeadlessApplication.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
