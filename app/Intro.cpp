@@ -38,7 +38,8 @@ std::optional<int> AnswerCommandLine(int argc, char const* const* argv)
 
 } // namespace
 
-int RunIntro(int argc, char const* const* argv, TApplication::TWindowSystemFactory windowSystem)
+int RunIntro(int argc, char const* const* argv, TApplication::TWindowSystemFactory windowSystem,
+    std::function<void()> const& mainFormMade)
 {
     if (std::optional<int> const answered = AnswerCommandLine(argc, argv))
         return *answered;
@@ -52,6 +53,8 @@ int RunIntro(int argc, char const* const* argv, TApplication::TWindowSystemFacto
         BannerUnitStartup();
         Application->Initialize();
         Application->CreateForm<TForm1>();
+        if (mainFormMade)
+            mainFormMade();
         Application->Run();
     } catch (std::exception const& error) {
         // Only a failure to start gets here (no display, say): errors of a running window are shown

@@ -3,6 +3,8 @@
 #include "app/IntroClasses.h"
 #include "platform/forms/Application.h"
 
+#include <functional>
+
 namespace vork {
 
 // The intro program: starts the platform, runs the banner unit's start-up step, creates the main
@@ -10,6 +12,9 @@ namespace vork {
 // a failure to start (no display) is reported in one line on standard error and returns 1.
 // `windowSystem` starts the program's window system on first use (the banner's notice box may come
 // before any window): CreateSdlWindowSystem on Linux, CreateWin32WindowSystem on Windows.
-int RunIntro(int argc, char const* const* argv, TApplication::TWindowSystemFactory windowSystem);
+// `mainFormMade`, when given, runs once the main window exists, before it is shown (the web page's
+// fixed seed for its virtual-clock mode).
+int RunIntro(int argc, char const* const* argv, TApplication::TWindowSystemFactory windowSystem,
+    std::function<void()> const& mainFormMade = {});
 
 } // namespace vork

@@ -100,7 +100,8 @@ endfunction()
 
 # The config package and the pkg-config files; called once every library is declared.
 function(vork_install_package)
-  if(NOT WIN32)
+  # A web page links its program whole: wasm has no shared libraries.
+  if(NOT WIN32 AND NOT EMSCRIPTEN)
     vork_shared_library()
   endif()
   if(NOT VORK_INSTALL)

@@ -15,7 +15,8 @@ namespace {
 
 bool IsOwnOption(TProgramUsage const& program, std::string_view argument)
 {
-    return std::ranges::find(program.OwnOptions, argument) != program.OwnOptions.end();
+    // std::find, not std::ranges::find: the web build's C++ library (LLVM 14's) has no ranges::find.
+    return std::find(program.OwnOptions.begin(), program.OwnOptions.end(), argument) != program.OwnOptions.end();
 }
 
 bool LooksLikeOption(std::string_view argument) { return argument.size() > 1 && argument.front() == '-'; }

@@ -4,6 +4,7 @@
 #include "platform/draw/internal/PixelFill.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -19,11 +20,12 @@ constexpr std::size_t MaxPixels = std::size_t(1) << 26;
 
 std::size_t PixelCount(int width, int height)
 {
-    std::size_t const count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    // In 64 bits: a 32-bit size_t (wasm) would wrap 65536 x 65536 round to nothing.
+    std::uint64_t const count = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
     if (count > MaxPixels)
         throw EOutOfResources("cannot make a picture of " + std::to_string(width) + " x " + std::to_string(height)
             + " pixels: more than " + std::to_string(MaxPixels) + " pixels");
-    return count;
+    return static_cast<std::size_t>(count);
 }
 
 // The thread's spare scratch block: a paint takes it and gives it back when its frame dies, so the

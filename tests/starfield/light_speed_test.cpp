@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -103,10 +102,15 @@ protected:
 // same bits, and -0.0 or a NaN must not compare equal to something else.
 using TStarWords = std::array<std::uint32_t, sizeof(TStarRec) / sizeof(std::uint32_t)>;
 
-bool SameBits(TStarRec const& a, TStarRec const& b)
+TStarWords WordsOf(TStarRec const& record)
 {
-    return std::bit_cast<TStarWords>(a) == std::bit_cast<TStarWords>(b);
+    // memcpy rather than std::bit_cast: the web build's C++ library has no bit_cast yet.
+    TStarWords words {};
+    std::memcpy(words.data(), &record, sizeof words);
+    return words;
 }
+
+bool SameBits(TStarRec const& a, TStarRec const& b) { return WordsOf(a) == WordsOf(b); }
 
 bool SameTable(TStarTable const& a, TStarTable const& b) { return std::equal(a.begin(), a.end(), b.begin(), SameBits); }
 
