@@ -10,40 +10,42 @@ TSdlCursors::~TSdlCursors()
     }
 }
 
+namespace {
+
+// The shapes SDL lacks show their nearest: crUpArrow, crDrag, crMultiDrag and crHelp are arrows
+// with something added, so the arrow; the splitters' double lines their direction. Shapes not
+// listed (crArrow, a program's own numbers) are the arrow too.
+struct TNearestShape {
+    TCursor Cursor;
+    SDL_SystemCursor Shape;
+};
+constexpr TNearestShape NearestShapes[] = {
+    { crCross, SDL_SYSTEM_CURSOR_CROSSHAIR },
+    { crIBeam, SDL_SYSTEM_CURSOR_IBEAM },
+    { crSize, SDL_SYSTEM_CURSOR_SIZEALL },
+    { crSizeNESW, SDL_SYSTEM_CURSOR_SIZENESW },
+    { crSizeNS, SDL_SYSTEM_CURSOR_SIZENS },
+    { crVSplit, SDL_SYSTEM_CURSOR_SIZENS },
+    { crSizeNWSE, SDL_SYSTEM_CURSOR_SIZENWSE },
+    { crSizeWE, SDL_SYSTEM_CURSOR_SIZEWE },
+    { crHSplit, SDL_SYSTEM_CURSOR_SIZEWE },
+    { crHourGlass, SDL_SYSTEM_CURSOR_WAIT },
+    { crSQLWait, SDL_SYSTEM_CURSOR_WAIT },
+    { crAppStart, SDL_SYSTEM_CURSOR_WAITARROW },
+    { crNoDrop, SDL_SYSTEM_CURSOR_NO },
+    { crNo, SDL_SYSTEM_CURSOR_NO },
+    { crHandPoint, SDL_SYSTEM_CURSOR_HAND },
+};
+
+} // namespace
+
 SDL_SystemCursor TSdlCursors::NearestShape(TCursor cursor)
 {
-    switch (cursor) {
-    case crCross:
-        return SDL_SYSTEM_CURSOR_CROSSHAIR;
-    case crIBeam:
-        return SDL_SYSTEM_CURSOR_IBEAM;
-    case crSize:
-        return SDL_SYSTEM_CURSOR_SIZEALL;
-    case crSizeNESW:
-        return SDL_SYSTEM_CURSOR_SIZENESW;
-    case crSizeNS:
-    case crVSplit: // the splitter's double line has no shape of its own: its direction
-        return SDL_SYSTEM_CURSOR_SIZENS;
-    case crSizeNWSE:
-        return SDL_SYSTEM_CURSOR_SIZENWSE;
-    case crSizeWE:
-    case crHSplit:
-        return SDL_SYSTEM_CURSOR_SIZEWE;
-    case crHourGlass:
-    case crSQLWait:
-        return SDL_SYSTEM_CURSOR_WAIT;
-    case crAppStart:
-        return SDL_SYSTEM_CURSOR_WAITARROW;
-    case crNoDrop:
-    case crNo:
-        return SDL_SYSTEM_CURSOR_NO;
-    case crHandPoint:
-        return SDL_SYSTEM_CURSOR_HAND;
-    default:
-        // crArrow, and the shapes SDL lacks: crUpArrow, crDrag, crMultiDrag and crHelp are arrows
-        // with something added; a program's own numbers.
-        return SDL_SYSTEM_CURSOR_ARROW;
+    for (TNearestShape const& entry : NearestShapes) {
+        if (entry.Cursor == cursor)
+            return entry.Shape;
     }
+    return SDL_SYSTEM_CURSOR_ARROW;
 }
 
 void TSdlCursors::Show(TCursor cursor)
