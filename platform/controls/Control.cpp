@@ -1,5 +1,6 @@
 #include "platform/controls/Control.h"
 
+#include "platform/controls/CustomForm.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/TemporaryChange.h"
@@ -204,6 +205,24 @@ void TControl::SetAlign(TAlign align)
         FParent->AlignControls();
 }
 
+void TControl::SetCursor(TCursor cursor)
+{
+    if (FCursor == cursor)
+        return;
+    FCursor = cursor;
+    if (TCustomForm* form = GetParentCustomForm(this))
+        form->CursorChanged({}, this);
+}
+
+TCursor TControl::EffectiveCursor() const
+{
+    for (TControl const* control = this; control; control = control->Parent()) {
+        if (control->Cursor() != crDefault)
+            return control->Cursor();
+    }
+    return crArrow;
+}
+
 void TControl::SetShowHint(bool showHint)
 {
     FShowHint = showHint;
@@ -278,6 +297,8 @@ void TControl::DefineProperties(TPropertyList& list) const
 {
     PublishBounds(list);
     PublishTag(list);
+    PublishCursor(list);
+    PublishHint(list);
 }
 
 void TControl::PublishBounds(TPropertyList& list)
@@ -292,6 +313,16 @@ void TControl::PublishTag(TPropertyList& list)
 {
     // The user's own number: any.
     list.Value<TControl>("Tag", &TControl::Tag, &TControl::SetTag, TRange::Of<int>(), TDefault { 0 });
+}
+
+void TControl::PublishCursor(TPropertyList& list)
+{
+    list.ValueAs<TControl, TCursorCodec>("Cursor", &TControl::Cursor, &TControl::SetCursor, TDefault { crDefault });
+}
+
+void TControl::PublishHint(TPropertyList& list)
+{
+    list.Value<TControl>("Hint", &TControl::Hint, &TControl::SetHint, TDefault { std::string() });
 }
 
 void TControl::PublishAlign(TPropertyList& list)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Cursor.h"
 #include "platform/core/Input.h"
 #include "platform/core/NotifyEvent.h"
 #include "platform/core/PropertyList.h"
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <span>
+#include <string>
 
 namespace vork {
 
@@ -104,6 +106,17 @@ public:
     [[nodiscard]] int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }
 
+    // The pointer's shape over this control; crDefault takes the parent's (the arrow at the top).
+    // Screen.Cursor, when not crDefault, is shown over every control instead.
+    [[nodiscard]] TCursor Cursor() const { return FCursor; }
+    void SetCursor(TCursor cursor);
+    // The shape shown over this control: its own Cursor, else the nearest parent's, else crArrow.
+    [[nodiscard]] TCursor EffectiveCursor() const;
+
+    // The text of the control's hint window: its first line ("|" ends it) is what the window shows.
+    [[nodiscard]] std::string const& Hint() const { return FHint; }
+    void SetHint(std::string hint) { FHint = std::move(hint); }
+
     [[nodiscard]] bool ShowHint() const { return FShowHint; }
     void SetShowHint(bool showHint);
     [[nodiscard]] bool ParentShowHint() const { return FParentShowHint; }
@@ -143,7 +156,7 @@ public:
     void SetParentComponent(TComponent* parent) override;
     [[nodiscard]] TComponent* GetParentComponent() const override;
 
-    // Left, Top, Width, Height (and Tag when not 0).
+    // Left, Top, Width, Height, Tag (when not 0), Cursor and Hint (when not their defaults).
     void DefineProperties(TPropertyList&) const override;
 
 protected:
@@ -153,6 +166,8 @@ protected:
     // Inherited properties that a derived class publishes, in the order it chooses.
     static void PublishBounds(TPropertyList&); // Left, Top, Width, Height
     static void PublishTag(TPropertyList&);    // stored when not 0
+    static void PublishCursor(TPropertyList&); // stored when not crDefault, by name or number
+    static void PublishHint(TPropertyList&);   // stored when not empty
     static void PublishAlign(TPropertyList&);
     static void PublishColor(TPropertyList&);       // stored when ParentColor is False
     static void PublishParentColor(TPropertyList&); // stored when not the class default
@@ -193,6 +208,8 @@ private:
     bool FParentColor { true };
     TFont FFont;
     bool FParentFont { true };
+    TCursor FCursor { crDefault };
+    std::string FHint;
     bool FShowHint { false };
     bool FParentShowHint { true };
     TAlign FAlign { alNone };

@@ -22,6 +22,9 @@ public:
     // Called by a window of this form when a control leaves it: drops the focus and the mouse
     // capture that the control (or a control inside it) held.
     virtual void ControlRemoved(TBadge<TWinControl>, TControl* control) = 0;
+    // Called by a control of this form whose Cursor changed: the pointer resting on it takes the
+    // new shape at once. Default: nothing.
+    virtual void CursorChanged(TBadge<TControl>, TControl* control) { (void)control; }
 };
 
 // The top-level window that holds `control` (the control itself when it is one), or nullptr.

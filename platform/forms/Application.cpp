@@ -1,10 +1,13 @@
 #include "platform/forms/Application.h"
 
+#include "platform/controls/Control.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Exception.h"
 #include "platform/core/TemporaryChange.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/KeyState.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/Screen.h"
 #include "platform/forms/internal/MessageBoxForm.h"
 #include "platform/forms/internal/TraceHook.h"
 #include "platform/system/WindowSystem.h"
@@ -151,6 +154,40 @@ TForm* TApplication::FindForm(int windowId) const
 
 bool TApplication::AcceptsInput(TForm const* form) const { return FModalForms.empty() || FModalForms.back() == form; }
 
+void TApplication::PointerOver(TBadge<TForm>, TControl* control)
+{
+    FPointerControl = control;
+    UpdateCursor();
+}
+
+void TApplication::ControlGone(TBadge<TForm>, TControl* control)
+{
+    if (control && control->Contains(FPointerControl))
+        FPointerControl = nullptr;
+}
+
+void TApplication::UpdateCursor()
+{
+    TCursor wanted = crArrow;
+    if (Screen && Screen->Cursor() != crDefault)
+        wanted = Screen->Cursor();
+    else if (FDragCursor)
+        wanted = *FDragCursor;
+    else if (FPointerControl)
+        wanted = FPointerControl->EffectiveCursor();
+    // Before the first window the system need not start for a shape no one sees.
+    if (FCursorAsked == wanted || !FWindowSystem)
+        return;
+    FWindowSystem->SetCursor(wanted);
+    FCursorAsked = wanted;
+}
+
+void TApplication::SetDragCursor(std::optional<TCursor> cursor)
+{
+    FDragCursor = cursor;
+    UpdateCursor();
+}
+
 void TApplication::BeginModal(TBadge<TForm>, TForm& form) { FModalForms.push_back(&form); }
 
 void TApplication::EndModal(TBadge<TForm>, TForm& form) { std::erase(FModalForms, &form); }
@@ -238,6 +275,8 @@ void TApplication::RemoveForm(TBadge<TForm>, TForm* form)
 {
     std::erase(FForms, form);
     std::erase(FModalForms, form);
+    if (form->Contains(FPointerControl))
+        FPointerControl = nullptr;
     if (FMainForm == form)
         FMainForm = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Badge.h"
 #include "platform/core/Component.h"
+#include "platform/core/Cursor.h"
 #include "platform/core/Input.h"
 #include "platform/timers/TimerQueue.h"
 
@@ -16,6 +17,7 @@
 
 namespace vork {
 
+class TControl;
 class TForm;
 class TWindowSystem;
 struct TWindowEvent;
@@ -106,6 +108,21 @@ public:
     // The modifier and button state of the latest input event.
     [[nodiscard]] TShiftState ShiftState() const { return FShiftState; }
 
+    // The pointer. A form says which of its controls the pointer is on (the one holding the mouse
+    // capture while a button is held) at every mouse event; nullptr: on none of the program's.
+    void PointerOver(TBadge<TForm>, TControl* control);
+    [[nodiscard]] TControl* ControlUnderPointer() const { return FPointerControl; }
+    // A control leaving its form, or a form going: the pointer is on it no longer.
+    void ControlGone(TBadge<TForm>, TControl* control);
+    // Asks the window system for the shape that belongs where the pointer is (when it differs from
+    // the one shown): Screen.Cursor unless crDefault, else the drag's cursor while one is set, else
+    // the control's EffectiveCursor, and crArrow on no control.
+    void UpdateCursor();
+    // The shape a drag in progress shows over every control; nothing ends it.
+    void SetDragCursor(std::optional<TCursor> cursor);
+    // The shape last asked of the window system.
+    [[nodiscard]] TCursor CursorShown() const { return FCursorAsked.value_or(crArrow); }
+
     // The forms that exist, in creation order (kept by TForm itself).
     [[nodiscard]] std::vector<TForm*> const& Forms() const { return FForms; }
     void AddForm(TBadge<TForm>, TForm* form);
@@ -137,6 +154,9 @@ private:
     bool FTerminated { false };
     std::string FTitle;
     TShiftState FShiftState;
+    TControl* FPointerControl { nullptr };
+    std::optional<TCursor> FDragCursor;
+    std::optional<TCursor> FCursorAsked; // nothing until the window system was first asked
     bool FShowingError { false };
     int FSuppressedErrors { 0 };
 };

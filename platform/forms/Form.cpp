@@ -281,8 +281,18 @@ int TForm::WindowId() const { return FWindow ? FWindow->Id() : 0; }
 
 void TForm::InvalidateAll() { InvalidateTree(*this); }
 
+void TForm::CursorChanged(TBadge<TControl>, TControl* control)
+{
+    // Only the shape under the pointer can have changed what is shown.
+    TApplication* application = FApplication ? FApplication : Application;
+    if (application && control->Contains(application->ControlUnderPointer()))
+        application->UpdateCursor();
+}
+
 void TForm::ControlRemoved(TBadge<TWinControl>, TControl* control)
 {
+    if (TApplication* application = FApplication ? FApplication : Application)
+        application->ControlGone({}, control);
     if (FCapture == control)
         FCapture = nullptr;
     if (FActiveControl == control)
@@ -340,6 +350,7 @@ void TForm::HandleMouse(TWindowEvent const& event)
     int x = point.X - origin.X;
     int y = point.Y - origin.Y;
     TShiftState shift = event.Shift;
+    OwningApplication().PointerOver({}, target);
     switch (event.Kind) {
     case TWindowEventKind::MouseDown: {
         bool const doublePress = event.Clicks >= 2 && target->ControlStyle().Contains(csDoubleClicks);

@@ -99,6 +99,7 @@ public:
     void InvalidateAll();
 
     void ControlRemoved(TBadge<TWinControl>, TControl* control) override;
+    void CursorChanged(TBadge<TControl>, TControl* control) override;
     // Called by an application that goes away before this form.
     void DetachFromApplication(TBadge<TApplication>);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Cursor.h"
 #include "platform/core/Input.h"
 #include "platform/draw/Rect.h"
 #include "platform/draw/Surface.h"
@@ -119,6 +120,11 @@ public:
 
     // The desktop's sound for a message-box type; silent where there is none.
     virtual void Beep(unsigned type) = 0;
+
+    // The pointer's shape over every window of the program from now on (crNone hides it). A shape
+    // the system lacks shows the nearest it has (each backend keeps its table); a number without a
+    // stock shape shows the arrow. Default: ignored.
+    virtual void SetCursor(TCursor cursor) { (void)cursor; }
 
     // Called when a modal message box has been shown (its window exists and is shown), before its
     // modal loop runs. Default: nothing (the user answers it).

@@ -77,9 +77,9 @@ TEST(StarfieldProperties, DeclarationOrderAfterLeftAndTop)
             own.push_back(name);
     }
     EXPECT_EQ(own,
-        (std::vector<std::string> { "StarsCount", "Brightness", "Speed", "Options", "Interval", "Active",
-            "ParentShowHint", "ShowHint", "Color", "ParentColor", "Width", "Height", "Align", "Visible", "CenterX",
-            "CenterY" }));
+        (std::vector<std::string> { "Cursor", "Hint", "StarsCount", "Brightness", "Speed", "Options", "Interval",
+            "Active", "ParentShowHint", "ShowHint", "Color", "ParentColor", "Width", "Height", "Align", "Visible",
+            "CenterX", "CenterY" }));
 }
 
 TEST(StarfieldProperties, NewStarfieldStoresOnlyWhatHasNoDefault)

@@ -4,7 +4,7 @@
 // Implements: native windows whose frame buffer is plain memory (what it holds when presented is
 // what a screen would show), a virtual clock that only moves
 // when asked, a queue of injected events (mouse, keys, close requests, resizes, exposures), the
-// beeps and message boxes that were asked for. Does not implement: screens, window positions
+// beeps, message boxes and pointer shapes that were asked for. Does not implement: screens, window positions
 // beyond what was asked, real time.
 
 #include "platform/core/TemporaryChange.h"
@@ -33,6 +33,8 @@ public:
     std::optional<TWindowEvent> WaitEvent(std::optional<std::uint64_t> deadline) override;
     void Beep(unsigned type) override;
     void MessageBoxShown(TMessageBoxInfo const& info) override;
+    // Records the shape; nothing is drawn.
+    void SetCursor(TCursor cursor) override { FCursor = cursor; }
 
     // The clock. Advance moves it at once, as a handler that takes that long would.
     void Advance(std::uint64_t milliseconds) { FNow += milliseconds; }
@@ -65,6 +67,8 @@ public:
     [[nodiscard]] THeadlessWindow* FindWindow(int windowId) const;
     [[nodiscard]] std::vector<THeadlessWindow*> Windows() const;
 
+    // The pointer's shape last asked for (crArrow until a program asks).
+    [[nodiscard]] TCursor Cursor() const { return FCursor; }
     [[nodiscard]] std::vector<unsigned> const& Beeps() const { return FBeeps; }
     [[nodiscard]] std::vector<TMessageBoxInfo> const& MessageBoxes() const { return FMessageBoxes; }
     // Called when a message box has been shown, before its modal loop. Without a handler (or when
@@ -80,6 +84,7 @@ private:
     std::deque<TWindowEvent> FEvents;
     std::map<int, THeadlessWindow*> FWindows;
     int FNextWindowId { 1 };
+    TCursor FCursor { crArrow };
     std::vector<unsigned> FBeeps;
     std::vector<TMessageBoxInfo> FMessageBoxes;
 };

@@ -210,6 +210,7 @@ TSdlWindowSystem::TSdlWindowSystem()
 
 TSdlWindowSystem::~TSdlWindowSystem()
 {
+    FCursors.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
         SDL_Quit();
@@ -342,6 +343,14 @@ void TSdlWindowSystem::Beep(unsigned)
 {
     FCalls->Note();
     FTone.Play(NowMilliseconds());
+}
+
+void TSdlWindowSystem::SetCursor(TCursor cursor)
+{
+    FCalls->Note();
+    if (!FCursors)
+        FCursors = std::make_unique<TSdlCursors>();
+    FCursors->Show(cursor);
 }
 
 std::unique_ptr<TWindowSystem> CreateSdlWindowSystem() { return std::make_unique<TSdlWindowSystem>(); }

@@ -1,4 +1,5 @@
 #include "platform/system/win32/internal/Win32NativeWindow.h"
+#include "platform/system/win32/internal/Win32Cursor.h"
 
 #include "platform/core/Exception.h"
 #include "platform/draw/gdi/WideText.h"
@@ -347,6 +348,13 @@ bool TWin32NativeWindow::HandleMessage(
     case WM_SHOWWINDOW:
         if (!wParam)
             FQueue->Push({ .Kind = TWindowEventKind::Concealed, .WindowId = FId });
+        return false;
+    case WM_SETCURSOR:
+        // Over the client area the program's shape; the frame's edges keep the system's own.
+        if (LOWORD(lParam) == HTCLIENT && RestoreWin32Cursor()) {
+            result = TRUE;
+            return true;
+        }
         return false;
     case WM_ERASEBKGND:
         result = 1; // the whole client area is ours to paint

@@ -1,3 +1,4 @@
+#include "platform/system/win32/internal/Win32Cursor.h"
 #include "platform/system/win32/internal/Win32WindowSystemImpl.h"
 
 #include "platform/core/Exception.h"
@@ -124,6 +125,8 @@ std::optional<TWindowEvent> TWin32WindowSystem::WaitEvent(std::optional<std::uin
 }
 
 void TWin32WindowSystem::Beep(unsigned type) { MessageBeep(type); }
+
+void TWin32WindowSystem::SetCursor(TCursor cursor) { ShowWin32Cursor(cursor); }
 
 std::unique_ptr<TWindowSystem> CreateWin32WindowSystem() { return std::make_unique<TWin32WindowSystem>(); }
 

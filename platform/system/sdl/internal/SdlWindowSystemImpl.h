@@ -3,6 +3,7 @@
 #include "platform/system/WindowSystem.h"
 #include "platform/system/sdl/SdlWindowSystem.h"
 #include "platform/system/sdl/internal/ConnectionWait.h"
+#include "platform/system/sdl/internal/SdlCursors.h"
 #include "platform/system/sdl/internal/SdlEventTranslator.h"
 #include "platform/system/sdl/internal/SdlNativeWindow.h"
 #include "platform/system/sdl/internal/SdlTone.h"
@@ -19,10 +20,10 @@ namespace vork {
 // (the close box, the window manager's Close and Alt+F4, also without a window manager), exposure and
 // resizing, visibility (hidden and minimised windows are concealed), an idle wait that sleeps in the
 // X connection until an event or the deadline to the nanosecond (epoll_pwait2, or ppoll), the
-// information tone, and scaling for dense screens: VORK_SCALE=N, or Xft.dpi of 192 or more in the X
-// resources (scale dpi / 96), opens every window N times larger and presents each pixel as an N x N
-// block, with mouse positions divided back. Does not: the desktop's own sound themes, clipboard,
-// drag and drop, text input.
+// information tone, the pointer's shape (SDL's system cursors), and scaling for dense screens: VORK_SCALE=N, or Xft.dpi
+// of 192 or more in the X resources (scale dpi / 96), opens every window N times larger and presents each pixel as an N
+// x N block, with mouse positions divided back. Does not: the desktop's own sound themes, clipboard, drag and drop,
+// text input.
 //
 // SDL is set up to leave the process alone: no signal handlers, the screensaver untouched, no
 // compositor bypass, no quit of its own when the last window closes.
@@ -49,6 +50,8 @@ public:
     std::optional<TWindowEvent> WaitEvent(std::optional<std::uint64_t> deadline) override;
     // Any type plays the same soft information tone; silent without a sound device.
     void Beep(unsigned type) override;
+    // SDL's system cursor nearest to the shape (SdlCursors.cpp).
+    void SetCursor(TCursor cursor) override;
 
     // Window pixels per pixel of the program.
     [[nodiscard]] int Scale() const { return FScale; }
@@ -68,6 +71,7 @@ private:
     TSdlEventTranslator FTranslator;
     std::deque<TWindowEvent> FPending;
     TSdlTone FTone;
+    std::unique_ptr<TSdlCursors> FCursors; // made on first use; freed before SDL's video closes
     int FScale { 1 };
     TConnectionWait FConnectionWait; // on the X connection, once a window has shown which it is
     std::shared_ptr<TSdlCalls> FCalls { std::make_shared<TSdlCalls>() }; // counted by the windows too

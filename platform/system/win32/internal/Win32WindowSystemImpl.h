@@ -14,9 +14,9 @@ namespace vork {
 // a loop that sleeps in MsgWaitForMultipleObjectsEx until a message arrives or a waitable timer set
 // to the next deadline fires (no polling; the system's timer period is 1 ms while it runs, so 50 ms
 // ticks come every 50 ms and not every 62), WM_QUIT and the end of the session as Quit, the system's
-// sound for a message-box type. Does not: the system's own message boxes (boxes are forms drawn with
-// the platform's controls, run by the platform's loop, so the other windows' timers keep ticking and
-// the boxes look and behave the same on every window system), tray, clipboard, drag and drop.
+// sound for a message-box type, the pointer's shape (LoadCursor's stock cursors). Does not: the system's own message
+// boxes (boxes are forms drawn with the platform's controls, run by the platform's loop, so the other windows' timers
+// keep ticking and the boxes look and behave the same on every window system), tray, clipboard, drag and drop.
 class TWin32WindowSystem : public TWindowSystem {
 public:
     // Registers the window class. Throws Exception when it cannot.
@@ -31,6 +31,8 @@ public:
     std::optional<TWindowEvent> WaitEvent(std::optional<std::uint64_t> deadline) override;
     // MessageBeep(type): the desktop's sound for that type.
     void Beep(unsigned type) override;
+    // LoadCursor's stock shape nearest to it (Win32Cursor.cpp), kept over the client areas.
+    void SetCursor(TCursor cursor) override;
 
 private:
     [[nodiscard]] std::uint64_t NowMicroseconds() const;
