@@ -81,13 +81,11 @@ void TButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
     TWinControl::MouseUp(button, shift, x, y);
 }
 
-void TButton::KeyDown(int key, TShiftState shift)
+void TButton::KeyDown(Word& key, TShiftState shift)
 {
-    if (key == VK_SPACE || key == VK_RETURN) {
-        Click();
-        return;
-    }
     TWinControl::KeyDown(key, shift);
+    if (key == VK_SPACE || key == VK_RETURN)
+        Click();
 }
 
 void TButton::PaintWindow(TCanvas& canvas)

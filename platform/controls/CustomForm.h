@@ -2,6 +2,9 @@
 
 #include "platform/controls/WinControl.h"
 #include "platform/core/Badge.h"
+#include "platform/core/Cursor.h"
+
+#include <optional>
 
 namespace vork {
 
@@ -25,6 +28,22 @@ public:
     // Called by a control of this form whose Cursor changed: the pointer resting on it takes the
     // new shape at once. Default: nothing.
     virtual void CursorChanged(TBadge<TControl>, TControl* control) { (void)control; }
+
+protected:
+    // The drag of a control (TControl::BeginDrag) hears the pointer and Escape of every form through
+    // these, which the form calls for its window's input before its controls see it (positions in
+    // the form's client coordinates); each returns true when the drag took the event.
+    bool DragPointerDown(TPoint point);
+    bool DragPointerMove(TPoint point);
+    bool DragPointerUp(TPoint point);
+    bool DragEscape();
+    // The pointer's shape while a drag runs (nothing: the drag is over). Default: nothing.
+    virtual void ShowDragCursor(std::optional<TCursor> cursor) { (void)cursor; }
+    // A drag that began took the pointer from the control that held the mouse capture. Default: nothing.
+    virtual void MouseCaptureTaken() { }
+
+private:
+    friend class TDragSession;
 };
 
 // The top-level window that holds `control` (the control itself when it is one), or nullptr.

@@ -6,6 +6,7 @@
 #include "platform/core/TemporaryChange.h"
 #include "platform/draw/ColorNames.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/internal/TypedCharacter.h"
 #include "platform/forms/internal/TraceHook.h"
 #include "platform/system/WindowSystem.h"
 
@@ -318,8 +319,7 @@ void TForm::HandleWindowEvent(TBadge<TApplication>, TWindowEvent const& event)
         HandleKeyDown(event.Key, event.Shift);
         break;
     case TWindowEventKind::KeyUp:
-        if (FActiveControl)
-            FActiveControl->KeyUp(event.Key, event.Shift);
+        HandleKeyUp(event.Key, event.Shift);
         break;
     case TWindowEventKind::CloseRequest:
         Close();
@@ -352,6 +352,22 @@ void TForm::HandleMouse(TWindowEvent const& event)
     TShiftState shift = event.Shift;
     OwningApplication().PointerOver({}, target);
     switch (event.Kind) {
+    case TWindowEventKind::MouseDown:
+        if (DragPointerDown(point))
+            return;
+        break;
+    case TWindowEventKind::MouseUp:
+        if (DragPointerUp(point)) {
+            FCapture = nullptr;
+            return;
+        }
+        break;
+    default:
+        if (DragPointerMove(point))
+            return;
+        break;
+    }
+    switch (event.Kind) {
     case TWindowEventKind::MouseDown: {
         bool const doublePress = event.Clicks >= 2 && target->ControlStyle().Contains(csDoubleClicks);
         if (doublePress)
@@ -378,31 +394,68 @@ void TForm::HandleMouse(TWindowEvent const& event)
     }
 }
 
-void TForm::HandleKeyDown(int key, TShiftState shift)
+bool TForm::HandleDialogKey(int code, TShiftState shift)
 {
-    bool alt = shift.Contains(ssAlt);
-    bool ctrl = shift.Contains(ssCtrl);
-    if (key == VK_TAB && !alt && !ctrl) {
+    bool const plain = !shift.Contains(ssAlt) && !shift.Contains(ssCtrl);
+    if (code == VK_TAB && plain) {
         SelectNext(!shift.Contains(ssShift));
-        return;
+        return true;
     }
-    if (key == VK_ESCAPE && !alt && !ctrl) {
+    if (code == VK_ESCAPE && plain) {
         if (TButton* cancel = FindCancelButtonIn(*this)) {
             cancel->Click();
-            return;
+            return true;
         }
+    }
+    return false;
+}
+
+void TForm::HandleKeyDown(int code, TShiftState shift)
+{
+    if (code == VK_ESCAPE && DragEscape())
+        return;
+    if (HandleDialogKey(code, shift))
+        return;
+    // A handler may move the focus or remove the control: the receiver is looked up at each step.
+    auto receiver = [this]() -> TWinControl* { return FActiveControl ? FActiveControl : this; };
+    Word key = static_cast<Word>(code);
+    if (FKeyPreview && receiver() != this) {
+        TWinControl::KeyDown(key, shift);
+        if (key == 0)
+            return;
+    }
+    receiver()->KeyDown(key, shift);
+    if (key == 0)
+        return;
+    if (std::optional<char> typed = TypedCharacter(code, shift)) {
+        char character = *typed;
+        if (FKeyPreview && receiver() != this)
+            TWinControl::KeyPress(character);
+        if (character != 0)
+            receiver()->KeyPress(character);
+        if (character == 0)
+            return;
     }
     // Alt+letter, and the letter alone as in a dialog (the platform has no text controls that
     // would want the letter for themselves).
-    if (IsAcceleratorKey(key) && !ctrl) {
-        if (TControl* control = FindAccelerator(key)) {
+    if (IsAcceleratorKey(code) && !shift.Contains(ssCtrl)) {
+        if (TControl* control = FindAccelerator(code))
             control->AcceleratorPressed();
-            return;
-        }
     }
-    if (FActiveControl)
-        FActiveControl->KeyDown(key, shift);
 }
+
+void TForm::HandleKeyUp(int code, TShiftState shift)
+{
+    Word key = static_cast<Word>(code);
+    if (FKeyPreview && FActiveControl) {
+        TWinControl::KeyUp(key, shift);
+        if (key == 0)
+            return;
+    }
+    (FActiveControl ? FActiveControl : this)->KeyUp(key, shift);
+}
+
+void TForm::ShowDragCursor(std::optional<TCursor> cursor) { OwningApplication().SetDragCursor(cursor); }
 
 TControl* TForm::FindAccelerator(int key) { return FindAcceleratorIn(*this, key); }
 
@@ -439,11 +492,19 @@ void TForm::DefineProperties(TPropertyList& list) const
     list.Value<TForm>("Caption", &TForm::Caption, &TForm::SetCaption);
     PublishColor(list);
     PublishFont(list);
+    list.Value<TForm>("KeyPreview", &TForm::KeyPreview, &TForm::SetKeyPreview, TDefault { false });
     list.Value<TForm>("Position", &TForm::Position, &TForm::SetPosition, TDefault { poDesigned });
     list.Value<TForm>("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch, TRange { 1, SizeRange.Max });
     list.Value<TForm>("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight, SizeRange);
     list.Value<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, TDefault { false });
     PublishTag(list);
+    // The events in the classic form's order: by name.
+    list.Event<TControl>("OnClick", &TControl::OnClick);
+    list.Event<TControl>("OnDblClick", &TControl::OnDblClick);
+    list.Event<TControl>("OnDragDrop", &TControl::OnDragDrop);
+    list.Event<TControl>("OnDragOver", &TControl::OnDragOver);
+    PublishKeyEvents(list);
+    PublishMouseEvents(list);
 }
 
 } // namespace vork

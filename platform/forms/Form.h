@@ -81,6 +81,15 @@ public:
     // Moves the focus to the next (or previous) control that can take it, in tab order.
     void SelectNext(bool forward);
 
+    // Keys. A key pressed goes, in this order: to a drag in progress (Escape cancels it); to the
+    // form's dialog keys (Tab moves the focus, Escape clicks the Cancel button); with KeyPreview, to
+    // the form's OnKeyDown; to the focused control (the form itself when none has the focus); then,
+    // when the key types a character, the same two for OnKeyPress; last to the accelerators
+    // (Alt+letter, or the letter alone). A handler that sets the key (or the character) to 0 stops it
+    // there. A key released goes to the form's OnKeyUp with KeyPreview, then to the focused control.
+    [[nodiscard]] bool KeyPreview() const { return FKeyPreview; }
+    void SetKeyPreview(bool keyPreview) { FKeyPreview = keyPreview; }
+
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
 
@@ -104,10 +113,15 @@ public:
     void DetachFromApplication(TBadge<TApplication>);
 
     // Left, Top, ClientWidth, ClientHeight, HorzScrollBar, VertScrollBar, BorderIcons, BorderStyle,
-    // Caption, Color, Font, Position, PixelsPerInch, TextHeight, Visible (a form's Visible is its own).
+    // Caption, Color, Font, KeyPreview, Position, PixelsPerInch, TextHeight, Visible (a form's Visible
+    // is its own), Tag, and the events OnClick, OnDblClick, OnDragDrop, OnDragOver, OnKeyDown,
+    // OnKeyPress, OnKeyUp, OnMouseDown, OnMouseMove, OnMouseUp.
     void DefineProperties(TPropertyList&) const override;
 
 protected:
+    void ShowDragCursor(std::optional<TCursor> cursor) override;
+    void MouseCaptureTaken() override { FCapture = nullptr; }
+
     // Called by ShowModal once the form is shown, before its modal loop runs.
     virtual void ModalShown() { }
 
@@ -116,7 +130,10 @@ protected:
 
 private:
     void HandleMouse(TWindowEvent const& event);
-    void HandleKeyDown(int key, TShiftState shift);
+    void HandleKeyDown(int code, TShiftState shift);
+    void HandleKeyUp(int code, TShiftState shift);
+    // Tab and Escape as a dialog has them; true when taken.
+    bool HandleDialogKey(int code, TShiftState shift);
     [[nodiscard]] TControl* FindAccelerator(int key);
     [[nodiscard]] TSize FrameExtent() const;
     void CreateNativeWindow();
@@ -138,6 +155,7 @@ private:
     TControl* FCapture { nullptr };
     int FModalResult { 0 };
     bool FModal { false };
+    bool FKeyPreview { false };
     bool FResizingFromWindow { false };
 };
 

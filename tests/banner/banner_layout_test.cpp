@@ -168,8 +168,8 @@ struct TRecorder {
     std::vector<std::string> Events;
     TLayoutContext Context()
     {
-        return { [this](std::string const& name) {
-            return TNotifyEvent([this, name](TObject*) { Events.push_back(name); }, name);
+        return { [this](std::string const& name) -> std::optional<TLayoutMethod> {
+            return TLayoutMethod::Of(TNotifyEvent([this, name](TObject*) { Events.push_back(name); }, name));
         } };
     }
 };
