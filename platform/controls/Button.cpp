@@ -114,6 +114,8 @@ void TButton::DefineProperties(TPropertyList& list) const
     list.Value<TButton>("Cancel", &TButton::Cancel, &TButton::SetCancel, TDefault { false });
     list.Value<TButton>("Caption", &TButton::Caption, &TButton::SetCaption);
     list.Value<TButton>("Default", &TButton::Default, &TButton::SetDefault, TDefault { false });
+    PublishDragCursor(list);
+    PublishDragMode(list);
     PublishEnabled(list);
     PublishFont(list);
     list.Value<TButton>(
@@ -125,6 +127,10 @@ void TButton::DefineProperties(TPropertyList& list) const
     PublishTabStop(list);
     PublishVisible(list);
     list.Event<TControl>("OnClick", &TControl::OnClick);
+    PublishDragEvents(list);
+    PublishKeyEvents(list);
+    PublishMouseEvents(list);
+    PublishStartDrag(list);
 }
 
 } // namespace vork
