@@ -46,6 +46,15 @@ constexpr std::array<Byte, 4> Brightnesses { 96, 160, 255, 0 };
 
 std::string OnOff(bool on) { return on ? " on" : " off"; }
 
+// A text banner takes the text of another one dropped on it; a picture, lines or itself it refuses
+// (the pointer shows crNoDrop there).
+bool AcceptsTextOf(TObject* target, TObject* source)
+{
+    auto const* to = dynamic_cast<TBanner const*>(target);
+    auto const* from = dynamic_cast<TBanner const*>(source);
+    return to && from && to != from && !to->ScrollText().empty() && !from->ScrollText().empty();
+}
+
 } // namespace
 
 TGallery::TGallery(std::filesystem::path const& layoutFile)
@@ -63,7 +72,7 @@ TGallery::TGallery(std::filesystem::path const& layoutFile)
 
 TLayoutHandlers TGallery::Handlers()
 {
-    return {
+    TLayoutHandlers handlers {
         { "BtnAgainClick", [this](TObject*) { StartOnceAgain(); } },
         { "BtnPixelsClick", [this](TObject*) { NextScrollPixels(); } },
         { "BtnIntervalClick", [this](TObject*) { NextScrollInterval(); } },
@@ -73,6 +82,15 @@ TLayoutHandlers TGallery::Handlers()
         { "BtnColoredClick", [this](TObject*) { ToggleColored(); } },
         { "BtnMultiplayClick", [this](TObject*) { ToggleMultiplay(); } },
     };
+    handlers.Add("TextBannerDragOver",
+        TDragOverEvent([](TObject* sender, TObject* source, int, int, TDragState, bool& accept) {
+            accept = AcceptsTextOf(sender, source);
+        }));
+    handlers.Add("TextBannerDragDrop", TDragDropEvent([](TObject* sender, TObject* source, int, int) {
+        if (AcceptsTextOf(sender, source))
+            dynamic_cast<TBanner&>(*sender).SetScrollText(dynamic_cast<TBanner&>(*source).ScrollText());
+    }));
+    return handlers;
 }
 
 void TGallery::FindControls()
