@@ -1,6 +1,7 @@
 // The banner gallery as a person meets it: the real program in a private X server, reading its
 // layout file, looked at through screenshots and driven with real clicks.
 
+#include "tests/support/PngImage.h"
 #include "tests/support/XServer.h"
 
 #include "platform/draw/Color.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -340,7 +342,8 @@ TEST_F(BannerGallery, StarsCountZeroLetsTheStarfieldEmpty)
 TEST_F(BannerGallery, ABannersTextDraggedOntoAnotherReplacesItsText)
 {
     // The endless band repeats with the width of its text: another text, another period.
-    std::optional<int> const before = HorizontalPeriod(Shot(), BannerLeftToRight, 40);
+    TSurface const first = Shot();
+    std::optional<int> const before = HorizontalPeriod(first, BannerLeftToRight, 40);
     ASSERT_TRUE(before.has_value());
 
     TRect const client = FServer->ClientRect(FWindow);
@@ -362,6 +365,11 @@ TEST_F(BannerGallery, ABannersTextDraggedOntoAnotherReplacesItsText)
     std::this_thread::sleep_for(500ms);
 
     TSurface const shot = Shot();
+    // VORK_SHOTS names a folder for the screenshots before and after the drop, to look at.
+    if (char const* folder = std::getenv("VORK_SHOTS")) {
+        WritePngFile(std::string(folder) + "/gallery-before-drop.png", first);
+        WritePngFile(std::string(folder) + "/gallery-after-drop.png", shot);
+    }
     std::optional<int> const after = HorizontalPeriod(shot, BannerLeftToRight, 40);
     ASSERT_TRUE(after.has_value());
     EXPECT_NE(*after, *before);
