@@ -1,5 +1,6 @@
 #include "banner/Banner.h"
 
+#include "platform/core/ChangeValue.h"
 #include "platform/core/Strings.h"
 #include "platform/draw/Bitmap.h"
 #include "platform/draw/DisjointRectSet.h"
@@ -110,9 +111,8 @@ void TBanner::SetLines(TStrings const& lines)
 
 void TBanner::SetLinesAlign(TAlignment align)
 {
-    if (align == FLinesAlign)
+    if (!ChangeValue(FLinesAlign, align))
         return;
-    FLinesAlign = align;
     if (FLines->Count() > 0)
         BuildLinesImage();
 }

@@ -31,12 +31,13 @@ function(vork_package_library target)
       ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
     if(lib_HEADERS)
       install(FILES ${lib_HEADERS} DESTINATION ${VORK_INSTALL_INCLUDEDIR}/${lib_HEADER_FOLDER} COMPONENT dev)
-      foreach(header ${lib_HEADERS})
-        get_filename_component(name ${header} NAME)
-        set_property(GLOBAL APPEND PROPERTY VORK_INSTALLED_HEADERS ${lib_HEADER_FOLDER}/${name})
-      endforeach()
     endif()
   endif()
+  # The public headers, as a user's program includes them (also where nothing is installed).
+  foreach(header ${lib_HEADERS})
+    get_filename_component(name ${header} NAME)
+    set_property(GLOBAL APPEND PROPERTY VORK_INSTALLED_HEADERS ${lib_HEADER_FOLDER}/${name})
+  endforeach()
 endfunction()
 
 # The config package and the pkg-config files; called once every library is declared.

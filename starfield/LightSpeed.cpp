@@ -1,6 +1,7 @@
 // TLightSpeed: construction, timer control, painting and the animation step.
 #include "starfield/LightSpeed.h"
 
+#include "platform/core/ChangeValue.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Random.h"
 #include "platform/draw/Canvas.h"
@@ -44,18 +45,16 @@ TLightSpeed::~TLightSpeed()
 
 void TLightSpeed::SetInterval(int interval)
 {
-    if (interval == FInterval)
+    if (!ChangeValue(FInterval, interval))
         return;
-    FInterval = interval;
     if (FActive)
         HandIntervalToTimer();
 }
 
 void TLightSpeed::SetActive(bool active)
 {
-    if (active == FActive)
+    if (!ChangeValue(FActive, active))
         return;
-    FActive = active;
     HandIntervalToTimer();
 }
 

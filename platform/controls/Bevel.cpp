@@ -1,6 +1,7 @@
 #include "platform/controls/Bevel.h"
 
 #include "platform/controls/StylePainter.h"
+#include "platform/core/ChangeValue.h"
 #include "platform/core/PropertyList.h"
 
 #include <array>
@@ -28,17 +29,15 @@ TBevel::TBevel(TComponent* owner)
 
 void TBevel::SetShape(TBevelShape shape)
 {
-    if (shape == FShape)
+    if (!ChangeValue(FShape, shape))
         return;
-    FShape = shape;
     Invalidate();
 }
 
 void TBevel::SetStyle(TBevelStyle style)
 {
-    if (style == FStyle)
+    if (!ChangeValue(FStyle, style))
         return;
-    FStyle = style;
     Invalidate();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/controls/CustomForm.h"
 #include "platform/controls/StylePainter.h"
 #include "platform/controls/internal/AccelText.h"
+#include "platform/core/ChangeValue.h"
 #include "platform/core/Input.h"
 #include "platform/core/PropertyList.h"
 
@@ -22,25 +23,22 @@ TButton::TButton(TComponent* owner)
 
 void TButton::SetCaption(std::string caption)
 {
-    if (caption == FCaption)
+    if (!ChangeValue(FCaption, std::move(caption)))
         return;
-    FCaption = std::move(caption);
     Invalidate();
 }
 
 void TButton::SetDefault(bool isDefault)
 {
-    if (isDefault == FDefault)
+    if (!ChangeValue(FDefault, isDefault))
         return;
-    FDefault = isDefault;
     Invalidate();
 }
 
 void TButton::SetPressed(bool pressed)
 {
-    if (pressed == FPressed)
+    if (!ChangeValue(FPressed, pressed))
         return;
-    FPressed = pressed;
     Repaint();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/controls/Label.h"
 
 #include "platform/controls/internal/AccelText.h"
+#include "platform/core/ChangeValue.h"
 #include "platform/core/PropertyList.h"
 
 #include <algorithm>
@@ -23,26 +24,23 @@ TLabel::TLabel(TComponent* owner)
 
 void TLabel::SetCaption(std::string caption)
 {
-    if (caption == FCaption)
+    if (!ChangeValue(FCaption, std::move(caption)))
         return;
-    FCaption = std::move(caption);
     Invalidate();
     AdjustBounds();
 }
 
 void TLabel::SetAutoSize(bool autoSize)
 {
-    if (autoSize == FAutoSize)
+    if (!ChangeValue(FAutoSize, autoSize))
         return;
-    FAutoSize = autoSize;
     AdjustBounds();
 }
 
 void TLabel::SetTransparent(bool transparent)
 {
-    if (transparent == FTransparent)
+    if (!ChangeValue(FTransparent, transparent))
         return;
-    FTransparent = transparent;
     TControlStyle style = ControlStyle();
     if (transparent)
         style.Exclude(csOpaque);
@@ -54,25 +52,22 @@ void TLabel::SetTransparent(bool transparent)
 
 void TLabel::SetAlignment(TAlignment alignment)
 {
-    if (alignment == FAlignment)
+    if (!ChangeValue(FAlignment, alignment))
         return;
-    FAlignment = alignment;
     Invalidate();
 }
 
 void TLabel::SetLayout(TTextLayout layout)
 {
-    if (layout == FLayout)
+    if (!ChangeValue(FLayout, layout))
         return;
-    FLayout = layout;
     Invalidate();
 }
 
 void TLabel::SetShowAccelChar(bool show)
 {
-    if (show == FShowAccelChar)
+    if (!ChangeValue(FShowAccelChar, show))
         return;
-    FShowAccelChar = show;
     Invalidate();
     AdjustBounds();
 }

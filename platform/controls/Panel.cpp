@@ -2,6 +2,7 @@
 
 #include "platform/controls/StylePainter.h"
 #include "platform/controls/internal/AccelText.h"
+#include "platform/core/ChangeValue.h"
 #include "platform/core/PropertyList.h"
 
 #include <array>
@@ -26,51 +27,45 @@ TPanel::TPanel(TComponent* owner)
 
 void TPanel::SetCaption(std::string caption)
 {
-    if (caption == FCaption)
+    if (!ChangeValue(FCaption, std::move(caption)))
         return;
-    FCaption = std::move(caption);
     Invalidate();
 }
 
 void TPanel::SetAlignment(TAlignment alignment)
 {
-    if (alignment == FAlignment)
+    if (!ChangeValue(FAlignment, alignment))
         return;
-    FAlignment = alignment;
     Invalidate();
 }
 
 void TPanel::SetBevelOuter(TPanelBevel bevel)
 {
-    if (bevel == FBevelOuter)
+    if (!ChangeValue(FBevelOuter, bevel))
         return;
-    FBevelOuter = bevel;
     FrameChanged();
 }
 
 void TPanel::SetBevelInner(TPanelBevel bevel)
 {
-    if (bevel == FBevelInner)
+    if (!ChangeValue(FBevelInner, bevel))
         return;
-    FBevelInner = bevel;
     FrameChanged();
 }
 
 void TPanel::SetBevelWidth(int width)
 {
     width = std::max(width, 1);
-    if (width == FBevelWidth)
+    if (!ChangeValue(FBevelWidth, width))
         return;
-    FBevelWidth = width;
     FrameChanged();
 }
 
 void TPanel::SetBorderWidth(int width)
 {
     width = std::max(width, 0);
-    if (width == FBorderWidth)
+    if (!ChangeValue(FBorderWidth, width))
         return;
-    FBorderWidth = width;
     FrameChanged();
 }
 
@@ -78,9 +73,8 @@ void TPanel::SetBorderStyle(TBorderStyle style)
 {
     if (style != bsSingle)
         style = bsNone;
-    if (style == FBorderStyle)
+    if (!ChangeValue(FBorderStyle, style))
         return;
-    FBorderStyle = style;
     FrameChanged();
 }
 

@@ -16,6 +16,9 @@ using enum TMouseButton;
 
 // Virtual-key codes, the classic platform's values. The key of a letter or a digit is its upper-case
 // ASCII code ('A'..'Z', '0'..'9'), whatever the Shift state; every other key has a name here.
+// <windows.h> defines the same names with the same values as macros, all at once: a program that
+// included it first reads these through its macros.
+#ifndef VK_BACK
 inline constexpr int VK_BACK = 0x08;
 inline constexpr int VK_TAB = 0x09;
 inline constexpr int VK_RETURN = 0x0D;
@@ -58,5 +61,6 @@ inline constexpr int VK_SCROLL = 0x91;
 inline constexpr int VK_OEM_1 = 0xBA; // ';' on a US layout
 inline constexpr int VK_OEM_COMMA = 0xBC;
 inline constexpr int VK_OEM_PERIOD = 0xBE;
+#endif
 
 } // namespace vork

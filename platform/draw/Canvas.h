@@ -83,7 +83,22 @@ public:
     // (TextWidth x TextHeight) in the brush colour unless the brush style is bsClear. Glyph pixels
     // that overhang the cell (italics, display faces) are drawn too, clipped as usual. The pen moves
     // to the end of the text, (x + TextWidth, y).
+    // <windows.h> makes TextOut a macro naming its own TextOutA or TextOutW; the declaration keeps
+    // its name whatever came first, and a program that included <windows.h> first calls it through
+    // the forwarder its macro names.
+#pragma push_macro("TextOut")
+#undef TextOut
     void TextOut(int x, int y, std::string_view text);
+#pragma pop_macro("TextOut")
+#ifdef TextOut
+    void TextOut(int x, int y, std::string_view text)
+    {
+#pragma push_macro("TextOut")
+#undef TextOut
+        TextOut(x, y, text);
+#pragma pop_macro("TextOut")
+    }
+#endif
     // The advance width of `text` (kerning off) and the line height (ascent plus descent) of the
     // font, the same for every text. Text is UTF-8; a byte outside a valid sequence is its Latin-1
     // character. The font's family is found through fontconfig (never an error: an unknown family

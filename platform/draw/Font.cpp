@@ -1,5 +1,6 @@
 #include "platform/draw/Font.h"
 
+#include "platform/core/ChangeValue.h"
 #include "platform/core/PropertyList.h"
 #include "platform/draw/ColorProperty.h"
 
@@ -59,9 +60,8 @@ void TFont::SetName(std::string name)
 
 void TFont::SetHeight(int height)
 {
-    if (height == FHeight)
+    if (!ChangeValue(FHeight, height))
         return;
-    FHeight = height;
     Changed();
 }
 
@@ -71,17 +71,15 @@ void TFont::SetSize(int points) { SetHeight(-MulDiv(points, ScreenPixelsPerInch,
 
 void TFont::SetStyle(TFontStyles style)
 {
-    if (style == FStyle)
+    if (!ChangeValue(FStyle, style))
         return;
-    FStyle = style;
     Changed();
 }
 
 void TFont::SetColor(TColor color)
 {
-    if (color == FColor)
+    if (!ChangeValue(FColor, color))
         return;
-    FColor = color;
     Changed();
 }
 

@@ -78,7 +78,20 @@ public:
     // blocked. Returns the button's id (IDOK...); closing the box returns IDCANCEL, or IDOK for a box
     // with only OK.
     // Works before any form exists (a factory's window system starts on first use).
+    // Named as TextOut is in Canvas.h: the same whether <windows.h>, whose macro renames it, came first.
+#pragma push_macro("MessageBox")
+#undef MessageBox
     int MessageBox(std::string const& text, std::string const& caption, unsigned flags);
+#pragma pop_macro("MessageBox")
+#ifdef MessageBox
+    int MessageBox(std::string const& text, std::string const& caption, unsigned flags)
+    {
+#pragma push_macro("MessageBox")
+#undef MessageBox
+        return MessageBox(text, caption, flags);
+#pragma pop_macro("MessageBox")
+    }
+#endif
 
     // Shows `error` in an error box (its message, the application's title as caption, MB_ICONSTOP),
     // or passes it to OnException when assigned. An error that arrives while an error box is already

@@ -118,7 +118,7 @@ TEST_F(Forms, AnExposureRepaintsEverything)
     App.Show(*Main);
     int formPaints = onForm->PaintCount();
     int panelPaints = onPanel->PaintCount();
-    App.System().Expose(Main->WindowId());
+    App.System().ExposeWindow(Main->WindowId());
     App.ProcessMessages();
     EXPECT_EQ(onForm->PaintCount(), formPaints + 1);
     EXPECT_EQ(onPanel->PaintCount(), panelPaints + 1);

@@ -244,7 +244,7 @@ TEST_F(ConcealedForm, ExposedAgainEverythingIsRepaintedAndPresented)
     App.System().Post({ .Kind = TWindowEventKind::Concealed, .WindowId = Form.WindowId() });
     App.AdvanceTime(200);
     FillSurface(Form, Sentinel); // what the screen lost meanwhile
-    App.System().Expose(Form.WindowId());
+    App.System().ExposeWindow(Form.WindowId());
     App.ProcessMessages();
     EXPECT_EQ(Window->LastChangedRect(), Form.ClientRect());
     EXPECT_EQ(SurfaceColor(Form, 5, 5), clRed);

@@ -117,7 +117,10 @@ void THeadlessWindowSystem::Resize(int windowId, int width, int height)
     Post({ .Kind = TWindowEventKind::Resized, .WindowId = windowId, .Width = width, .Height = height });
 }
 
-void THeadlessWindowSystem::Expose(int windowId) { Post({ .Kind = TWindowEventKind::Exposed, .WindowId = windowId }); }
+void THeadlessWindowSystem::ExposeWindow(int windowId)
+{
+    Post({ .Kind = TWindowEventKind::Exposed, .WindowId = windowId });
+}
 
 THeadlessWindow* THeadlessWindowSystem::FindWindow(int windowId) const
 {

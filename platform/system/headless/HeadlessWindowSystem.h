@@ -61,7 +61,7 @@ public:
     void RequestClose(int windowId);
     // Gives the window a new client size and posts Resized.
     void Resize(int windowId, int width, int height);
-    void Expose(int windowId);
+    void ExposeWindow(int windowId); // posts Exposed (not "Expose", which X11 defines as a macro)
 
     // The windows that exist now (shown or not).
     [[nodiscard]] THeadlessWindow* FindWindow(int windowId) const;

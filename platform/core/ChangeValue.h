@@ -1,0 +1,20 @@
+#pragma once
+
+#include <utility>
+
+namespace vork {
+
+// Gives `field` a new value and says whether that changed it: the first step of every property
+// write that acts only on a change.
+//     if (ChangeValue(FAlignment, alignment))
+//         Invalidate();
+template<typename T, typename V>
+[[nodiscard]] bool ChangeValue(T& field, V&& value)
+{
+    if (field == value)
+        return false;
+    field = std::forward<V>(value);
+    return true;
+}
+
+} // namespace vork
