@@ -59,6 +59,7 @@ void TBanner::DefineProperties(TPropertyList& list) const
     PublishParentColor(list);
     PublishParentShowHint(list);
     PublishParentFont(list);
+    PublishPopupMenu(list);
     PublishShowHint(list);
     PublishVisible(list);
     PublishClickEvents(list);

@@ -42,6 +42,7 @@ void TLightSpeed::DefineProperties(TPropertyList& list) const
         TRange { 0, TRange::Of<int>().Max }, TDefault { 50 });
     list.Value<TLightSpeed>("Active", &TLightSpeed::Active, &TLightSpeed::SetActive, TDefault { false });
     PublishParentShowHint(list);
+    PublishPopupMenu(list);
     PublishShowHint(list);
     // Written only when it does not follow the parent, and then only when it is not the default black.
     AddColorProperty<TLightSpeed>(list, "Color", &TLightSpeed::Color, &TLightSpeed::SetColor,

@@ -4,6 +4,7 @@
 
 #include "banner/Banner.h"
 #include "platform/controls/Button.h"
+#include "platform/controls/PopupMenu.h"
 #include "platform/core/Exception.h"
 #include "platform/draw/Bitmap.h"
 #include "platform/forms/Application.h"
@@ -81,6 +82,8 @@ TLayoutHandlers TGallery::Handlers()
         { "BtnBrightnessClick", [this](TObject*) { NextBrightness(); } },
         { "BtnColoredClick", [this](TObject*) { ToggleColored(); } },
         { "BtnMultiplayClick", [this](TObject*) { ToggleMultiplay(); } },
+        { "MenuSpeedClick", [this](TObject* item) { ChooseSpeed(item); } },
+        { "MenuCentreClick", [this](TObject*) { CentreStars(); } },
     };
     handlers.Add("TextBannerDragOver",
         TDragOverEvent([](TObject* sender, TObject* source, int, int, TDragState, bool& accept) {
@@ -98,6 +101,8 @@ void TGallery::FindControls()
     FOnce = Find<TBanner>(*FForm, "BannerOnce");
     FPicture = Find<TBanner>(*FForm, "BannerPicture");
     FStars = Find<TLightSpeed>(*FForm, "LightSpeed1");
+    FStarMenu = Find<TPopupMenu>(*FForm, "StarMenu");
+    FStarMenu->OnPopup = TNotifyEvent([this](TObject*) { MarkStarMenu(); });
     FBtnPixels = Find<TButton>(*FForm, "BtnPixels");
     FBtnInterval = Find<TButton>(*FForm, "BtnInterval");
     FBtnStars = Find<TButton>(*FForm, "BtnStars");
@@ -176,6 +181,30 @@ void TGallery::ToggleColored()
     options.Contains(loColored) ? options.Exclude(loColored) : options.Include(loColored);
     FStars->SetOptions(options);
     ShowSettings();
+}
+
+// The speed items carry their speed's ordinal in Tag.
+void TGallery::ChooseSpeed(TObject* item)
+{
+    auto const* chosen = dynamic_cast<TMenuItem*>(item);
+    if (!chosen)
+        return;
+    FStars->SetSpeed(static_cast<TLightSpeedSpeed>(std::clamp(chosen->Tag(), 0, static_cast<int>(lsLight))));
+    ShowSettings();
+}
+
+void TGallery::CentreStars()
+{
+    FStars->SetCenterX(FStars->Width() / 2);
+    FStars->SetCenterY(FStars->Height() / 2);
+}
+
+void TGallery::MarkStarMenu()
+{
+    for (TMenuItem* item : Find<TMenuItem>(*FForm, "MenuSpeed")->Items())
+        item->SetChecked(item->Tag() == static_cast<int>(FStars->Speed()));
+    Find<TMenuItem>(*FForm, "MenuColored")->SetChecked(FStars->Options().Contains(loColored));
+    Find<TMenuItem>(*FForm, "MenuMultiplay")->SetChecked(FStars->Options().Contains(loMultiplay));
 }
 
 void TGallery::ToggleMultiplay()

@@ -9,6 +9,7 @@ class TBanner;
 class TButton;
 class TForm;
 class TLightSpeed;
+class TPopupMenu;
 }
 
 namespace gallery {
@@ -16,8 +17,10 @@ namespace gallery {
 using namespace vork;
 
 // The gallery's window, read from its layout file at run time, and what its buttons do: the window's
-// controls are found by name, the buttons' handlers are offered to the layout by name, and the
-// starfield's centre follows a click (a mouse event, bound in code).
+// controls are found by name, the buttons' and menu items' handlers are offered to the layout by
+// name, and the starfield's centre follows a click (a mouse event, bound in code). Every part has a
+// hint; the buttons show the hand and the starfield the cross; the starfield's popup menu sets
+// its speed (radio items in a sub-menu) and options (check marks), marked afresh as it opens.
 class TGallery {
 public:
     // Reads `layoutFile` into a form of the application (its main form when it is the first).
@@ -38,11 +41,15 @@ private:
     void NextBrightness();
     void ToggleColored();
     void ToggleMultiplay();
+    void ChooseSpeed(TObject* item);
+    void CentreStars();
+    void MarkStarMenu();
 
     TForm* FForm { nullptr };
     TBanner* FOnce { nullptr };
     TBanner* FPicture { nullptr };
     TLightSpeed* FStars { nullptr };
+    TPopupMenu* FStarMenu { nullptr };
     TButton* FBtnPixels { nullptr };
     TButton* FBtnInterval { nullptr };
     TButton* FBtnStars { nullptr };

@@ -1,4 +1,4 @@
-#include "platform/controls/internal/AccelText.h"
+#include "platform/controls/AccelText.h"
 
 #include "platform/draw/Canvas.h"
 

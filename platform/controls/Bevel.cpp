@@ -80,6 +80,7 @@ void TBevel::DefineProperties(TPropertyList& list) const
     PublishAlign(list);
     PublishParentShowHint(list);
     list.Value<TBevel>("Shape", &TBevel::Shape, &TBevel::SetShape, TDefault { bsBox });
+    PublishPopupMenu(list);
     PublishShowHint(list);
     list.Value<TBevel>("Style", &TBevel::Style, &TBevel::SetStyle, TDefault { bsLowered });
     PublishVisible(list);

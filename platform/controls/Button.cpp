@@ -1,8 +1,8 @@
 #include "platform/controls/Button.h"
 
+#include "platform/controls/AccelText.h"
 #include "platform/controls/CustomForm.h"
 #include "platform/controls/StylePainter.h"
-#include "platform/controls/internal/AccelText.h"
 #include "platform/core/ChangeValue.h"
 #include "platform/core/Input.h"
 #include "platform/core/PropertyList.h"
@@ -120,6 +120,7 @@ void TButton::DefineProperties(TPropertyList& list) const
         "ModalResult", &TButton::ModalResult, &TButton::SetModalResult, TRange::Of<int>(), TDefault { 0 });
     PublishParentFont(list);
     PublishParentShowHint(list);
+    PublishPopupMenu(list);
     PublishShowHint(list);
     PublishTabOrder(list);
     PublishTabStop(list);

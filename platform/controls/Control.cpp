@@ -1,8 +1,10 @@
 #include "platform/controls/Control.h"
 
 #include "platform/controls/CustomForm.h"
+#include "platform/controls/PopupMenu.h"
 #include "platform/controls/WinControl.h"
 #include "platform/controls/internal/DragSession.h"
+#include "platform/core/Exception.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/TemporaryChange.h"
 #include "platform/draw/Canvas.h"
@@ -36,6 +38,7 @@ TControl::~TControl()
 {
     FFont.OnChange = nullptr;
     TDragSession::Current().ControlGone(*this);
+    SetPopupMenu(nullptr);
     if (FParent)
         FParent->RemoveControl(this);
 }
@@ -63,6 +66,7 @@ void TControl::SetParent(TWinControl* parent)
         parent->InsertControl(this);
         ParentColorChanged();
         ParentFontChanged();
+        ParentShowHintChanged();
         if (FAlign != alNone)
             parent->AlignControls();
         Invalidate();
@@ -207,6 +211,17 @@ void TControl::SetAlign(TAlign align)
         FParent->AlignControls();
 }
 
+void TControl::SetPopupMenu(TPopupMenu* menu)
+{
+    if (menu == FPopupMenu)
+        return;
+    if (FPopupMenu)
+        FPopupMenu->RemoveUser({}, this);
+    FPopupMenu = menu;
+    if (FPopupMenu)
+        FPopupMenu->AddUser({}, this);
+}
+
 void TControl::SetCursor(TCursor cursor)
 {
     if (FCursor == cursor)
@@ -227,8 +242,31 @@ TCursor TControl::EffectiveCursor() const
 
 void TControl::SetShowHint(bool showHint)
 {
-    FShowHint = showHint;
     FParentShowHint = false;
+    ApplyShowHint(showHint);
+}
+
+void TControl::SetParentShowHint(bool parentShowHint)
+{
+    if (parentShowHint == FParentShowHint)
+        return;
+    FParentShowHint = parentShowHint;
+    ParentShowHintChanged();
+}
+
+void TControl::ParentShowHintChanged()
+{
+    if (FParentShowHint && FParent && FParent->ShowHint() != FShowHint)
+        ApplyShowHint(FParent->ShowHint());
+}
+
+void TControl::ApplyShowHint(bool showHint)
+{
+    FShowHint = showHint;
+    if (auto* window = dynamic_cast<TWinControl*>(this)) {
+        for (TControl* child : window->Controls())
+            child->ParentShowHintChanged();
+    }
 }
 
 void TControl::Invalidate()
@@ -387,6 +425,39 @@ void TControl::PublishShowHint(TPropertyList& list)
 {
     list.Value<TControl>("ShowHint", &TControl::ShowHint, &TControl::SetShowHint,
         TStoredWhen<TControl> { [](TControl const& c) { return !c.ParentShowHint(); } });
+}
+
+void TControl::PublishPopupMenu(TPropertyList& list)
+{
+    TPublishedProperty property;
+    property.Name = "PopupMenu";
+    property.Store = [](TPersistent const& object) -> std::optional<TLayoutValue> {
+        TPopupMenu const* menu = static_cast<TControl const&>(object).PopupMenu();
+        if (!menu || menu->Name().empty())
+            return std::nullopt;
+        return TLayoutIdentifier { menu->Name() };
+    };
+    property.Restore = [](TPersistent& object, TLayoutValue const& value, TLayoutContext const& context) {
+        auto const* identifier = std::get_if<TLayoutIdentifier>(&value);
+        if (!identifier)
+            throw Exception("component name expected");
+        auto& control = static_cast<TControl&>(object);
+        auto resolve = [&control, name = identifier->Name] {
+            // The layout's components all belong to its root, which owns the control too.
+            TComponent* found = control.Owner() ? control.Owner()->FindComponent(name) : nullptr;
+            auto* menu = dynamic_cast<TPopupMenu*>(found);
+            if (!found)
+                throw Exception("unknown popup menu '" + name + "'");
+            if (!menu)
+                throw Exception("'" + name + "' is not a popup menu");
+            control.SetPopupMenu(menu);
+        };
+        if (context.AfterObjects)
+            context.AfterObjects(std::move(resolve));
+        else
+            resolve();
+    };
+    list.Add(std::move(property));
 }
 
 void TControl::PublishParentShowHint(TPropertyList& list)

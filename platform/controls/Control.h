@@ -18,6 +18,7 @@
 namespace vork {
 
 class TCanvas;
+class TPopupMenu;
 class TWinControl;
 class TPropertyList;
 
@@ -115,10 +116,18 @@ public:
     [[nodiscard]] std::string const& Hint() const { return FHint; }
     void SetHint(std::string hint) { FHint = std::move(hint); }
 
+    // The menu a right-button release over the control opens (its own, else the nearest parent's;
+    // see TPopupMenu). A menu that goes is taken out of the controls that name it.
+    [[nodiscard]] TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu* menu);
+
+    // Whether the control's hint shows (see TApplication's hints). Setting it clears ParentShowHint
+    // and passes the value on to the children that follow this control.
     [[nodiscard]] bool ShowHint() const { return FShowHint; }
     void SetShowHint(bool showHint);
+    // True takes the parent's ShowHint now and follows its changes; False keeps the current value.
     [[nodiscard]] bool ParentShowHint() const { return FParentShowHint; }
-    void SetParentShowHint(bool parentShowHint) { FParentShowHint = parentShowHint; }
+    void SetParentShowHint(bool parentShowHint);
 
     // Asks for a repaint of the whole control at the next paint of its window.
     virtual void Invalidate();
@@ -209,6 +218,8 @@ protected:
     static void PublishVisible(TPropertyList&);
     static void PublishEnabled(TPropertyList&);
     static void PublishShowHint(TPropertyList&);
+    // Stored as the menu's component name; a layout's name is looked up once the whole layout is read.
+    static void PublishPopupMenu(TPropertyList&);
     static void PublishParentShowHint(TPropertyList&);
     static void PublishClickEvents(TPropertyList&); // OnClick, OnDblClick
     static void PublishDragMode(TPropertyList&);    // stored when not dmManual
@@ -231,6 +242,8 @@ protected:
 
 private:
     void ApplyColor(TColor color);
+    void ApplyShowHint(bool showHint);
+    void ParentShowHintChanged();
     void FontChangedInPlace();
     void PassOnColor();
     void PassOnFont();
@@ -247,6 +260,7 @@ private:
     TFont FFont;
     bool FParentFont { true };
     TCursor FCursor { crDefault };
+    TPopupMenu* FPopupMenu { nullptr };
     std::string FHint;
     bool FShowHint { false };
     bool FParentShowHint { true };

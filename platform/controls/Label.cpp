@@ -1,6 +1,7 @@
 #include "platform/controls/Label.h"
+#include "platform/core/Strings.h"
 
-#include "platform/controls/internal/AccelText.h"
+#include "platform/controls/AccelText.h"
 #include "platform/core/ChangeValue.h"
 #include "platform/core/PropertyList.h"
 
@@ -72,22 +73,7 @@ void TLabel::SetShowAccelChar(bool show)
     AdjustBounds();
 }
 
-std::vector<std::string> TLabel::Lines() const
-{
-    std::vector<std::string> lines(1);
-    for (std::size_t i = 0; i < FCaption.size(); ++i) {
-        char c = FCaption[i];
-        if (c == '\r' || c == '\n') {
-            // "\r\n" is one break.
-            if (c == '\r' && i + 1 < FCaption.size() && FCaption[i + 1] == '\n')
-                ++i;
-            lines.emplace_back();
-            continue;
-        }
-        lines.back() += c;
-    }
-    return lines;
-}
+std::vector<std::string> TLabel::Lines() const { return TextLines(FCaption); }
 
 namespace {
 TAccelText Shown(std::string const& line, bool showAccelChar)
@@ -179,6 +165,7 @@ void TLabel::DefineProperties(TPropertyList& list) const
     PublishParentFont(list);
     PublishParentShowHint(list);
     list.Value<TLabel>("ShowAccelChar", &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar, TDefault { true });
+    PublishPopupMenu(list);
     PublishShowHint(list);
     list.Value<TLabel>("Transparent", &TLabel::Transparent, &TLabel::SetTransparent, TDefault { false });
     list.Value<TLabel>("Layout", &TLabel::Layout, &TLabel::SetLayout, TDefault { tlTop });

@@ -1,7 +1,7 @@
 #include "platform/controls/Panel.h"
 
+#include "platform/controls/AccelText.h"
 #include "platform/controls/StylePainter.h"
-#include "platform/controls/internal/AccelText.h"
 #include "platform/core/ChangeValue.h"
 #include "platform/core/PropertyList.h"
 
@@ -156,6 +156,7 @@ void TPanel::DefineProperties(TPropertyList& list) const
     PublishParentColor(list);
     PublishParentFont(list);
     PublishParentShowHint(list);
+    PublishPopupMenu(list);
     PublishShowHint(list);
     PublishTabOrder(list);
     PublishTabStop(list);

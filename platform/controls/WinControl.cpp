@@ -313,7 +313,7 @@ void TWinControl::KeyDown(Word& key, TShiftState shift) { OnKeyDown(this, key, s
 
 void TWinControl::KeyUp(Word& key, TShiftState shift) { OnKeyUp(this, key, shift); }
 
-void TWinControl::KeyPress(char& key) { OnKeyPress(this, key); }
+void TWinControl::DoKeyPress(char& key) { OnKeyPress(this, key); }
 
 void TWinControl::AlignControls()
 {

@@ -65,7 +65,7 @@ public:
     virtual void KeyDown(Word& key, TShiftState shift);
     virtual void KeyUp(Word& key, TShiftState shift);
     // The character a key press types.
-    virtual void KeyPress(char& key);
+    virtual void DoKeyPress(char& key); // ("KeyPress" is a macro of X11)
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
     TKeyPressEvent OnKeyPress;

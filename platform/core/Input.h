@@ -55,6 +55,7 @@ inline constexpr int VK_DIVIDE = 0x6F;
 // The function keys VK_F1..VK_F12 are consecutive.
 inline constexpr int VK_F1 = 0x70;
 inline constexpr int VK_F4 = 0x73;
+inline constexpr int VK_F10 = 0x79;
 inline constexpr int VK_F12 = 0x7B;
 inline constexpr int VK_NUMLOCK = 0x90;
 inline constexpr int VK_SCROLL = 0x91;

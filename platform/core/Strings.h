@@ -3,6 +3,7 @@
 #include "platform/core/Persistent.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vork {
@@ -40,5 +41,9 @@ public:
 private:
     std::vector<std::string> FItems;
 };
+
+// The lines of `text`: a carriage return, a line feed or both together ("\r\n") end a line; an
+// empty text is one empty line.
+[[nodiscard]] std::vector<std::string> TextLines(std::string_view text);
 
 } // namespace vork

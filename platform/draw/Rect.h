@@ -58,6 +58,12 @@ struct TRect {
         return { Left + dx, Top + dy, Right + dx, Bottom + dy };
     }
     constexpr void Translate(int dx, int dy) { *this = Translated(dx, dy); }
+    // Grown by dx on the left and right and dy on the top and bottom (shrunk for negative values).
+    [[nodiscard]] constexpr TRect Inflated(int dx, int dy) const
+    {
+        return { Left - dx, Top - dy, Right + dx, Bottom + dy };
+    }
+    constexpr void Inflate(int dx, int dy) { *this = Inflated(dx, dy); }
 
     constexpr bool operator==(TRect const&) const = default;
 };

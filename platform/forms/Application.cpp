@@ -1,13 +1,18 @@
 #include "platform/forms/Application.h"
 
 #include "platform/controls/Control.h"
+#include "platform/controls/MenuItem.h"
+#include "platform/controls/PopupMenu.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Exception.h"
 #include "platform/core/TemporaryChange.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/HintWindow.h"
 #include "platform/forms/KeyState.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Screen.h"
+#include "platform/forms/internal/HintController.h"
+#include "platform/forms/internal/MenuSession.h"
 #include "platform/forms/internal/MessageBoxForm.h"
 #include "platform/forms/internal/TraceHook.h"
 #include "platform/system/WindowSystem.h"
@@ -37,11 +42,17 @@ TApplication* Application = &ProcessApplication();
 TApplication::TApplication(TComponent* owner)
     : TComponent(owner)
 {
+    TPopupMenu::SetRunner([](TPopupMenu& menu, TPoint screenPoint) {
+        if (Application)
+            Application->OpenPopupMenu(menu, screenPoint);
+    });
     FTimers.SetClock([this] { return ClockIfStarted(); });
 }
 
 TApplication::~TApplication()
 {
+    FMenu.reset(); // its windows are this application's forms, as the hint's is
+    FHints.reset();
     DestroyComponents();
     for (TForm* form : FForms)
         form->DetachFromApplication({});
@@ -133,6 +144,12 @@ void TApplication::DispatchEvent(TWindowEvent const& event)
     // Each window system stamps its input with the state after it: the one record of the modifiers.
     if (input)
         FShiftState = event.Shift;
+    if (event.Kind == TWindowEventKind::MouseDown || event.Kind == TWindowEventKind::KeyDown)
+        CancelHint();
+    if (input && FMenu) {
+        DispatchToMenu(event);
+        return;
+    }
     TForm* form = FindForm(event.WindowId);
     if (!form)
         return;
@@ -144,6 +161,32 @@ void TApplication::DispatchEvent(TWindowEvent const& event)
     form->HandleWindowEvent({}, event);
 }
 
+void TApplication::DispatchToMenu(TWindowEvent const& event)
+{
+    TPoint screenPoint { event.X, event.Y };
+    if (TForm* form = FindForm(event.WindowId); form && form->NativeWindow()) {
+        TPoint const origin = form->NativeWindow()->ClientOrigin();
+        screenPoint = { origin.X + event.X, origin.Y + event.Y };
+    }
+    FMenu->HandleInput(event, screenPoint);
+    if (!FMenu->Finished())
+        return;
+    TMenuItem* chosen = FMenu->Chosen();
+    FMenu.reset();
+    UpdateCursor();
+    if (chosen)
+        chosen->Click();
+}
+
+void TApplication::OpenPopupMenu(TPopupMenu& menu, TPoint screenPoint)
+{
+    CancelHint();
+    FMenu.reset();
+    FMenu = std::make_unique<TMenuSession>(menu, screenPoint, WindowSystem().WorkArea());
+}
+
+void TApplication::CloseMenu() { FMenu.reset(); }
+
 TForm* TApplication::FindForm(int windowId) const
 {
     if (windowId == 0)
@@ -154,17 +197,58 @@ TForm* TApplication::FindForm(int windowId) const
 
 bool TApplication::AcceptsInput(TForm const* form) const { return FModalForms.empty() || FModalForms.back() == form; }
 
-void TApplication::PointerOver(TBadge<TForm>, TControl* control)
+void TApplication::PointerOver(TBadge<TForm>, TControl* control, TPoint screenPoint)
 {
+    // The hint window is not a control the pointer rests on for hints.
+    if (control && FHints && FHints->ShownWindow() && FHints->ShownWindow()->Contains(control))
+        return;
+    if (control != FPointerControl)
+        SetHint(control ? std::string(GetLongHint(control->Hint())) : std::string());
     FPointerControl = control;
     UpdateCursor();
+    if (!FHints)
+        FHints = std::make_unique<THintController>(*this);
+    FHints->PointerMoved(control, screenPoint);
 }
 
 void TApplication::ControlGone(TBadge<TForm>, TControl* control)
 {
     if (control && control->Contains(FPointerControl))
         FPointerControl = nullptr;
+    if (FHints)
+        FHints->ControlGone(control);
 }
+
+void TApplication::SetShowHint(bool showHint)
+{
+    FShowHint = showHint;
+    if (!showHint)
+        CancelHint();
+}
+
+void TApplication::SetHintColor(TColor color)
+{
+    FHintColor = color;
+    if (THintWindow* window = HintWindow())
+        window->SetColor(color);
+}
+
+void TApplication::SetHint(std::string hint)
+{
+    if (hint == FHint)
+        return;
+    FHint = std::move(hint);
+    if (OnHint)
+        OnHint(this);
+}
+
+void TApplication::CancelHint()
+{
+    if (FHints)
+        FHints->Cancel();
+}
+
+THintWindow* TApplication::HintWindow() const { return FHints ? FHints->ShownWindow() : nullptr; }
 
 void TApplication::UpdateCursor()
 {

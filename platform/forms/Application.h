@@ -4,6 +4,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/Cursor.h"
 #include "platform/core/Input.h"
+#include "platform/core/NotifyEvent.h"
+#include "platform/draw/Color.h"
+#include "platform/draw/Rect.h"
 #include "platform/timers/TimerQueue.h"
 
 #include <concepts>
@@ -19,6 +22,10 @@ namespace vork {
 
 class TControl;
 class TForm;
+class THintController;
+class TMenuSession;
+class TPopupMenu;
+class THintWindow;
 class TWindowSystem;
 struct TWindowEvent;
 
@@ -122,8 +129,9 @@ public:
     [[nodiscard]] TShiftState ShiftState() const { return FShiftState; }
 
     // The pointer. A form says which of its controls the pointer is on (the one holding the mouse
-    // capture while a button is held) at every mouse event; nullptr: on none of the program's.
-    void PointerOver(TBadge<TForm>, TControl* control);
+    // capture while a button is held) and where it is on the screen, at every mouse event; nullptr:
+    // on none of the program's (it left the window).
+    void PointerOver(TBadge<TForm>, TControl* control, TPoint screenPoint);
     [[nodiscard]] TControl* ControlUnderPointer() const { return FPointerControl; }
     // A control leaving its form, or a form going: the pointer is on it no longer.
     void ControlGone(TBadge<TForm>, TControl* control);
@@ -135,6 +143,40 @@ public:
     void SetDragCursor(std::optional<TCursor> cursor);
     // The shape last asked of the window system.
     [[nodiscard]] TCursor CursorShown() const { return FCursorAsked.value_or(crArrow); }
+
+    // Hints. Resting the pointer on a control whose hint shows (ShowHint here and on the control,
+    // its Hint's first part not empty) opens the hint window after HintPause milliseconds, below the
+    // pointer's tip and kept on the work area; it closes after HintHidePause, on a press or a key,
+    // or when the pointer leaves the control; moving straight to another control with a hint
+    // shows that one at once. After a press, a key or the hide pause the control shows no hint until
+    // the pointer has been on another one. The times run on the window system's clock.
+    [[nodiscard]] bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool showHint); // False also closes a hint that is open
+    [[nodiscard]] unsigned HintPause() const { return FHintPause; }
+    void SetHintPause(unsigned milliseconds) { FHintPause = milliseconds; }
+    [[nodiscard]] unsigned HintHidePause() const { return FHintHidePause; }
+    void SetHintHidePause(unsigned milliseconds) { FHintHidePause = milliseconds; }
+    [[nodiscard]] TColor HintColor() const { return FHintColor; }
+    void SetHintColor(TColor color);
+    // The long hint (after the "|") of the control under the pointer, whether its hint shows or
+    // not (a status line's text); OnHint fires whenever it changes.
+    [[nodiscard]] std::string const& Hint() const { return FHint; }
+    void SetHint(std::string hint);
+    TNotifyEvent OnHint;
+    // Closes the hint window; the control under the pointer shows none until the pointer moves on.
+    void CancelHint();
+    // The hint window while it is shown, else nullptr.
+    [[nodiscard]] THintWindow* HintWindow() const;
+
+    // Popup menus. Opens `menu` at `screenPoint` (TPopupMenu::Popup comes here), closing one that is
+    // open; while it is open every press, release, move and key of the program goes to it (see
+    // TMenuSession), and timers and painting go on. Choosing an item closes every level, then
+    // fires the item's OnClick.
+    void OpenPopupMenu(TPopupMenu& menu, TPoint screenPoint);
+    // Closes the open menu without a command.
+    void CloseMenu();
+    // The open menu's levels, for tests; nullptr when none is open.
+    [[nodiscard]] TMenuSession const* OpenMenu() const { return FMenu.get(); }
 
     // The forms that exist, in creation order (kept by TForm itself).
     [[nodiscard]] std::vector<TForm*> const& Forms() const { return FForms; }
@@ -151,6 +193,8 @@ public:
 private:
     // Sends one window-system event to its form (the loop's; tests go through the window system).
     void DispatchEvent(TWindowEvent const& event);
+    // Gives an input event to the open menu; fires the chosen item's OnClick once it has closed.
+    void DispatchToMenu(TWindowEvent const& event);
     void DeliverEvents(std::optional<std::uint64_t> deadline);
     void DeliverDueTimers();
     [[nodiscard]] TForm* FindForm(int windowId) const;
@@ -168,6 +212,13 @@ private:
     std::string FTitle;
     TShiftState FShiftState;
     TControl* FPointerControl { nullptr };
+    std::unique_ptr<THintController> FHints; // made with the first pointer event
+    std::unique_ptr<TMenuSession> FMenu;
+    bool FShowHint { true };
+    unsigned FHintPause { 500 };
+    unsigned FHintHidePause { 2500 };
+    TColor FHintColor { 0x80FFFF }; // pale yellow
+    std::string FHint;
     std::optional<TCursor> FDragCursor;
     std::optional<TCursor> FCursorAsked; // nothing until the window system was first asked
     bool FShowingError { false };

@@ -1,6 +1,7 @@
 #include "platform/forms/Form.h"
 
 #include "platform/controls/Button.h"
+#include "platform/controls/PopupMenu.h"
 #include "platform/core/Input.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/TemporaryChange.h"
@@ -177,6 +178,7 @@ void TForm::CreateNativeWindow()
     params.Sizeable = FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin;
     params.Dialog = FBorderStyle == bsDialog;
     params.Centered = FPosition == poScreenCenter;
+    params.Popup = FPopupKind;
     if (TForm* main = application->MainForm(); main && main != this && main->WindowId())
         params.OwnerWindowId = main->WindowId();
     FWindow = application->WindowSystem().CreateNativeWindow(params);
@@ -315,6 +317,10 @@ void TForm::HandleWindowEvent(TBadge<TApplication>, TWindowEvent const& event)
     case TWindowEventKind::MouseMove:
         HandleMouse(event);
         break;
+    case TWindowEventKind::MouseLeave:
+        if (!FCapture)
+            OwningApplication().PointerOver({}, nullptr, {});
+        break;
     case TWindowEventKind::KeyDown:
         HandleKeyDown(event.Key, event.Shift);
         break;
@@ -350,7 +356,8 @@ void TForm::HandleMouse(TWindowEvent const& event)
     int x = point.X - origin.X;
     int y = point.Y - origin.Y;
     TShiftState shift = event.Shift;
-    OwningApplication().PointerOver({}, target);
+    TPoint const onScreen = FWindow ? FWindow->ClientOrigin() : TPoint {};
+    OwningApplication().PointerOver({}, target, { onScreen.X + point.X, onScreen.Y + point.Y });
     switch (event.Kind) {
     case TWindowEventKind::MouseDown:
         if (DragPointerDown(point))
@@ -387,6 +394,8 @@ void TForm::HandleMouse(TWindowEvent const& event)
     case TWindowEventKind::MouseUp:
         FCapture = nullptr;
         target->MouseUp(event.Button, shift, x, y);
+        if (event.Button == mbRight && GetParentForm(target) == this)
+            OpenPopupMenuOf(target, { onScreen.X + point.X, onScreen.Y + point.Y }, true);
         break;
     default:
         target->MouseMove(shift, x, y);
@@ -427,12 +436,21 @@ void TForm::HandleKeyDown(int code, TShiftState shift)
     receiver()->KeyDown(key, shift);
     if (key == 0)
         return;
+    bool const plain = !shift.Contains(ssAlt) && !shift.Contains(ssCtrl);
+    bool const menuKey = (code == VK_APPS && plain) || (code == VK_F10 && shift == TShiftState { ssShift });
+    if (menuKey) {
+        TControl* control = receiver();
+        TPoint const origin = control->ClientOrigin();
+        TPoint const onScreen = FWindow ? FWindow->ClientOrigin() : TPoint {};
+        if (OpenPopupMenuOf(control, { onScreen.X + origin.X, onScreen.Y + origin.Y }, false))
+            return;
+    }
     if (std::optional<char> typed = TypedCharacter(code, shift)) {
         char character = *typed;
         if (FKeyPreview && receiver() != this)
-            TWinControl::KeyPress(character);
+            TWinControl::DoKeyPress(character);
         if (character != 0)
-            receiver()->KeyPress(character);
+            receiver()->DoKeyPress(character);
         if (character == 0)
             return;
     }
@@ -457,6 +475,21 @@ void TForm::HandleKeyUp(int code, TShiftState shift)
 
 void TForm::ShowDragCursor(std::optional<TCursor> cursor) { OwningApplication().SetDragCursor(cursor); }
 
+bool TForm::OpenPopupMenuOf(TControl* control, TPoint screenPoint, bool byMouse)
+{
+    for (TControl* owner = control; owner; owner = owner->Parent()) {
+        TPopupMenu* menu = owner->PopupMenu();
+        if (!menu)
+            continue;
+        if (byMouse && !menu->AutoPopup())
+            return false;
+        menu->SetPopupComponent(owner);
+        menu->Popup(screenPoint.X, screenPoint.Y);
+        return true;
+    }
+    return false;
+}
+
 TControl* TForm::FindAccelerator(int key) { return FindAcceleratorIn(*this, key); }
 
 void TForm::UpdateWindow()
@@ -478,6 +511,15 @@ TSurface const& TForm::Frame() const { return Surface(); }
 
 void TForm::AttachFrameBuffer() { SetFrameBuffer(FWindow ? &FWindow->FrameBuffer() : nullptr); }
 
+void TForm::GetChildren(std::function<void(TComponent*)> const& visit) const
+{
+    TCustomForm::GetChildren(visit);
+    for (TComponent* component : Components()) {
+        if (dynamic_cast<TPopupMenu*>(component))
+            visit(component);
+    }
+}
+
 void TForm::DefineProperties(TPropertyList& list) const
 {
     list.Value<TControl>("Left", &TControl::Left, &TControl::SetLeft, CoordinateRange);
@@ -494,6 +536,7 @@ void TForm::DefineProperties(TPropertyList& list) const
     PublishFont(list);
     list.Value<TForm>("KeyPreview", &TForm::KeyPreview, &TForm::SetKeyPreview, TDefault { false });
     list.Value<TForm>("Position", &TForm::Position, &TForm::SetPosition, TDefault { poDesigned });
+    PublishShowHint(list);
     list.Value<TForm>("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch, TRange { 1, SizeRange.Max });
     list.Value<TForm>("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight, SizeRange);
     list.Value<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, TDefault { false });

@@ -4,6 +4,7 @@
 #include "platform/controls/ControlScrollBar.h"
 #include "platform/controls/CustomForm.h"
 #include "platform/core/Badge.h"
+#include "platform/system/WindowSystem.h"
 
 #include <functional>
 #include <memory>
@@ -94,6 +95,8 @@ public:
     TCloseQueryEvent OnCloseQuery;
 
     [[nodiscard]] int WindowId() const; // 0 without a native window
+    // The window system's window, once the form has been shown; nullptr before.
+    [[nodiscard]] TNativeWindow* NativeWindow() const { return FWindow.get(); }
     [[nodiscard]] bool WindowShown() const { return FWindow && Visible(); }
 
     // Called by the application for an event of this form's window.
@@ -113,10 +116,12 @@ public:
     void DetachFromApplication(TBadge<TApplication>);
 
     // Left, Top, ClientWidth, ClientHeight, HorzScrollBar, VertScrollBar, BorderIcons, BorderStyle,
-    // Caption, Color, Font, KeyPreview, Position, PixelsPerInch, TextHeight, Visible (a form's Visible
+    // Caption, Color, Font, KeyPreview, Position, ShowHint, PixelsPerInch, TextHeight, Visible (a form's Visible
     // is its own), Tag, and the events OnClick, OnDblClick, OnDragDrop, OnDragOver, OnKeyDown,
     // OnKeyPress, OnKeyUp, OnMouseDown, OnMouseMove, OnMouseUp.
     void DefineProperties(TPropertyList&) const override;
+    // Its controls, then the components it owns that stand on no parent (popup menus).
+    void GetChildren(std::function<void(TComponent*)> const& visit) const override;
 
 protected:
     void ShowDragCursor(std::optional<TCursor> cursor) override;
@@ -127,6 +132,8 @@ protected:
 
     // The modal result that Close gives a modal form (IDCANCEL unless a derived form says otherwise).
     int FCloseModalResult { 2 };
+    // A hint or menu window's kind, set by its constructor: its native window is then a popup.
+    TPopupKind FPopupKind { TPopupKind::NoPopup };
 
 private:
     void HandleMouse(TWindowEvent const& event);
@@ -134,6 +141,9 @@ private:
     void HandleKeyUp(int code, TShiftState shift);
     // Tab and Escape as a dialog has them; true when taken.
     bool HandleDialogKey(int code, TShiftState shift);
+    // Opens the popup menu of `control` or of its nearest parent with one (a right-button release
+    // only when the menu pops up by itself); false when there is none to open.
+    bool OpenPopupMenuOf(TControl* control, TPoint screenPoint, bool byMouse);
     [[nodiscard]] TControl* FindAccelerator(int key);
     [[nodiscard]] TSize FrameExtent() const;
     void CreateNativeWindow();

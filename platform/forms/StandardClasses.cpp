@@ -4,6 +4,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
+#include "platform/controls/PopupMenu.h"
 #include "platform/forms/Form.h"
 #include "platform/layout/ClassRegistry.h"
 #include "platform/timers/Timer.h"
@@ -18,6 +19,8 @@ void RegisterStandardClasses()
     RegisterClass<TButton>("TButton");
     RegisterClass<TForm>("TForm");
     RegisterClass<TTimer>("TTimer");
+    RegisterClass<TPopupMenu>("TPopupMenu");
+    RegisterClass<TMenuItem>("TMenuItem");
 }
 
 } // namespace vork

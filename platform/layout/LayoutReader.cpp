@@ -101,8 +101,11 @@ class TLayoutReader {
 public:
     TLayoutReader(std::string_view text, TLayoutContext const& context)
         : FLexer(text)
-        , FContext(context)
+        , FPropertyContext(context)
     {
+        FPropertyContext.AfterObjects = [this](std::function<void()> resolve) {
+            FReferences.push_back({ FValuePosition, FValuePrefix, std::move(resolve) });
+        };
     }
 
     THeader ReadHeader();
@@ -129,7 +132,17 @@ private:
     void RunAfterLoadSteps();
 
     TLayoutLexer FLexer;
-    TLayoutContext const& FContext;
+    // A value that names another component, resolved when every object exists.
+    struct TReference {
+        TLayoutPosition Position;
+        std::string Prefix;
+        std::function<void()> Resolve;
+    };
+
+    TLayoutContext FPropertyContext; // the caller's, and the value's place for references
+    TLayoutPosition FValuePosition;
+    std::string FValuePrefix;
+    std::vector<TReference> FReferences;
     TComponent* FRoot { nullptr };
     std::vector<TComponent*> FCreated;
 };
@@ -235,8 +248,10 @@ void TLayoutReader::ReadProperty(TComponent& target)
     TResolvedProperty resolved = Resolve(target, path);
     TLayoutPosition valuePosition = Current().Position;
     TLayoutValue value = ReadValue();
+    FValuePosition = valuePosition;
+    FValuePrefix = resolved.FullName + ": ";
     AtPosition(
-        valuePosition, resolved.FullName + ": ", [&] { resolved.Property.Restore(*resolved.Object, value, FContext); });
+        valuePosition, FValuePrefix, [&] { resolved.Property.Restore(*resolved.Object, value, FPropertyContext); });
 }
 
 std::vector<TNamePart> TLayoutReader::ReadPropertyPath()
@@ -369,6 +384,10 @@ TLayoutStringList TLayoutReader::ReadStringList()
 
 void TLayoutReader::RunAfterLoadSteps()
 {
+    // References first: every object they may name exists now, and the after-load steps see them.
+    for (TReference& reference : FReferences)
+        AtPosition(reference.Position, reference.Prefix, reference.Resolve);
+    FReferences.clear();
     FRoot->Loaded();
     for (std::size_t i = 0; i < FCreated.size(); ++i)
         FCreated[i]->Loaded();

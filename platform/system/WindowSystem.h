@@ -20,6 +20,7 @@ enum class TWindowEventKind {
     MouseDown,
     MouseUp,
     MouseMove,
+    MouseLeave, // the pointer left the window's client area
     KeyDown,
     KeyUp,
     CloseRequest, // the close box, Alt+F4 handled by the window manager, the system menu's Close
@@ -42,6 +43,15 @@ struct TWindowEvent {
     int Height { 0 };
 };
 
+// A top-level window that is not a window of the desktop's own: no frame, no taskbar entry, never
+// the focus (the keys stay with the window that had them), above the others; on X11 an
+// override-redirect window that the window manager leaves alone.
+enum class TPopupKind {
+    NoPopup, // an ordinary window ("None" is a macro of X11)
+    Hint, // a hint (tooltip) window
+    Menu, // a popup menu
+};
+
 struct TWindowParams {
     std::string Caption;
     int Left { 0 };
@@ -52,6 +62,7 @@ struct TWindowParams {
     bool Dialog { false };   // a modal box: fixed size, no minimise or maximise
     bool Centered { false }; // placed in the middle of the screen; Left and Top are then ignored
     int OwnerWindowId { 0 };
+    TPopupKind Popup { TPopupKind::NoPopup }; // Left and Top are then the client area's place on the screen
 };
 
 // What a message box showed, for window systems that record or answer boxes (headless tests).
@@ -101,6 +112,18 @@ public:
         (void)width;
         (void)height;
     }
+    // Where the client area's top-left corner is on the screen. Default: (0, 0).
+    [[nodiscard]] virtual TPoint ClientOrigin() const { return {}; }
+    // Moves a popup window's client area to (left, top) on the screen. Default: ignored.
+    virtual void SetPosition(int left, int top)
+    {
+        (void)left;
+        (void)top;
+    }
+    // While grabbed, every press, release and move of the pointer comes to this window, wherever
+    // the pointer is (positions outside the client area included), as an open menu takes them.
+    // Default: ignored.
+    virtual void SetPointerGrab(bool grab) { (void)grab; }
 };
 
 class TWindowSystem {
@@ -120,6 +143,10 @@ public:
 
     // The desktop's sound for a message-box type; silent where there is none.
     virtual void Beep(unsigned type) = 0;
+
+    // The part of the screen windows may cover (the desktop without its panels), in screen pixels.
+    // Default: 1024 x 768 at (0, 0).
+    [[nodiscard]] virtual TRect WorkArea() const { return { 0, 0, 1024, 768 }; }
 
     // The pointer's shape over every window of the program from now on (crNone hides it). A shape
     // the system lacks shows the nearest it has (each backend keeps its table); a number without a

@@ -1,5 +1,5 @@
 // The inherited interface of every class the intro registers, as a stored layout keeps it: the
-// drag, mouse, key, cursor and hint properties and events in their declared places, each stored
+// drag, mouse, key, cursor, hint and popup menu properties and events in their declared places, each stored
 // when it differs from its default, restored, and stored again the same.
 
 #include "app/Intro.h"
@@ -24,21 +24,21 @@ namespace {
 // The names of the inherited interface, in the order each class declares them.
 std::map<std::string, std::vector<std::string>> const DeclaredOrder {
     { "TBanner",
-        { "Width", "Height", "Cursor", "Hint", "Color", "DragMode", "OnDragOver", "OnDragDrop", "OnEndDrag",
-            "OnMouseDown", "OnMouseMove", "OnMouseUp" } },
+        { "Width", "Height", "Cursor", "Hint", "Color", "DragMode", "PopupMenu", "OnDragOver", "OnDragDrop",
+            "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp" } },
     { "TLightSpeed",
-        { "Cursor", "Hint", "DragMode", "OnClick", "OnDblClick", "OnDragOver", "OnDragDrop", "OnEndDrag",
-            "OnMouseDown", "OnMouseMove", "OnMouseUp" } },
+        { "Cursor", "Hint", "PopupMenu", "DragMode", "OnClick", "OnDblClick", "OnDragOver", "OnDragDrop",
+            "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp" } },
     { "TLabel",
-        { "Cursor", "Hint", "DragCursor", "DragMode", "OnDragOver", "OnDragDrop", "OnEndDrag", "OnMouseDown",
-            "OnMouseMove", "OnMouseUp", "OnStartDrag" } },
+        { "Cursor", "Hint", "DragCursor", "DragMode", "PopupMenu", "OnDragOver", "OnDragDrop", "OnEndDrag",
+            "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag" } },
     { "TPanel",
-        { "Cursor", "Hint", "DragCursor", "DragMode", "OnDragOver", "OnDragDrop", "OnEndDrag", "OnMouseDown",
-            "OnMouseMove", "OnMouseUp", "OnStartDrag" } },
+        { "Cursor", "Hint", "DragCursor", "DragMode", "PopupMenu", "OnDragOver", "OnDragDrop", "OnEndDrag",
+            "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag" } },
     { "TButton",
-        { "Cursor", "Hint", "DragCursor", "DragMode", "OnDragOver", "OnDragDrop", "OnEndDrag", "OnKeyDown",
-            "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag" } },
-    { "TBevel", { "Cursor", "Hint" } },
+        { "Cursor", "Hint", "DragCursor", "DragMode", "PopupMenu", "OnDragOver", "OnDragDrop", "OnEndDrag",
+            "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag" } },
+    { "TBevel", { "Cursor", "Hint", "PopupMenu" } },
     { "TForm",
         { "KeyPreview", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnKeyDown", "OnKeyPress", "OnKeyUp",
             "OnMouseDown", "OnMouseMove", "OnMouseUp" } },
@@ -66,6 +66,8 @@ TStoredValue ValueOf(std::string const& className, std::string const& name)
         return { "'Drag me'", "''", "" };
     if (name == "DragMode")
         return { "dmAutomatic", "dmManual", "" };
+    if (name == "PopupMenu")
+        return { "PopupMenu1", std::nullopt, "" };
     if (name == "KeyPreview")
         return { "True", "False", "" };
     ADD_FAILURE() << "no value for " << className << "." << name;
@@ -99,11 +101,43 @@ TLayoutContext AnyHandler()
     return context;
 }
 
-std::string RoundTrip(std::string const& className, std::string const& lines)
+// `lines` (indented by two) of a Thing1 of the class, read and written again: a form by itself, any
+// other class inside a form that also holds the popup menu PopupMenu1. Lines of the written Thing1
+// are indented by two.
+std::string Text(std::string const& className, std::string const& lines)
 {
-    std::string const text = "object Thing1: " + className + "\n" + lines + "end\n";
+    if (className == "TForm")
+        return "object Thing1: TForm\n" + lines + "end\n";
+    std::string indented;
+    for (std::size_t at = 0; at < lines.size();) {
+        std::size_t const end = lines.find('\n', at);
+        indented += "  " + lines.substr(at, end - at + 1);
+        at = end + 1;
+    }
+    return "object Form1: TForm\n  object PopupMenu1: TPopupMenu\n  end\n  object Thing1: " + className + "\n"
+        + indented + "  end\nend\n";
+}
+
+std::string ReadAndWrite(std::string const& text)
+{
     std::unique_ptr<TComponent> read = ReadLayout(text, nullptr, AnyHandler());
     return WriteLayout(*read);
+}
+
+std::string RoundTrip(std::string const& className, std::string const& lines)
+{
+    std::string const written = ReadAndWrite(Text(className, lines));
+    if (className == "TForm")
+        return written;
+    // Thing1's own lines, two to the left.
+    std::size_t const begin = written.find("object Thing1");
+    std::string block;
+    for (std::size_t at = written.find('\n', begin) + 1; written.compare(at, 5, "  end") != 0;) {
+        std::size_t const end = written.find('\n', at);
+        block += written.substr(at + 2, end - at - 1);
+        at = end + 1;
+    }
+    return "object Thing1\n" + block + "end\n";
 }
 
 bool HasLine(std::string const& text, std::string const& line)
@@ -125,8 +159,8 @@ TEST_P(InheritedInterface, IsStoredWhenNotItsDefaultAndRestored)
     std::string const line = row.Name + " = " + value.Value;
     std::string const written = RoundTrip(row.ClassName, before + "  " + line + "\n");
     EXPECT_TRUE(HasLine(written, line)) << written;
-    EXPECT_EQ(RoundTrip(row.ClassName, written.substr(written.find('\n') + 1, written.rfind("end") - written.find('\n') - 1)),
-        written);
+    std::string const lines = written.substr(written.find('\n') + 1, written.rfind("end") - written.find('\n') - 1);
+    EXPECT_EQ(RoundTrip(row.ClassName, lines), written);
 
     if (value.Default) {
         std::string const defaultLine = row.Name + " = " + *value.Default;
@@ -167,7 +201,7 @@ TEST(InheritedInterfaceOrder, TheBannersInheritedPartFollowsItsOwn)
     ASSERT_NE(after, names.end());
     EXPECT_EQ(std::vector<std::string>(after + 1, names.end()),
         (std::vector<std::string> { "Align", "Color", "DragMode", "Font", "ParentColor", "ParentShowHint",
-            "ParentFont", "ShowHint", "Visible", "OnClick", "OnDblClick", "OnDragOver", "OnDragDrop", "OnEndDrag",
+            "ParentFont", "PopupMenu", "ShowHint", "Visible", "OnClick", "OnDblClick", "OnDragOver", "OnDragDrop", "OnEndDrag",
             "OnMouseDown", "OnMouseMove", "OnMouseUp" }));
 }
 

@@ -65,6 +65,11 @@ void THeadlessWindowSystem::MouseUp(int windowId, int x, int y, TShiftState shif
     Post({ .Kind = TWindowEventKind::MouseUp, .WindowId = windowId, .X = x, .Y = y, .Button = button, .Shift = shift });
 }
 
+void THeadlessWindowSystem::MouseLeave(int windowId)
+{
+    Post({ .Kind = TWindowEventKind::MouseLeave, .WindowId = windowId });
+}
+
 void THeadlessWindowSystem::MouseMove(int windowId, int x, int y, TShiftState shift)
 {
     Post({ .Kind = TWindowEventKind::MouseMove, .WindowId = windowId, .X = x, .Y = y, .Shift = shift });

@@ -4,8 +4,8 @@
 // Implements: native windows whose frame buffer is plain memory (what it holds when presented is
 // what a screen would show), a virtual clock that only moves
 // when asked, a queue of injected events (mouse, keys, close requests, resizes, exposures), the
-// beeps, message boxes and pointer shapes that were asked for. Does not implement: screens, window positions
-// beyond what was asked, real time.
+// beeps, message boxes and pointer shapes that were asked for. Does not implement: screens beyond a work area
+// a test may set, window positions beyond what was asked, real time.
 
 #include "platform/core/TemporaryChange.h"
 #include "platform/system/WindowSystem.h"
@@ -33,6 +33,9 @@ public:
     std::optional<TWindowEvent> WaitEvent(std::optional<std::uint64_t> deadline) override;
     void Beep(unsigned type) override;
     void MessageBoxShown(TMessageBoxInfo const& info) override;
+    // (0, 0, 1024, 768) unless a test gives another.
+    [[nodiscard]] TRect WorkArea() const override { return FWorkArea; }
+    void SetWorkArea(TRect const& area) { FWorkArea = area; }
     // Records the shape; nothing is drawn.
     void SetCursor(TCursor cursor) override { FCursor = cursor; }
 
@@ -54,6 +57,7 @@ public:
     void MouseDown(int windowId, int x, int y, TShiftState shift = {}, int clicks = 1, TMouseButton button = mbLeft);
     void MouseUp(int windowId, int x, int y, TShiftState shift = {}, TMouseButton button = mbLeft);
     void MouseMove(int windowId, int x, int y, TShiftState shift = {});
+    void MouseLeave(int windowId);
     // A key with the modifiers held (a modifier's own key counts as held after its press, released
     // after its release); Alt+F4 also asks to close the window, as a desktop does.
     void KeyDown(int windowId, int key, TShiftState shift = {});
@@ -85,6 +89,7 @@ private:
     std::map<int, THeadlessWindow*> FWindows;
     int FNextWindowId { 1 };
     TCursor FCursor { crArrow };
+    TRect FWorkArea { 0, 0, 1024, 768 };
     std::vector<unsigned> FBeeps;
     std::vector<TMessageBoxInfo> FMessageBoxes;
 };
@@ -104,6 +109,15 @@ public:
     // Counts the presentation and remembers the rectangles' union; the pixels are already in place.
     void PresentRects(std::span<TRect const> changed) override;
     void SetClientSize(int width, int height) override { FClientSize = { width, height }; }
+    // The place asked for at creation or by SetPosition (the frame, if any, is not counted).
+    [[nodiscard]] TPoint ClientOrigin() const override { return { FParams.Left, FParams.Top }; }
+    void SetPosition(int left, int top) override
+    {
+        FParams.Left = left;
+        FParams.Top = top;
+    }
+    void SetPointerGrab(bool grab) override { FPointerGrabbed = grab; }
+    [[nodiscard]] bool PointerGrabbed() const { return FPointerGrabbed; }
 
     [[nodiscard]] bool Shown() const { return FShown; }
     [[nodiscard]] TWindowParams const& Params() const { return FParams; }
@@ -121,6 +135,7 @@ private:
     TWindowParams FParams;
     TSize FClientSize;
     bool FShown { false };
+    bool FPointerGrabbed { false };
     TSurface FFrame;
     int FPresentCount { 0 };
     TRect FLastChanged;

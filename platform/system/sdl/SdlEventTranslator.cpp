@@ -165,6 +165,9 @@ void TSdlEventTranslator::TranslateWindowEvent(SDL_WindowEvent const& window, st
         events.push_back(resized);
         break;
     }
+    case SDL_WINDOWEVENT_LEAVE:
+        events.push_back(WindowEvent(TWindowEventKind::MouseLeave, window.windowID));
+        break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         // Keys let go while another window has the focus would otherwise stay down here.
         FKeyMod = 0;

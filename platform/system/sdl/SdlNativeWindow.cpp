@@ -4,6 +4,8 @@
 #include "platform/draw/DisjointRectSet.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +19,12 @@ namespace {
 std::uint32_t WindowFlags(TWindowParams const& params)
 {
     std::uint32_t flags = SDL_WINDOW_HIDDEN;
+    // On X11 both popup kinds are override-redirect windows, which the window manager neither frames
+    // nor focuses; SDL also leaves them out of the taskbar.
+    if (params.Popup == TPopupKind::Hint)
+        return flags | SDL_WINDOW_TOOLTIP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP;
+    if (params.Popup == TPopupKind::Menu)
+        return flags | SDL_WINDOW_POPUP_MENU | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP;
     if (params.Sizeable && !params.Dialog)
         flags |= SDL_WINDOW_RESIZABLE; // SDL gives a resizable frame the minimise and maximise boxes
     return flags;
@@ -79,6 +87,39 @@ void TSdlNativeWindow::SetCaption(std::string const& caption)
 {
     FCalls->Note();
     SDL_SetWindowTitle(FWindow, caption.c_str());
+}
+
+TPoint TSdlNativeWindow::ClientOrigin() const
+{
+    TPoint origin;
+    SDL_GetWindowPosition(FWindow, &origin.X, &origin.Y);
+    return { origin.X / FScale, origin.Y / FScale };
+}
+
+void TSdlNativeWindow::SetPosition(int left, int top)
+{
+    FCalls->Note();
+    SDL_SetWindowPosition(FWindow, left * FScale, top * FScale);
+}
+
+void TSdlNativeWindow::SetPointerGrab(bool grab)
+{
+    FCalls->Note();
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(FWindow, &info) || info.subsystem != SDL_SYSWM_X11)
+        return;
+    Display* display = info.info.x11.display;
+    if (grab) {
+        // Not confined: the pointer moves freely and a press anywhere comes here, as to a menu.
+        // The window was only just mapped; the grab waits for that.
+        XSync(display, False);
+        unsigned const mask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+        XGrabPointer(display, info.info.x11.window, False, mask, GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+    } else {
+        XUngrabPointer(display, CurrentTime);
+    }
+    XFlush(display);
 }
 
 TSize TSdlNativeWindow::ClientSize() const

@@ -345,6 +345,14 @@ void TSdlWindowSystem::Beep(unsigned)
     FTone.Play(NowMilliseconds());
 }
 
+TRect TSdlWindowSystem::WorkArea() const
+{
+    SDL_Rect area {};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0)
+        return TWindowSystem::WorkArea();
+    return { area.x / FScale, area.y / FScale, (area.x + area.w) / FScale, (area.y + area.h) / FScale };
+}
+
 void TSdlWindowSystem::SetCursor(TCursor cursor)
 {
     FCalls->Note();

@@ -13,7 +13,7 @@ bool CursorChosen = false;
 
 unsigned Win32CursorId(TCursor cursor)
 {
-    auto id = [](LPCWSTR resource) { return static_cast<unsigned>(reinterpret_cast<ULONG_PTR>(resource)); };
+    auto id = [](auto resource) { return static_cast<unsigned>(reinterpret_cast<ULONG_PTR>(resource)); };
     switch (cursor) {
     case crNone:
         return 0;

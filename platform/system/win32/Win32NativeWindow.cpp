@@ -69,6 +69,10 @@ struct TStyles {
 
 TStyles StylesFor(TWindowParams const& params)
 {
+    // Popups never take the focus (WS_EX_NOACTIVATE) nor show in the taskbar (WS_EX_TOOLWINDOW);
+    // the classic hint window has a one-pixel frame of its own, which the program draws.
+    if (params.Popup != TPopupKind::NoPopup)
+        return { WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE };
     if (params.Dialog)
         return { WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME };
     if (params.Sizeable)
@@ -122,6 +126,7 @@ TWin32NativeWindow::TWin32NativeWindow(
     : FQueue(std::move(queue))
     , FId(id)
     , FDialog(params.Dialog)
+    , FPopup(params.Popup != TPopupKind::NoPopup)
 {
     TStyles const styles = StylesFor(params);
     FStyle = styles.Style;
@@ -160,6 +165,10 @@ TWin32NativeWindow::~TWin32NativeWindow()
 
 void TWin32NativeWindow::Show()
 {
+    if (FPopup) {
+        ShowWindow(FWindow, SW_SHOWNOACTIVATE);
+        return;
+    }
     ShowWindow(FWindow, SW_SHOWNORMAL);
     if (FDialog)
         SetForegroundWindow(FWindow); // a box that just opened takes the keyboard
@@ -177,6 +186,29 @@ TSize TWin32NativeWindow::ClientSize() const
     RECT client {};
     GetClientRect(FWindow, &client);
     return { client.right - client.left, client.bottom - client.top };
+}
+
+TPoint TWin32NativeWindow::ClientOrigin() const
+{
+    POINT origin { 0, 0 };
+    ClientToScreen(FWindow, &origin);
+    return { origin.x, origin.y };
+}
+
+void TWin32NativeWindow::SetPosition(int left, int top)
+{
+    RECT const frame = OuterRect(1, 1, FStyle, FExStyle);
+    SetWindowPos(
+        FWindow, nullptr, left + frame.left, top + frame.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TWin32NativeWindow::SetPointerGrab(bool grab)
+{
+    FGrabbed = grab;
+    if (grab)
+        SetCapture(FWindow);
+    else if (GetCapture() == FWindow)
+        ReleaseCapture();
 }
 
 void TWin32NativeWindow::SetClientSize(int width, int height)
@@ -271,7 +303,7 @@ void TWin32NativeWindow::PushMouse(TWindowEventKind kind, TMouseButton button, i
     // Held buttons keep the mouse: a drag that leaves the window still ends here.
     if (kind == TWindowEventKind::MouseDown && FButtonsDown++ == 0)
         SetCapture(FWindow);
-    if (kind == TWindowEventKind::MouseUp && FButtonsDown > 0 && --FButtonsDown == 0)
+    if (kind == TWindowEventKind::MouseUp && FButtonsDown > 0 && --FButtonsDown == 0 && !FGrabbed)
         ReleaseCapture();
 }
 
@@ -307,6 +339,10 @@ bool TWin32NativeWindow::HandleMessage(
         PushMouse(TWindowEventKind::MouseUp, mbMiddle, 1, wParam, lParam);
         return true;
     case WM_MOUSEMOVE:
+        if (!FTrackingLeave) {
+            TRACKMOUSEEVENT track { sizeof track, TME_LEAVE, FWindow, 0 };
+            FTrackingLeave = TrackMouseEvent(&track) != FALSE;
+        }
         PushMouse(TWindowEventKind::MouseMove, mbLeft, 1, wParam, lParam);
         return true;
     case WM_CAPTURECHANGED:
@@ -332,6 +368,16 @@ bool TWin32NativeWindow::HandleMessage(
         // Alt+letter would otherwise look for a menu to open and beep at finding none; Alt+Space
         // still opens the system menu.
         return wParam != L' ';
+    case WM_MOUSELEAVE:
+        FTrackingLeave = false;
+        FQueue->Push({ .Kind = TWindowEventKind::MouseLeave, .WindowId = FId });
+        return true;
+    case WM_MOUSEACTIVATE:
+        // A click on a popup leaves the focus where it is.
+        if (!FPopup)
+            return false;
+        result = MA_NOACTIVATE;
+        return true;
     case WM_CLOSE:
         FQueue->Push({ .Kind = TWindowEventKind::CloseRequest, .WindowId = FId });
         return true;

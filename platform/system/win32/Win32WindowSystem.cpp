@@ -126,6 +126,14 @@ std::optional<TWindowEvent> TWin32WindowSystem::WaitEvent(std::optional<std::uin
 
 void TWin32WindowSystem::Beep(unsigned type) { MessageBeep(type); }
 
+TRect TWin32WindowSystem::WorkArea() const
+{
+    RECT area {};
+    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0))
+        return TWindowSystem::WorkArea();
+    return { area.left, area.top, area.right, area.bottom };
+}
+
 void TWin32WindowSystem::SetCursor(TCursor cursor) { ShowWin32Cursor(cursor); }
 
 std::unique_ptr<TWindowSystem> CreateWin32WindowSystem() { return std::make_unique<TWin32WindowSystem>(); }

@@ -28,7 +28,8 @@ struct TSdlCalls {
 // and presenting copies each changed pixel once onto the window surface, as an N x N block.
 //
 // Implements: caption, position, exact client size, sizeable frame with minimise and maximise, fixed
-// dialogs (kept above their owner), show and hide, the frame buffer and presenting. Does not: icons,
+// dialogs (kept above their owner), popup windows for hints and menus (override-redirect, the pointer
+// grabbed for a menu), show and hide, the frame buffer and presenting. Does not: icons,
 // menus, scroll bars, resizing from the program.
 class TSdlNativeWindow : public TNativeWindow {
 public:
@@ -50,6 +51,11 @@ public:
     void SetCaption(std::string const& caption) override;
     // In the program's pixels (the window's divided by the scale, rounded down).
     [[nodiscard]] TSize ClientSize() const override;
+    // SDL's window position (the client area's, X11 placing frames around it), in the program's pixels.
+    [[nodiscard]] TPoint ClientOrigin() const override;
+    void SetPosition(int left, int top) override;
+    // An X pointer grab on the window (nothing on other video drivers).
+    void SetPointerGrab(bool grab) override;
     // SDL's window surface, or memory of the program's size (see above); 0 x 0 while SDL has none.
     [[nodiscard]] TSurface& FrameBuffer() override;
     // One SDL_UpdateWindowSurfaceRects for all of `changed` (scaled, after copying them onto the

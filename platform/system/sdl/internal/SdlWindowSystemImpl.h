@@ -50,6 +50,8 @@ public:
     std::optional<TWindowEvent> WaitEvent(std::optional<std::uint64_t> deadline) override;
     // Any type plays the same soft information tone; silent without a sound device.
     void Beep(unsigned type) override;
+    // The first display's usable bounds, in the program's pixels.
+    [[nodiscard]] TRect WorkArea() const override;
     // SDL's system cursor nearest to the shape (SdlCursors.cpp).
     void SetCursor(TCursor cursor) override;
 

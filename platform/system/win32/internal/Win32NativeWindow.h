@@ -43,6 +43,11 @@ public:
     // BitBlt of each rectangle from the section onto the window.
     void PresentRects(std::span<TRect const> changed) override;
     void SetClientSize(int width, int height) override;
+    // ClientToScreen of the client area's corner.
+    [[nodiscard]] TPoint ClientOrigin() const override;
+    void SetPosition(int left, int top) override;
+    // SetCapture: the popup gets the mouse wherever it is until released.
+    void SetPointerGrab(bool grab) override;
 
     [[nodiscard]] HWND__* Handle() const { return FWindow; }
     // The window procedure's work for this window; false when DefWindowProcW is to handle it.
@@ -60,6 +65,9 @@ private:
     unsigned long FStyle { 0 };
     unsigned long FExStyle { 0 };
     bool FDialog { false };
+    bool FPopup { false };
+    bool FGrabbed { false };
+    bool FTrackingLeave { false };
     int FButtonsDown { 0 };
     // The window's pixels: a DIB section selected into FBufferDc, and the frame buffer over them.
     HDC__* FBufferDc { nullptr };

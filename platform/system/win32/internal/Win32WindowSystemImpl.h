@@ -31,6 +31,8 @@ public:
     std::optional<TWindowEvent> WaitEvent(std::optional<std::uint64_t> deadline) override;
     // MessageBeep(type): the desktop's sound for that type.
     void Beep(unsigned type) override;
+    // SPI_GETWORKAREA: the desktop without its taskbar.
+    [[nodiscard]] TRect WorkArea() const override;
     // LoadCursor's stock shape nearest to it (Win32Cursor.cpp), kept over the client areas.
     void SetCursor(TCursor cursor) override;
 
