@@ -85,8 +85,8 @@ TLayoutHandlers TGallery::Handlers()
         { "MenuSpeedClick", [this](TObject* item) { ChooseSpeed(item); } },
         { "MenuCentreClick", [this](TObject*) { CentreStars(); } },
     };
-    handlers.Add("TextBannerDragOver",
-        TDragOverEvent([](TObject* sender, TObject* source, int, int, TDragState, bool& accept) {
+    handlers.Add(
+        "TextBannerDragOver", TDragOverEvent([](TObject* sender, TObject* source, int, int, TDragState, bool& accept) {
             accept = AcceptsTextOf(sender, source);
         }));
     handlers.Add("TextBannerDragDrop", TDragDropEvent([](TObject* sender, TObject* source, int, int) {

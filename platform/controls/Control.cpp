@@ -313,10 +313,7 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
     OnMouseUp(this, button, shift, x, y);
 }
 
-void TControl::MouseMove(TShiftState shift, int x, int y)
-{
-    OnMouseMove(this, shift, x, y);
-}
+void TControl::MouseMove(TShiftState shift, int x, int y) { OnMouseMove(this, shift, x, y); }
 
 void TControl::Click() { OnClick(this); }
 

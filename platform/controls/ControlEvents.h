@@ -34,7 +34,8 @@ std::span<char const* const> EnumNames(TDragMode);
 using TStartDragEvent = TEvent<"TStartDragEvent">;
 // The dragged `source` over the sender at (x, y): `accept` (True when the event comes) says whether
 // it may be dropped there.
-using TDragOverEvent = TEvent<"TDragOverEvent", TObject* /*source*/, int /*x*/, int /*y*/, TDragState, bool& /*accept*/>;
+using TDragOverEvent
+    = TEvent<"TDragOverEvent", TObject* /*source*/, int /*x*/, int /*y*/, TDragState, bool& /*accept*/>;
 // `source` dropped on the sender at (x, y).
 using TDragDropEvent = TEvent<"TDragDropEvent", TObject* /*source*/, int /*x*/, int /*y*/>;
 // The drag of the sender ended: dropped on `target` at (x, y) in the target's coordinates, or

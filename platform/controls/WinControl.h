@@ -95,8 +95,8 @@ public:
     [[nodiscard]] TDisjointRectSet TakeChangedRegion();
 
 protected:
-    static void PublishTabOrder(TPropertyList&); // stored for child windows
-    static void PublishTabStop(TPropertyList&);  // stored when not the class default
+    static void PublishTabOrder(TPropertyList&);  // stored for child windows
+    static void PublishTabStop(TPropertyList&);   // stored when not the class default
     static void PublishKeyEvents(TPropertyList&); // OnKeyDown, OnKeyPress, OnKeyUp
 
     // Draws the background and the window's own frame on `canvas`, which is clipped to the region being

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Exception.h"
 #include "platform/core/Event.h"
+#include "platform/core/Exception.h"
 #include "platform/core/LayoutMethod.h"
 #include "platform/core/LayoutValue.h"
 #include "platform/core/Set.h"
@@ -257,8 +257,8 @@ public:
             auto const* identifier = std::get_if<TLayoutIdentifier>(&value);
             if (!identifier)
                 throw Exception("method name expected");
-            std::optional<TLayoutMethod> method
-                = context.FindMethod ? context.FindMethod(identifier->Name) : std::nullopt;
+            std::optional<TLayoutMethod> method = context.FindMethod ? context.FindMethod(identifier->Name)
+                                                                     : std::nullopt;
             if (!method)
                 throw Exception("unknown method '" + identifier->Name + "'");
             std::optional<E> event = method->template As<E>();

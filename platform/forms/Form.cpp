@@ -7,8 +7,8 @@
 #include "platform/core/TemporaryChange.h"
 #include "platform/draw/ColorNames.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/internal/TypedCharacter.h"
 #include "platform/forms/internal/TraceHook.h"
+#include "platform/forms/internal/TypedCharacter.h"
 #include "platform/system/WindowSystem.h"
 
 #include <array>

@@ -48,8 +48,8 @@ struct TWindowEvent {
 // override-redirect window that the window manager leaves alone.
 enum class TPopupKind {
     NoPopup, // an ordinary window ("None" is a macro of X11)
-    Hint, // a hint (tooltip) window
-    Menu, // a popup menu
+    Hint,    // a hint (tooltip) window
+    Menu,    // a popup menu
 };
 
 struct TWindowParams {

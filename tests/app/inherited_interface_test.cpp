@@ -27,8 +27,8 @@ std::map<std::string, std::vector<std::string>> const DeclaredOrder {
         { "Width", "Height", "Cursor", "Hint", "Color", "DragMode", "PopupMenu", "OnDragOver", "OnDragDrop",
             "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp" } },
     { "TLightSpeed",
-        { "Cursor", "Hint", "PopupMenu", "DragMode", "OnClick", "OnDblClick", "OnDragOver", "OnDragDrop",
-            "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp" } },
+        { "Cursor", "Hint", "PopupMenu", "DragMode", "OnClick", "OnDblClick", "OnDragOver", "OnDragDrop", "OnEndDrag",
+            "OnMouseDown", "OnMouseMove", "OnMouseUp" } },
     { "TLabel",
         { "Cursor", "Hint", "DragCursor", "DragMode", "PopupMenu", "OnDragOver", "OnDragDrop", "OnEndDrag",
             "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag" } },
@@ -36,8 +36,8 @@ std::map<std::string, std::vector<std::string>> const DeclaredOrder {
         { "Cursor", "Hint", "DragCursor", "DragMode", "PopupMenu", "OnDragOver", "OnDragDrop", "OnEndDrag",
             "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag" } },
     { "TButton",
-        { "Cursor", "Hint", "DragCursor", "DragMode", "PopupMenu", "OnDragOver", "OnDragDrop", "OnEndDrag",
-            "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag" } },
+        { "Cursor", "Hint", "DragCursor", "DragMode", "PopupMenu", "OnDragOver", "OnDragDrop", "OnEndDrag", "OnKeyDown",
+            "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag" } },
     { "TBevel", { "Cursor", "Hint", "PopupMenu" } },
     { "TForm",
         { "KeyPreview", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnKeyDown", "OnKeyPress", "OnKeyUp",
@@ -200,8 +200,8 @@ TEST(InheritedInterfaceOrder, TheBannersInheritedPartFollowsItsOwn)
     auto after = std::find(names.begin(), names.end(), "OnDisable");
     ASSERT_NE(after, names.end());
     EXPECT_EQ(std::vector<std::string>(after + 1, names.end()),
-        (std::vector<std::string> { "Align", "Color", "DragMode", "Font", "ParentColor", "ParentShowHint",
-            "ParentFont", "PopupMenu", "ShowHint", "Visible", "OnClick", "OnDblClick", "OnDragOver", "OnDragDrop", "OnEndDrag",
+        (std::vector<std::string> { "Align", "Color", "DragMode", "Font", "ParentColor", "ParentShowHint", "ParentFont",
+            "PopupMenu", "ShowHint", "Visible", "OnClick", "OnDblClick", "OnDragOver", "OnDragDrop", "OnEndDrag",
             "OnMouseDown", "OnMouseMove", "OnMouseUp" }));
 }
 

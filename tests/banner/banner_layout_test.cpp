@@ -64,9 +64,9 @@ TEST_F(TBannerLayout, PropertiesAreDeclaredControlFirstThenTheBannersOwnThenTheI
     std::vector<std::string> const own = { "AutoEnable", "Bitmap", "Enabled", "Lines", "LinesAlign", "NoGap",
         "OnlyOnce", "ScrollDirection", "ScrollInterval", "ScrollPixels", "ScrollText", "OnScroll", "OnEnable",
         "OnDisable" };
-    std::vector<std::string> const inherited = { "Align", "Color", "DragMode", "Font", "ParentColor",
-        "ParentShowHint", "ParentFont", "ShowHint", "Visible", "OnClick", "OnDblClick", "OnDragOver", "OnDragDrop",
-        "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp" };
+    std::vector<std::string> const inherited = { "Align", "Color", "DragMode", "Font", "ParentColor", "ParentShowHint",
+        "ParentFont", "ShowHint", "Visible", "OnClick", "OnDblClick", "OnDragOver", "OnDragDrop", "OnEndDrag",
+        "OnMouseDown", "OnMouseMove", "OnMouseUp" };
 
     auto position = [&](std::string const& name) {
         auto it = std::find(names.begin(), names.end(), name);

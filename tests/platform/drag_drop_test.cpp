@@ -156,8 +156,8 @@ TEST_F(DragDrop, LeavingATargetTellsIt)
     App.MouseMove(*Target, { 5, 6 });
     App.MouseMove(*Source, { 90, 10 });
     EXPECT_EQ(Log,
-        (std::vector<std::string> { "Source.StartDrag", "Target.DragOver Source 5,6 enter",
-            "Target.DragOver Source 5,6 leave" }));
+        (std::vector<std::string> {
+            "Source.StartDrag", "Target.DragOver Source 5,6 enter", "Target.DragOver Source 5,6 leave" }));
 }
 
 TEST_F(DragDrop, ReleasedOverATargetThatRefusesTheDragIsCancelled)
@@ -203,8 +203,10 @@ TEST_F(DragDrop, AManualDragBeginsAndEndsWhereTheProgramSays)
 {
     Accepting(*Target, Yes);
     Source->SetDragMode(dmManual);
-    Source->OnMouseDown = TMouseEvent([this](TObject*, TMouseButton, TShiftState, int, int) { Source->BeginDrag(true); });
-    Target->OnMouseMove = TMouseMoveEvent([](TObject*, TShiftState, int, int) { FAIL() << "the drag takes the pointer"; });
+    Source->OnMouseDown = TMouseEvent(
+        [this](TObject*, TMouseButton, TShiftState, int, int) { Source->BeginDrag(true); });
+    Target->OnMouseMove = TMouseMoveEvent(
+        [](TObject*, TShiftState, int, int) { FAIL() << "the drag takes the pointer"; });
     App.MouseDown(*Source, { 50, 50 });
     EXPECT_EQ(Log, std::vector<std::string> { "Source.StartDrag" }); // the pointer is over the source
     App.MouseMove(*Target, { 5, 6 });

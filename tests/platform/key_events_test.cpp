@@ -83,9 +83,8 @@ TEST_P(KeyEvents, ReachTheirHandlersInTheirOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyEvents,
-    ::testing::Values(
-        TKeyCase { "TheFocusedControlAloneWithoutPreview", false, true, 'Q', {}, "",
-            { "Button.KeyDown 81", "Button.KeyPress q", "Button.KeyUp 81" } },
+    ::testing::Values(TKeyCase { "TheFocusedControlAloneWithoutPreview", false, true, 'Q', {}, "",
+                          { "Button.KeyDown 81", "Button.KeyPress q", "Button.KeyUp 81" } },
         TKeyCase { "TheFormFirstWithPreview", true, true, 'Q', { ssShift }, "",
             { "Form.KeyDown 81", "Button.KeyDown 81", "Form.KeyPress Q", "Button.KeyPress Q", "Form.KeyUp 81",
                 "Button.KeyUp 81" } },
@@ -99,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyEvents,
             { "Form.KeyDown 81", "Button.KeyDown 81", "Form.KeyPress q", "Form.KeyUp 81", "Button.KeyUp 81" } },
         TKeyCase { "TheFormStopsTheKeyUp", true, true, 'Q', {}, "Form.KeyUp",
             { "Form.KeyDown 81", "Button.KeyDown 81", "Form.KeyPress q", "Button.KeyPress q", "Form.KeyUp 81" } },
-        TKeyCase { "AnArrowTypesNoCharacter", false, true, VK_LEFT, {}, "",
-            { "Button.KeyDown 37", "Button.KeyUp 37" } },
+        TKeyCase {
+            "AnArrowTypesNoCharacter", false, true, VK_LEFT, {}, "", { "Button.KeyDown 37", "Button.KeyUp 37" } },
         TKeyCase { "TheAcceleratorAfterTheKeyEvents", false, true, 'X', { ssAlt }, "",
             { "Button.KeyDown 88", "Button.Click", "Button.KeyUp 88" } },
         TKeyCase { "AStoppedKeyPressesNoAccelerator", false, true, 'X', { ssAlt }, "Button.KeyDown",
@@ -109,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyEvents,
             { "Button.KeyDown 32", "Button.Click", "Button.KeyPress  ", "Button.KeyUp 32" } },
         TKeyCase { "AStoppedSpaceDoesNotClick", false, true, VK_SPACE, {}, "Button.KeyDown",
             { "Button.KeyDown 32", "Button.KeyUp 32" } },
-        TKeyCase { "TabMovesTheFocusBeforeAnyHandler", true, true, VK_TAB, {}, "",
-            { "Form.KeyUp 9", "Button.KeyUp 9" } }),
+        TKeyCase {
+            "TabMovesTheFocusBeforeAnyHandler", true, true, VK_TAB, {}, "", { "Form.KeyUp 9", "Button.KeyUp 9" } }),
     [](auto const& info) { return std::string(info.param.Name); });
 
 struct TTypedCase {
@@ -128,7 +127,8 @@ TEST_P(TypedCharacters, FollowTheUsLayout)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, TypedCharacters,
-    ::testing::Values(TTypedCase { "SmallLetter", 'A', {}, 'a' }, TTypedCase { "CapitalWithShift", 'Z', { ssShift }, 'Z' },
+    ::testing::Values(TTypedCase { "SmallLetter", 'A', {}, 'a' },
+        TTypedCase { "CapitalWithShift", 'Z', { ssShift }, 'Z' },
         TTypedCase { "ControlCharacter", 'C', { ssCtrl }, '\x03' }, TTypedCase { "Digit", '7', {}, '7' },
         TTypedCase { "ShiftedDigit", '1', { ssShift }, '!' }, TTypedCase { "KeypadDigit", VK_NUMPAD9, {}, '9' },
         TTypedCase { "Enter", VK_RETURN, {}, '\r' }, TTypedCase { "Escape", VK_ESCAPE, {}, '\x1b' },

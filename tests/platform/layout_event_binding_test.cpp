@@ -69,20 +69,27 @@ protected:
     {
         TLayoutHandlers handlers;
         handlers.Add("PanelClick", [this](TObject*) { Log.emplace_back("PanelClick"); });
-        handlers.Add("PadKeyDown",
-            TKeyEvent([this](TObject*, Word& key, TShiftState) { Log.push_back("PadKeyDown " + std::to_string(key)); }));
+        handlers.Add("PadKeyDown", TKeyEvent([this](TObject*, Word& key, TShiftState) {
+            Log.push_back("PadKeyDown " + std::to_string(key));
+        }));
         handlers.Add("ButtonKeyPress",
             TKeyPressEvent([this](TObject*, char& key) { Log.push_back(std::string("ButtonKeyPress ") + key); }));
-        handlers.Add("ButtonKeyUp", TKeyEvent([this](TObject*, Word&, TShiftState) { Log.emplace_back("ButtonKeyUp"); }));
-        handlers.Add("PanelDragOver",
-            TDragOverEvent([this](TObject*, TObject*, int, int, TDragState, bool&) { Log.emplace_back("PanelDragOver"); }));
-        handlers.Add("PanelDragDrop", TDragDropEvent([this](TObject*, TObject*, int, int) { Log.emplace_back("PanelDragDrop"); }));
-        handlers.Add("PanelEndDrag", TEndDragEvent([this](TObject*, TObject*, int, int) { Log.emplace_back("PanelEndDrag"); }));
+        handlers.Add(
+            "ButtonKeyUp", TKeyEvent([this](TObject*, Word&, TShiftState) { Log.emplace_back("ButtonKeyUp"); }));
+        handlers.Add("PanelDragOver", TDragOverEvent([this](TObject*, TObject*, int, int, TDragState, bool&) {
+            Log.emplace_back("PanelDragOver");
+        }));
+        handlers.Add("PanelDragDrop",
+            TDragDropEvent([this](TObject*, TObject*, int, int) { Log.emplace_back("PanelDragDrop"); }));
+        handlers.Add(
+            "PanelEndDrag", TEndDragEvent([this](TObject*, TObject*, int, int) { Log.emplace_back("PanelEndDrag"); }));
         handlers.Add("PanelMouseDown", TMouseEvent([this](TObject*, TMouseButton, TShiftState, int x, int y) {
             Log.push_back("PanelMouseDown " + std::to_string(x) + "," + std::to_string(y));
         }));
-        handlers.Add("PanelMouseMove", TMouseMoveEvent([this](TObject*, TShiftState, int, int) { Log.emplace_back("PanelMouseMove"); }));
-        handlers.Add("PanelMouseUp", TMouseEvent([this](TObject*, TMouseButton, TShiftState, int, int) { Log.emplace_back("PanelMouseUp"); }));
+        handlers.Add("PanelMouseMove",
+            TMouseMoveEvent([this](TObject*, TShiftState, int, int) { Log.emplace_back("PanelMouseMove"); }));
+        handlers.Add("PanelMouseUp",
+            TMouseEvent([this](TObject*, TMouseButton, TShiftState, int, int) { Log.emplace_back("PanelMouseUp"); }));
         handlers.Add("PanelStartDrag", TStartDragEvent([this](TObject*) { Log.emplace_back("PanelStartDrag"); }));
         return handlers;
     }
@@ -114,8 +121,8 @@ TEST_F(LayoutEventBinding, HandlersOfEveryTypeAreBoundAndFire)
     button.SetFocus();
     App.PressKey(*form, 'Q');
     EXPECT_EQ(Log,
-        (std::vector<std::string> { "PanelMouseDown 7,9", "PanelClick", "PanelMouseUp",
-            "PadKeyDown 81", "ButtonKeyPress q", "ButtonKeyUp" }));
+        (std::vector<std::string> {
+            "PanelMouseDown 7,9", "PanelClick", "PanelMouseUp", "PadKeyDown 81", "ButtonKeyPress q", "ButtonKeyUp" }));
 }
 
 TEST_F(LayoutEventBinding, TheWriterStoresEveryBoundHandlerAgain)
@@ -172,8 +179,7 @@ TEST_F(LayoutEventBinding, AFallbackHandlerTakesTheSenderOfEveryEventType)
     App.MouseDown(panel, { 5, 5 });
     App.MouseUp(panel, { 5, 5 });
     EXPECT_EQ(reported,
-        (std::vector<std::string> { "PanelMouseDown(Panel1)", "PanelClick(Panel1)",
-            "PanelMouseUp(Panel1)" }));
+        (std::vector<std::string> { "PanelMouseDown(Panel1)", "PanelClick(Panel1)", "PanelMouseUp(Panel1)" }));
 }
 
 } // namespace
