@@ -39,6 +39,11 @@ protected:
     bool DragEscape();
     // The pointer's shape while a drag runs (nothing: the drag is over). Default: nothing.
     virtual void ShowDragCursor(std::optional<TCursor> cursor) { (void)cursor; }
+    // The form whose client area holds `point` (in this form's client coordinates, changed to the
+    // returned form's): this one when the point is inside it, else the program's window under it
+    // (the pointer held down stays with the window it was pressed in, as the window system reports
+    // it). Default: this form.
+    [[nodiscard]] virtual TCustomForm& FormUnder(TPoint& point) { return (void)point, *this; }
     // A drag that began took the pointer from the control that held the mouse capture. Default: nothing.
     virtual void MouseCaptureTaken() { }
 

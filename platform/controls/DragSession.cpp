@@ -118,8 +118,9 @@ void TDragSession::BeginNow()
         Over(*FForm, FPointer);
 }
 
-void TDragSession::Over(TCustomForm& form, TPoint point)
+void TDragSession::Over(TCustomForm& reporting, TPoint point)
 {
+    TCustomForm& form = reporting.FormUnder(point);
     TControl* target = form.ClientRect().Contains(point) ? form.ControlAtPos(point) : nullptr;
     if (target != FTarget)
         Leave();

@@ -38,7 +38,9 @@ public:
     // Any callable taking the sender and the arguments (a lambda, a std::function).
     template<typename F>
     requires(!std::same_as<std::remove_cvref_t<F>, TEvent> && std::constructible_from<Handler, F>)
-        // NOLINTNEXTLINE(google-explicit-constructor): a handler is assigned to a slot as it is
+        // A handler is assigned to a slot as it is; the constraint keeps copies and moves of TEvent
+        // to their own constructors.
+        // NOLINTNEXTLINE(google-explicit-constructor,bugprone-forwarding-reference-overload)
         TEvent(F&& handler, std::string methodName = {})
         : FHandler(std::forward<F>(handler))
         , FMethodName(std::move(methodName))
@@ -58,10 +60,10 @@ public:
     explicit operator bool() const { return Assigned(); }
     [[nodiscard]] std::string const& MethodName() const { return FMethodName; }
     // The same handler under another method name.
-    [[nodiscard]] TEvent Named(std::string methodName) const
+    [[nodiscard]] TEvent Named(std::string const& methodName) const
     {
         TEvent named = *this;
-        named.FMethodName = std::move(methodName);
+        named.FMethodName = methodName;
         return named;
     }
 

@@ -243,7 +243,7 @@ public:
     // restored through the context. A method the program offers for another event type is refused
     // ("'Form1Click' is a TNotifyEvent handler; OnMouseDown takes a TMouseEvent").
     template<typename T, EventType E>
-    void Event(std::string name, E T::*slot)
+    void Event(std::string const& name, E T::*slot)
     {
         TPublishedProperty property;
         property.Name = name;

@@ -475,6 +475,27 @@ void TForm::HandleKeyUp(int code, TShiftState shift)
 
 void TForm::ShowDragCursor(std::optional<TCursor> cursor) { OwningApplication().SetDragCursor(cursor); }
 
+TCustomForm& TForm::FormUnder(TPoint& point)
+{
+    if (ClientRect().Contains(point) || !FWindow)
+        return *this;
+    TPoint const origin = FWindow->ClientOrigin();
+    TPoint const onScreen { origin.X + point.X, origin.Y + point.Y };
+    // The later windows first: they were opened over the earlier ones.
+    std::vector<TForm*> const& forms = OwningApplication().Forms();
+    for (auto form = forms.rbegin(); form != forms.rend(); ++form) {
+        if (*form == this || !(*form)->WindowShown() || (*form)->Concealed())
+            continue;
+        TPoint const other = (*form)->FWindow->ClientOrigin();
+        TPoint const inside { onScreen.X - other.X, onScreen.Y - other.Y };
+        if ((*form)->ClientRect().Contains(inside)) {
+            point = inside;
+            return **form;
+        }
+    }
+    return *this;
+}
+
 bool TForm::OpenPopupMenuOf(TControl* control, TPoint screenPoint, bool byMouse)
 {
     for (TControl* owner = control; owner; owner = owner->Parent()) {

@@ -126,6 +126,7 @@ public:
 protected:
     void ShowDragCursor(std::optional<TCursor> cursor) override;
     void MouseCaptureTaken() override { FCapture = nullptr; }
+    [[nodiscard]] TCustomForm& FormUnder(TPoint& point) override;
 
     // Called by ShowModal once the form is shown, before its modal loop runs.
     virtual void ModalShown() { }

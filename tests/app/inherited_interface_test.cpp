@@ -126,7 +126,7 @@ std::string ReadAndWrite(std::string const& text)
 
 std::string RoundTrip(std::string const& className, std::string const& lines)
 {
-    std::string const written = ReadAndWrite(Text(className, lines));
+    std::string written = ReadAndWrite(Text(className, lines));
     if (className == "TForm")
         return written;
     // Thing1's own lines, two to the left.

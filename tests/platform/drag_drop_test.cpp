@@ -34,7 +34,8 @@ char const* StateName(TDragState state)
     return "?";
 }
 
-// Two forms side by side: Source and Target on the first, Other on the second. Every drag event
+// Two forms side by side: Source and Target on the first, Other on the second, 300 pixels to the
+// right and 40 lower. Every drag event
 // is written down as "Control.Event details".
 class DragDrop : public ::testing::Test {
 protected:
@@ -42,6 +43,9 @@ protected:
     {
         First = MakeForm("First");
         Second = MakeForm("Second");
+        // Beside the first on the screen, a little lower.
+        Second->SetLeft(300);
+        Second->SetTop(40);
         Source = MakePanel(*First, "Source", 0);
         Target = MakePanel(*First, "Target", 100);
         Other = MakePanel(*Second, "Other", 0);
@@ -197,6 +201,20 @@ TEST_F(DragDrop, ADragCrossesTheProgramsWindows)
         (std::vector<std::string> { "Source.StartDrag", "Target.DragOver Source 5,6 enter",
             "Target.DragOver Source 5,6 leave", "Other.DragOver Source 30,40 enter", "Other.DragOver Source 31,41 move",
             "Other.DragOver Source 31,41 leave", "Other.DragDrop Source 31,41", "Source.EndDrag Other 31,41" }));
+}
+
+TEST_F(DragDrop, APointerHeldInOneWindowDropsOnAnotherUnderIt)
+{
+    // The window system reports the held pointer to the window it was pressed in, outside its client area.
+    Accepting(*Other, Yes);
+    App.MouseDown(*Source, { 50, 50 });
+    App.System().MouseMove(First->WindowId(), 310, 45);
+    App.System().MouseUp(First->WindowId(), 312, 47);
+    App.ProcessMessages();
+    EXPECT_EQ(Log,
+        (std::vector<std::string> { "Source.StartDrag", "Other.DragOver Source 10,5 enter",
+            "Other.DragOver Source 12,7 move", "Other.DragOver Source 12,7 leave", "Other.DragDrop Source 12,7",
+            "Source.EndDrag Other 12,7" }));
 }
 
 TEST_F(DragDrop, AManualDragBeginsAndEndsWhereTheProgramSays)

@@ -54,7 +54,7 @@ struct PopupMenus : ::testing::Test {
         App.Show(*Form);
     }
 
-    TMenuItem* Add(TMenuItem& parent, std::string caption)
+    TMenuItem* Add(TMenuItem& parent, std::string const& caption)
     {
         auto* item = new TMenuItem(Form.get());
         item->SetCaption(caption);
