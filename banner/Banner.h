@@ -2,13 +2,14 @@
 
 #include "banner/ScrollDirection.h"
 #include "platform/controls/GraphicControl.h"
+#include "platform/core/Export.h"
 #include "platform/core/NotifyEvent.h"
 #include "platform/core/Types.h"
 
 #include <memory>
 #include <string>
 
-namespace vork {
+namespace VORK_API vork {
 
 class TBitmap;
 class TDisjointRectSet;

@@ -1,6 +1,8 @@
 #pragma once
 
-namespace vork {
+#include "platform/core/Export.h"
+
+namespace VORK_API vork {
 
 // Makes TBanner known to the stored layout's class registry under the name "TBanner" (idempotent).
 void RegisterBannerClasses();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include <string_view>
 
-namespace vork {
+namespace VORK_API vork {
 
 // The banner unit's notice: the text both of its boxes show, and the unit's start-up step.
 

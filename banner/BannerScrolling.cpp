@@ -71,15 +71,24 @@ void TBanner::PaintInFrame(TRect const& covered, Compose const& compose)
         FillWithColor(Canvas(), Width(), Height());
         return;
     }
+    // Only the part of the banner that can show is composed: the canvas's clip, which is the part
+    // inside its window, so a banner far larger than its window costs no more than the window.
+    TCanvas& canvas = Canvas();
+    TPoint const origin = canvas.Origin();
+    TRect const shown = canvas.ClipRect().Translated(-origin.X, -origin.Y).Intersected(Rect(0, 0, Width(), Height()));
+    if (shown.IsEmpty())
+        return;
     // Lives for this paint only and is freed on every way out, a failing step included; its memory is
     // the thread's scratch memory, so a paint allocates nothing. That memory holds whatever its last
-    // user left, so every pixel is written once: filled where no copy lands, then copied.
-    TBitmap frame(Width(), Height(), TBitmap::TScratch {});
-    auto uncovered = TDisjointRectSet::Of(Rect(0, 0, Width(), Height()));
+    // user left, so every pixel is written once: filled where no copy lands, then copied. Its canvas
+    // speaks the banner's coordinates, so the composing steps need not know which part it holds.
+    TBitmap frame(shown.Width(), shown.Height(), TBitmap::TScratch {});
+    frame.Canvas().SetOrigin({ -shown.Left, -shown.Top });
+    auto uncovered = TDisjointRectSet::Of(shown);
     uncovered.Subtract(covered);
     FillWithColor(frame.Canvas(), uncovered);
     compose(frame.Canvas());
-    Canvas().Draw(0, 0, frame);
+    canvas.Draw(shown.Left, shown.Top, frame);
 }
 
 // Gapped mode: at most one copy and the fill around it, composed off screen and drawn in one go.

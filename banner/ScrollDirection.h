@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include <span>
 
-namespace vork {
+namespace VORK_API vork {
 
 // The way the strip image travels through a banner. The entering edge is where the image comes in:
 //   sdRightToLeft  moves leftward, enters at the right edge

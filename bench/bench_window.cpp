@@ -5,7 +5,7 @@
 #include "app/Form1.h"
 #include "app/Intro.h"
 #include "platform/core/Random.h"
-#include "tests/support/HeadlessApplication.h"
+#include "platform/testing/HeadlessApplication.h"
 
 #include <benchmark/benchmark.h>
 

@@ -51,6 +51,9 @@ function(vork_floor target)
   endforeach()
   if(sources)
     add_library(${target} STATIC ${sources})
+    # Compiled hidden: only what an installed header declares (namespace VORK_API vork) is exported
+    # when the floor becomes part of the shared library (platform/core/Export.h).
+    set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${root}>)
     target_link_libraries(${target} PUBLIC ${floor_LINKS})
   else()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/controls/GraphicControl.h"
+#include "platform/core/Export.h"
 #include "platform/core/Types.h"
 #include "starfield/LightSpeedOption.h"
 #include "starfield/LightSpeedSpeed.h"
@@ -9,7 +10,7 @@
 
 #include <array>
 
-namespace vork {
+namespace VORK_API vork {
 
 class TTimer;
 

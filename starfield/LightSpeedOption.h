@@ -1,12 +1,13 @@
 // TLightSpeedOption and its set TLightSpeedOptions: colour and brightening of the stars.
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/core/Set.h"
 #include "platform/core/Types.h"
 
 #include <span>
 
-namespace vork {
+namespace VORK_API vork {
 
 // loColored: new stars take three independent channel draws (grey stars from one draw otherwise).
 // loMultiplay: live stars brighten at every step.

@@ -1,11 +1,13 @@
 // TStarRec: one slot of the starfield's star table, nine 32-bit words.
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 
-namespace vork {
+namespace VORK_API vork {
 
 // A star: its colour (or the free mark), the centre it was last drawn around, its pen width, the
 // offsets of its streak's inner (tail) and outer (head) ends from that centre, and its growth factor.

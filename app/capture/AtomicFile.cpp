@@ -21,7 +21,14 @@ TAtomicFile::TAtomicFile(std::string path)
     std::string pattern = folder + "." + name + ".XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
-    int descriptor = mkstemp(buffer.data());
+    int descriptor = -1;
+    {
+        // No signal between making the file and naming it for removal.
+        TSignalsHeld const held;
+        descriptor = mkstemp(buffer.data());
+        if (descriptor >= 0)
+            FRemoveOnSignal.emplace(buffer.data());
+    }
     if (descriptor < 0)
         Fail("cannot write", errno);
     FTemporaryPath = buffer.data();
@@ -44,6 +51,7 @@ TAtomicFile::~TAtomicFile()
         std::fclose(FStream);
     if (!FCommitted && !FTemporaryPath.empty())
         unlink(FTemporaryPath.c_str());
+    FRemoveOnSignal.reset();
 }
 
 void TAtomicFile::Commit()
@@ -56,8 +64,13 @@ void TAtomicFile::Commit()
     FStream = nullptr;
     if (!written || !closed)
         Fail("cannot write", error);
-    if (std::rename(FTemporaryPath.c_str(), FPath.c_str()) != 0)
-        Fail("cannot write", errno);
+    {
+        // No signal between the rename and forgetting the old name, which then names no file.
+        TSignalsHeld const held;
+        if (std::rename(FTemporaryPath.c_str(), FPath.c_str()) != 0)
+            Fail("cannot write", errno);
+        FRemoveOnSignal.reset();
+    }
     FCommitted = true;
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "app/capture/RemoveOnSignal.h"
+
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace vork {
 
 // A file that appears whole or not at all: written under a temporary name in the same folder, then
 // renamed over `path` by Commit. Destroyed without Commit (an error on the way), the temporary file
-// is removed, so a failed run leaves nothing behind.
+// is removed, so a failed run leaves nothing behind; so does a run stopped by SIGINT, SIGTERM or
+// SIGHUP meanwhile (TRemoveOnSignal: one such file at a time).
 class TAtomicFile {
 public:
     // Creates the temporary file. Throws Exception "PATH: cannot write: REASON" when the folder does
@@ -32,6 +36,7 @@ private:
     std::string FTemporaryPath;
     std::FILE* FStream { nullptr };
     bool FCommitted { false };
+    std::optional<TRemoveOnSignal> FRemoveOnSignal;
 };
 
 } // namespace vork

@@ -8,8 +8,10 @@
 #include "app/capture/NearestScale.h"
 #include "app/capture/PngWriter.h"
 #include "app/capture/ScreenComposer.h"
+#include "app/capture/WriteError.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Exception.h"
+#include "platform/core/StandardOptions.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/LayoutForm.h"
 
@@ -102,14 +104,22 @@ int RunCapture(int argc, char const* const* argv)
             std::cout << CaptureUsage();
             return 0;
         }
+        if (options.Version) {
+            std::cout << "vork-capture " << VorkVersion() << "\n";
+            return 0;
+        }
         RegisterControlClasses(); // a layout file is read into a plain form
 
         TRecordingScript const script = ScriptFor(options);
         TAtomicFile file(options.Output);
-        if (options.AtMs)
-            WriteStill(script, *options.AtMs, options.Scale, file.Stream());
-        else
-            WriteAnimation(script, options.SpanMs, options.Scale, file.Stream());
+        try {
+            if (options.AtMs)
+                WriteStill(script, *options.AtMs, options.Scale, file.Stream());
+            else
+                WriteAnimation(script, options.SpanMs, options.Scale, file.Stream());
+        } catch (TWriteError const& error) {
+            throw Exception(options.Output + ": " + error.what());
+        }
         file.Commit();
     } catch (TUsageError const& error) {
         std::cerr << "vork-capture: " << error.what() << "\n";

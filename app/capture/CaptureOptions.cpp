@@ -6,7 +6,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <set>
 #include <string>
 
 namespace vork {
@@ -18,56 +20,54 @@ constexpr char Usage[]
       "Records the intro on a virtual clock, without a display: an animated GIF of the span,\n"
       "or with --at a PNG of one moment.\n"
       "  -o, --output FILE  the file to write (.gif, or .png with --at)\n"
-      "  --seconds N        the span of the GIF in seconds (default 6)\n"
-      "  --at TIME          a PNG of the window at TIME (1500ms, 1.5s)\n"
+      "  --seconds TIME     the span of the GIF (default 6)\n"
+      "  --at TIME          a PNG of the window at TIME instead of a GIF\n"
       "  --notice TIME      first the \"QZ\" notice box, open for TIME\n"
       "  --scale N          every pixel as an N x N block, 1 to 8 (default 1)\n"
       "  --seed N           the random generator's seed (default 1997)\n"
       "  --layout FILE      any stored layout of the registered classes instead of the intro's window\n"
-      "  --help             this text\n";
+      "  --help             this text\n"
+      "  --version          the program's version\n"
+      "TIME is seconds (6, 1.5) or a number and its unit: ms, s or min (1500ms, 1.5s, 2min).\n";
 
 [[noreturn]] void Fail(std::string const& message) { throw Exception(message); }
 
-// A decimal number, maybe with a fraction, maybe negative; the whole text must be used.
-double ParseNumber(std::string_view option, std::string_view text)
+// A time, the same for every option: a number of seconds ("6", "1.5"), or a number and its unit,
+// ms, s or min ("1500ms", "1.5s", "2min"). Zero or more, ten minutes at most.
+constexpr char TimeSyntax[] = "a time is seconds, or a number and its unit ms, s or min (1500ms, 1.5s, 2min)";
+
+struct TTimeUnit {
+    std::string_view Name;
+    double Ms;
+};
+
+constexpr TTimeUnit Units[] = { { "", 1000 }, { "ms", 1 }, { "s", 1000 }, { "min", 60'000 } };
+
+[[noreturn]] void FailTime(std::string_view option, std::string const& what)
 {
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty() || !std::isfinite(value))
-        Fail(std::string(option) + ": not a number: '" + std::string(text) + "'");
-    return value;
+    Fail(std::string(option) + ": " + what + "; " + TimeSyntax);
 }
 
-std::uint64_t Milliseconds(std::string_view option, std::string_view text, double value, double unitMs)
+std::uint64_t ParseTime(std::string_view option, std::string_view text)
 {
+    std::size_t const unitStart = std::min(text.find_first_not_of("0123456789.-+"), text.size());
+    std::string_view const number = text.substr(0, unitStart);
+    std::string_view const unitName = text.substr(unitStart);
+    if (number.empty())
+        FailTime(option, "not a time: '" + std::string(text) + "'");
+    auto const unit = std::ranges::find(Units, unitName, &TTimeUnit::Name);
+    if (unit == std::end(Units))
+        FailTime(option, "unknown unit '" + std::string(unitName) + "' in '" + std::string(text) + "'");
+    double value = 0;
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
+    if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
+        FailTime(option, "not a time: '" + std::string(text) + "'");
     if (value < 0)
         Fail(std::string(option) + ": negative time " + std::string(text));
-    double const ms = std::round(value * unitMs);
+    double const ms = std::round(value * unit->Ms);
     if (ms > static_cast<double>(MaxCaptureMs))
         Fail(std::string(option) + ": " + std::string(text) + " is longer than 10 minutes");
     return static_cast<std::uint64_t>(ms);
-}
-
-// TIME: a number and its unit, ms or s.
-std::uint64_t ParseTime(std::string_view option, std::string_view text)
-{
-    double unitMs = 0;
-    std::string_view number = text;
-    if (text.ends_with("ms")) {
-        unitMs = 1;
-        number.remove_suffix(2);
-    } else if (text.ends_with("s")) {
-        unitMs = 1000;
-        number.remove_suffix(1);
-    } else {
-        Fail(std::string(option) + ": a time needs its unit, as in 1500ms or 1.5s: '" + std::string(text) + "'");
-    }
-    return Milliseconds(option, text, ParseNumber(option, number), unitMs);
-}
-
-std::uint64_t ParseSeconds(std::string_view option, std::string_view text)
-{
-    return Milliseconds(option, text, ParseNumber(option, text), 1000);
 }
 
 template<typename T>
@@ -111,17 +111,21 @@ void CheckOutput(TCaptureOptions const& options)
 TCaptureOptions ParseCaptureOptions(std::vector<std::string_view> const& arguments)
 {
     TCaptureOptions options;
+    std::set<std::string> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view const option = arguments[i];
         auto value = [&]() -> std::string_view {
             if (i + 1 >= arguments.size())
                 Fail(std::string(option) + ": needs a value");
+            // Given twice, an option would silently lose its first value.
+            if (!given.insert(std::string(option == "-o" ? "--output" : option)).second)
+                Fail(std::string(option) + ": given twice");
             return arguments[++i];
         };
         if (option == "-o" || option == "--output")
             options.Output = std::string(value());
         else if (option == "--seconds") {
-            options.SpanMs = ParseSeconds(option, value());
+            options.SpanMs = ParseTime(option, value());
             // A GIF delay counts hundredths of a second: a shorter span would be a frame of no time.
             if (options.SpanMs < 10)
                 Fail("--seconds: the span must be at least 0.01 s");
@@ -137,11 +141,16 @@ TCaptureOptions ParseCaptureOptions(std::vector<std::string_view> const& argumen
             options.LayoutPath = std::string(value());
         else if (option == "--help" || option == "-h")
             options.Help = true;
+        else if (option == "--version")
+            options.Version = true;
         else
-            Fail("unknown option '" + std::string(option) + "' (--help lists them)");
+            Fail("unknown option '" + std::string(option) + "' (--help shows the usage)");
     }
-    if (!options.Help)
-        CheckOutput(options);
+    if (options.Help || options.Version)
+        return options;
+    if (options.AtMs && given.contains("--seconds"))
+        Fail("--seconds and --at do not go together: --seconds is the span of a GIF, --at the moment of a still");
+    CheckOutput(options);
     return options;
 }
 

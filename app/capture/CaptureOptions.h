@@ -12,7 +12,9 @@ namespace vork {
 //
 //   vork-capture [--seconds N] [--at TIME] [--notice TIME] [--scale N] [--seed N] [--layout FILE] -o FILE
 //
-// TIME is a number with its unit, `ms` or `s` (1500ms, 1.5s); N is a plain number.
+// TIME is a number of seconds (6, 1.5) or a number and its unit, `ms`, `s` or `min` (1500ms, 1.5s,
+// 2min), the same for every option; N is a whole number. --seconds and --at exclude each other (a
+// still has no span), and no option may be given twice.
 struct TCaptureOptions {
     // The file to write: a GIF of the span, or with `At` a PNG of one moment.
     std::string Output;
@@ -32,6 +34,8 @@ struct TCaptureOptions {
     std::string LayoutPath;
     // --help: print the usage and do nothing else.
     bool Help { false };
+    // --version: print the program's name and version and do nothing else.
+    bool Version { false };
 };
 
 inline constexpr int MaxCaptureScale = 8;
@@ -39,8 +43,8 @@ inline constexpr std::uint64_t MaxCaptureMs = 10ull * 60 * 1000;
 
 // Reads the arguments after the program name. Throws Exception with one line naming the fault: an
 // unknown option, a missing or malformed value, a negative or out-of-range time, a scale outside
-// 1 to MaxCaptureScale, no output file, an output whose extension does not match (.png with --at,
-// .gif without).
+// 1 to MaxCaptureScale, --seconds with --at, an option given twice, no output file, an output whose extension does not
+// match (.png with --at, .gif without).
 [[nodiscard]] TCaptureOptions ParseCaptureOptions(std::vector<std::string_view> const& arguments);
 
 // The usage text printed by --help.

@@ -1,11 +1,13 @@
 #include "app/capture/GifWriter.h"
 
 #include "app/capture/ChangedBounds.h"
+#include "app/capture/WriteError.h"
 #include "platform/core/Exception.h"
 
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <string>
 
@@ -146,8 +148,12 @@ void TGifWriter::WriteImage(TGifPalette const& palette, bool local)
 
 void TGifWriter::Check(int result, char const* what) const
 {
-    if (result != GIF_OK)
-        throw Exception(std::string("GIF encoder: cannot write the ") + what + ": " + GifErrorString(FGif->Error));
+    if (result == GIF_OK)
+        return;
+    // giflib's words for a refused write ("Failed to write to given file") give no reason.
+    if (FGif->Error == E_GIF_ERR_WRITE_FAILED)
+        throw TWriteError(errno != 0 ? errno : EIO);
+    throw Exception(std::string("GIF encoder: cannot write the ") + what + ": " + GifErrorString(FGif->Error));
 }
 
 } // namespace vork

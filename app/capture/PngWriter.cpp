@@ -1,9 +1,11 @@
 #include "app/capture/PngWriter.h"
 
+#include "app/capture/WriteError.h"
 #include "platform/core/Exception.h"
 
 #include <png.h>
 
+#include <cerrno>
 #include <csetjmp>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@ namespace {
 // cross libpng's C frames, so the message is kept here and thrown after the jump.
 struct TPngError {
     std::string Message;
+    // The errno of a write the stream refused; 0 for any other fault.
+    int WriteError { 0 };
 };
 
 void RecordPngError(png_structp png, png_const_charp message)
@@ -25,6 +29,17 @@ void RecordPngError(png_structp png, png_const_charp message)
 }
 
 void IgnorePngWarning(png_structp, png_const_charp) { }
+
+// libpng's own writer says only "Write Error": this one keeps the reason.
+void WriteToStream(png_structp png, png_bytep data, png_size_t length)
+{
+    if (std::fwrite(data, 1, length, static_cast<std::FILE*>(png_get_io_ptr(png))) != length) {
+        static_cast<TPngError*>(png_get_error_ptr(png))->WriteError = errno != 0 ? errno : EIO;
+        png_error(png, "write error");
+    }
+}
+
+void FlushStream(png_structp png) { std::fflush(static_cast<std::FILE*>(png_get_io_ptr(png))); }
 
 struct TPngWriteState {
     png_structp Png { nullptr };
@@ -37,7 +52,7 @@ bool Encode(png_structp png, png_infop info, std::FILE* stream, TSurface const& 
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
-    png_init_io(png, stream);
+    png_set_write_fn(png, stream, WriteToStream, FlushStream);
     png_set_IHDR(png, info, static_cast<png_uint_32>(picture.Width()), static_cast<png_uint_32>(picture.Height()), 8,
         PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -70,8 +85,15 @@ void WritePng(std::FILE* stream, TSurface const& picture)
     if (!state.Info)
         throw Exception("PNG encoder: out of memory");
     std::vector<png_byte> row(static_cast<std::size_t>(picture.Width()) * 3);
-    if (!Encode(state.Png, state.Info, stream, picture, row.data()))
+    errno = 0;
+    if (!Encode(state.Png, state.Info, stream, picture, row.data())) {
+        if (error.WriteError != 0)
+            throw TWriteError(error.WriteError);
         throw Exception("PNG encoder: " + error.Message);
+    }
+    // The last bytes may still be in the stream's buffer: a full disk shows when they go.
+    if (std::fflush(stream) != 0)
+        throw TWriteError(errno);
 }
 
 } // namespace vork

@@ -5,6 +5,7 @@
 
 #include "banner/BannerClasses.h"
 #include "platform/core/CommandLine.h"
+#include "platform/core/StandardOptions.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/StandardClasses.h"
 #include "platform/system/sdl/SdlWindowSystem.h"
@@ -13,10 +14,20 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 using namespace vork;
 
 namespace {
+
+TProgramUsage const GalleryUsage {
+    .Name = "banner-gallery",
+    .Usage = "usage: banner-gallery [LAYOUT]\n"
+             "Every feature of TBanner and TLightSpeed in one window, read from the layout file\n"
+             "Gallery.layout beside the program, or from LAYOUT.\n"
+             "  --help     this text\n"
+             "  --version  the program's version\n",
+};
 
 std::filesystem::path DefaultLayout()
 {
@@ -27,10 +38,10 @@ std::filesystem::path DefaultLayout()
 
 int main(int argc, char** argv)
 {
-    if (argc > 2) {
-        std::fprintf(stderr, "usage: banner-gallery [LAYOUT]\n");
-        return 2;
-    }
+    if (std::optional<int> const answered = AnswerStandardOptions(GalleryUsage, argc, argv))
+        return *answered;
+    if (argc > 2)
+        return RefuseCommandLine(GalleryUsage.Name, "one layout file at most");
     try {
         SetCommandLine(argc, argv);
         Application->SetWindowSystemFactory(&CreateSdlWindowSystem);

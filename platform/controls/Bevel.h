@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/controls/GraphicControl.h"
+#include "platform/core/Export.h"
 
-namespace vork {
+namespace VORK_API vork {
 
 enum class TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
 using enum TBevelShape;

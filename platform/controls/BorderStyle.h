@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/core/Set.h"
 
 #include <span>
 
-namespace vork {
+namespace VORK_API vork {
 
 // The frame of a form; a panel uses the first two (bsNone, bsSingle).
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };

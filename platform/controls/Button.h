@@ -1,10 +1,11 @@
 #pragma once
 
 #include "platform/controls/WinControl.h"
+#include "platform/core/Export.h"
 
 #include <string>
 
-namespace vork {
+namespace VORK_API vork {
 
 // A push button. Caption with '&' (Alt+letter, or the letter alone, presses it); it looks pressed
 // while the left button is held down on it with the pointer inside; a click (left button released

@@ -3,6 +3,7 @@
 #include "platform/controls/ControlEvents.h"
 #include "platform/core/Component.h"
 #include "platform/core/Cursor.h"
+#include "platform/core/Export.h"
 #include "platform/core/Input.h"
 #include "platform/core/NotifyEvent.h"
 #include "platform/core/PropertyList.h"
@@ -15,7 +16,7 @@
 #include <span>
 #include <string>
 
-namespace vork {
+namespace VORK_API vork {
 
 class TCanvas;
 class TPopupMenu;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "platform/core/Event.h"
+#include "platform/core/Export.h"
 #include "platform/core/Input.h"
 #include "platform/core/Types.h"
 
 #include <span>
 
-namespace vork {
+namespace VORK_API vork {
 
 // The events of controls beyond the plain TNotifyEvent. Each is called with the sender first;
 // positions are in the sender's client coordinates.

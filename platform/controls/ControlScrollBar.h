@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/core/Persistent.h"
 
-namespace vork {
+namespace VORK_API vork {
 
 // A form's scroll bar settings. Kept and stored for the stored layout (HorzScrollBar.Visible);
 // the platform draws no scroll bars.

@@ -4,9 +4,10 @@
 #include "platform/core/Badge.h"
 #include "platform/core/Cursor.h"
 
+#include "platform/core/Export.h"
 #include <optional>
 
-namespace vork {
+namespace VORK_API vork {
 
 // The top-level window as the controls see it: the window that holds them, keeps their focus and
 // takes a button's modal result. TForm (platform/forms) is the one kind there is; controls reach

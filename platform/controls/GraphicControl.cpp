@@ -70,11 +70,17 @@ void TGraphicControl::Repaint()
         parent->PaintRegion(BoundsRect());
         return;
     }
-    // Opaque: only its own rectangle, where no window lies over it, and what lies above it there.
+    // Opaque: only its own rectangle, where no window lies over it, at once. Where window-less
+    // controls lie over it, that part is painted again whole at the window's next Update, once for
+    // all the repaints of the turn: ten thousand overlapping banners ticking together then cost ten
+    // thousand paints a turn, not one per banner for every banner above it. A part already waiting
+    // for that paint waits with it.
     for (TRect const& part : parent->VisibleRegion(BoundsRect())) {
+        if (parent->RepaintPending(part))
+            continue;
         PaintClipped(part);
-        parent->PaintControlsAfter(this, part);
         parent->MarkChanged(part);
+        parent->RepaintLater(parent->CoveredByControlsAfter(this, part));
     }
 }
 

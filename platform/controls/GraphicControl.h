@@ -2,9 +2,10 @@
 
 #include "platform/controls/Control.h"
 #include "platform/core/Badge.h"
+#include "platform/core/Export.h"
 #include "platform/draw/Canvas.h"
 
-namespace vork {
+namespace VORK_API vork {
 
 // A control without a window of its own: it paints on its parent's surface (the top-level window's).
 // Its Canvas has its origin at the control's top-left corner and is clipped to the control's
@@ -23,10 +24,12 @@ public:
     // canvas prepared for the paint, clipped to the part being painted.
     [[nodiscard]] TCanvas& Canvas();
 
-    // Opaque controls (csOpaque) paint straight onto the surface, then the window-less controls
-    // above them are painted again over their rectangle; others have the parent repaint their
-    // rectangle (background and every window-less control there, in order). Nothing happens while
-    // the control has no parent, is hidden, or no one can see its window.
+    // Opaque controls (csOpaque) paint straight onto the surface at once; where window-less controls
+    // lie over them, that part is painted again whole at the parent's next Update (once a turn, for
+    // every repaint under it meanwhile, which then waits for that paint instead of painting at once).
+    // Others have the parent repaint their rectangle (background and every window-less control
+    // there, in order). Nothing happens while the control has no parent, is hidden, or no one can
+    // see its window.
     void Repaint() override;
 
     // Called by the parent's paint, with the canvas prepared and clipped to `clip` (the part being

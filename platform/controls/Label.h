@@ -1,11 +1,12 @@
 #pragma once
 
 #include "platform/controls/GraphicControl.h"
+#include "platform/core/Export.h"
 
 #include <string>
 #include <vector>
 
-namespace vork {
+namespace VORK_API vork {
 
 enum class TTextLayout { tlTop, tlCenter, tlBottom };
 using enum TTextLayout;

@@ -2,10 +2,11 @@
 
 #include "platform/controls/BorderStyle.h"
 #include "platform/controls/WinControl.h"
+#include "platform/core/Export.h"
 
 #include <string>
 
-namespace vork {
+namespace VORK_API vork {
 
 enum class TPanelBevel { bvNone, bvLowered, bvRaised };
 using enum TPanelBevel;

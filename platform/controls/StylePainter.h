@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/draw/Color.h"
 #include "platform/draw/Rect.h"
 
-namespace vork {
+namespace VORK_API vork {
 
 class TCanvas;
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace vork {
@@ -88,13 +89,13 @@ TWinControl const& TWinControl::TopLevel() const
 TSurface& TWinControl::Surface()
 {
     TWinControl& top = TopLevel();
-    return top.FFrameBuffer ? *top.FFrameBuffer : top.FSurface;
+    return top.FFrameBuffer ? *top.FFrameBuffer : top.OwnSurface();
 }
 
 TSurface const& TWinControl::Surface() const
 {
     TWinControl const& top = TopLevel();
-    return top.FFrameBuffer ? *top.FFrameBuffer : top.FSurface;
+    return top.FFrameBuffer ? *top.FFrameBuffer : top.OwnSurface();
 }
 
 TSurface* TWinControl::PaintSurface()
@@ -102,7 +103,18 @@ TSurface* TWinControl::PaintSurface()
     TWinControl& top = TopLevel();
     if (top.FConcealed)
         return nullptr;
-    return top.FFrameBuffer ? top.FFrameBuffer : &top.FSurface;
+    return top.FFrameBuffer ? top.FFrameBuffer : &top.OwnSurface();
+}
+
+TSurface& TWinControl::OwnSurface() const
+{
+    // Made when first painted or read, at the size of that moment: a window that is built (from a
+    // layout, say) and never painted costs no pixels, however large its client area.
+    int const width = std::max(ClientWidth(), 0);
+    int const height = std::max(ClientHeight(), 0);
+    if (FSurface.Width() != width || FSurface.Height() != height)
+        FSurface.Resize(width, height, PixelFromColor(Color()));
+    return FSurface;
 }
 
 void TWinControl::SetFrameBuffer(TSurface* buffer)
@@ -112,6 +124,12 @@ void TWinControl::SetFrameBuffer(TSurface* buffer)
         FSurface = TSurface(); // the buffer holds the pixels now
     else
         ResizeSurface();
+}
+
+void TWinControl::DropFrameBuffer() noexcept
+{
+    // Nothing is allocated here: the window's own memory is made again only if it paints again.
+    FFrameBuffer = nullptr;
 }
 
 TRect TWinControl::ClippedByParents(TRect const& rect) const
@@ -170,6 +188,7 @@ void TWinControl::Repaint()
 
 void TWinControl::Update()
 {
+    FInvalid.Unite(std::exchange(FRepaintLater, {}));
     if (!FInvalid.IsEmpty()) {
         // Cleared first: a paint that fails is not retried until something invalidates it again.
         TRect region = FInvalid;
@@ -205,17 +224,25 @@ void TWinControl::PaintRegion(TRect const& rect)
     }
 }
 
-void TWinControl::PaintControlsAfter(TControl const* first, TRect const& rect)
+TRect TWinControl::CoveredByControlsAfter(TControl const* control, TRect const& rect) const
 {
-    TRect region = rect.Intersected(ClientRect());
-    if (region.IsEmpty())
-        return;
-    auto position = std::find(FGraphics.begin(), FGraphics.end(), first);
+    TRect covered;
+    auto position = std::find(FGraphics.begin(), FGraphics.end(), control);
     if (position == FGraphics.end())
-        return;
-    for (++position; position != FGraphics.end(); ++position)
-        PaintChild(*position, region);
+        return covered;
+    for (auto above = std::next(position); above != FGraphics.end(); ++above) {
+        if ((*above)->Visible())
+            covered.Unite((*above)->BoundsRect().Intersected(rect));
+    }
+    return covered;
 }
+
+bool TWinControl::RepaintPending(TRect const& rect) const
+{
+    return !rect.IsEmpty() && FRepaintLater.Intersected(rect) == rect;
+}
+
+void TWinControl::RepaintLater(TRect const& rect) { FRepaintLater.Unite(rect.Intersected(ClientRect())); }
 
 void TWinControl::PaintChild(TGraphicControl* child, TRect const& region)
 {
@@ -379,6 +406,7 @@ void TWinControl::SetBounds(int left, int top, int width, int height)
     if (ClientWidth() != before.Width || ClientHeight() != before.Height) {
         ResizeSurface();
         FInvalid.Intersect(ClientRect());
+        FRepaintLater.Intersect(ClientRect());
         Invalidate();
         AlignControls();
     }
@@ -386,10 +414,11 @@ void TWinControl::SetBounds(int left, int top, int width, int height)
 
 void TWinControl::ResizeSurface()
 {
-    // Only a top-level window without a frame buffer keeps pixels of its own.
-    if (Parent() || FFrameBuffer)
+    // Only a top-level window without a frame buffer keeps pixels of its own, and only once they
+    // have been made (OwnSurface): they keep what they show where the old and new sizes overlap.
+    if (Parent() || FFrameBuffer || FSurface.Pixels().empty())
         return;
-    FSurface.Resize(std::max(ClientWidth(), 0), std::max(ClientHeight(), 0), PixelFromColor(Color()));
+    (void)OwnSurface();
 }
 
 void TWinControl::GetChildren(std::function<void(TComponent*)> const& visit) const

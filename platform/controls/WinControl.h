@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/controls/Control.h"
+#include "platform/core/Export.h"
 #include "platform/draw/Canvas.h"
 #include "platform/draw/DisjointRectSet.h"
 #include "platform/draw/Surface.h"
 
 #include <vector>
 
-namespace vork {
+namespace VORK_API vork {
 
 class TGraphicControl;
 
@@ -112,6 +113,8 @@ protected:
     // For a top-level window: paint on `buffer` (a window system's frame buffer) instead of memory of
     // its own; nullptr goes back to its own memory. The caller keeps `buffer` alive while it is set.
     void SetFrameBuffer(TSurface* buffer);
+    // As SetFrameBuffer(nullptr), for a window going away: never allocates, never throws.
+    void DropFrameBuffer() noexcept;
     // For a top-level window: whether no one can see it (nothing is painted meanwhile).
     void SetConcealed(bool concealed) { FConcealed = concealed; }
     [[nodiscard]] bool Concealed() const { return FConcealed; }
@@ -135,9 +138,13 @@ private:
     void ForEachWindowAbove(Visit const& visit) const;
     // Paints `rect` (client coordinates) now: background and frame, then the window-less children.
     void PaintRegion(TRect const& rect);
-    // Paints the window-less children that come after `first` in the list and overlap `rect` (client
-    // coordinates), clipped to it: what lies over a control that has just painted itself.
-    void PaintControlsAfter(TControl const* first, TRect const& rect);
+    // The part of `rect` (client coordinates) that visible window-less children after `control` in
+    // the list cover, as one rectangle that holds all of it (empty when none overlaps it).
+    [[nodiscard]] TRect CoveredByControlsAfter(TControl const* control, TRect const& rect) const;
+    // `rect` (client coordinates) is painted again whole, with every control in it, at the next
+    // Update; RepaintPending says whether all of `rect` already waits for that.
+    void RepaintLater(TRect const& rect);
+    [[nodiscard]] bool RepaintPending(TRect const& rect) const;
     // Records that the pixels of `rect` (client coordinates) changed without a paint (direct canvas
     // drawing): the form shows them at its next presentation; nothing is repainted.
     void MarkChanged(TRect const& rect);
@@ -149,6 +156,8 @@ private:
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
     void ResizeSurface();
+    // A top-level window's own memory, brought to the client size first.
+    [[nodiscard]] TSurface& OwnSurface() const;
     void PaintChild(TGraphicControl* child, TRect const& region);
     [[nodiscard]] TWinControl& TopLevel();
     [[nodiscard]] TWinControl const& TopLevel() const;
@@ -157,10 +166,11 @@ private:
     std::vector<TWinControl*> FWindows;      // the child windows, in creation order (later above)
     std::vector<TGraphicControl*> FGraphics; // the window-less children, in creation order
     std::vector<TWinControl*> FTabList;
-    TSurface FSurface;                  // a top-level window's own memory
+    mutable TSurface FSurface;          // a top-level window's own memory (OwnSurface)
     TSurface* FFrameBuffer { nullptr }; // a top-level window's window-system buffer, when set
     TCanvas FCanvas;
     TRect FInvalid;
+    TRect FRepaintLater; // where controls repainted under others this turn (RepaintLater)
     TDisjointRectSet FChanged { MaxChangedParts };
     bool FConcealed { false };
     bool FTabStop { false };

@@ -1,6 +1,8 @@
 #pragma once
 
-namespace vork {
+#include "platform/core/Export.h"
+
+namespace VORK_API vork {
 
 // A key that only `T` can make: a call that takes a TBadge<T> first can be made by T alone, so an
 // entry point that only one part of the platform calls stays out of everyone else's reach without

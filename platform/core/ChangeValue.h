@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include <utility>
 
-namespace vork {
+namespace VORK_API vork {
 
 // Gives `field` a new value and says whether that changed it: the first step of every property
 // write that acts only on a change.

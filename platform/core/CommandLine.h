@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include <string>
 
-namespace vork {
+namespace VORK_API vork {
 
 // The program's command-line arguments, kept by the platform at start-up.
 void SetCommandLine(int argc, char const* const* argv);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/core/Persistent.h"
 #include "platform/core/Set.h"
 
@@ -8,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace vork {
+namespace VORK_API vork {
 
 enum class TComponentStateFlag {
     csLoading,   // being created from a stored layout, until its after-load step

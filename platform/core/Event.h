@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include <algorithm>
 #include <concepts>
 #include <cstddef>
@@ -9,7 +11,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace vork {
+namespace VORK_API vork {
 
 class TObject;
 

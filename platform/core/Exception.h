@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include <stdexcept>
 #include <string>
 
-namespace vork {
+namespace VORK_API vork {
 
 // The platform's general exception: a message text and nothing else.
 class Exception : public std::runtime_error {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/core/Set.h"
 
-namespace vork {
+namespace VORK_API vork {
 
 // What every floor knows of input: the modifier and button state, the mouse buttons and the
 // virtual-key codes that window systems report and controls read.

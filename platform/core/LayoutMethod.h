@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Event.h"
+#include "platform/core/Export.h"
 #include "platform/core/NotifyEvent.h"
 
 #include <any>
@@ -9,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-namespace vork {
+namespace VORK_API vork {
 
 // What a program offers for one method name that a stored layout gives an event ("OnMouseDown =
 // Banner1MouseDown"): a handler of one event type, which binds only to events of that type, or a

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
 
-namespace vork {
+namespace VORK_API vork {
 
 // One value as a stored layout writes it:
 //   Integer      42, -16, $00FF          TLayoutInteger

@@ -1,6 +1,8 @@
 #pragma once
 
-namespace vork {
+#include "platform/core/Export.h"
+
+namespace VORK_API vork {
 
 // The root of every class that can be the sender of an event.
 class TObject {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/core/Exception.h"
+#include "platform/core/Export.h"
 
-namespace vork {
+namespace VORK_API vork {
 
 // The machine cannot give what a call needs (no font at all, no file descriptor left for a window):
 // a fault of the surroundings, not of the values the caller passed. Whoever reports errors by where

@@ -2,6 +2,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Exception.h"
+#include "platform/core/Export.h"
 #include "platform/core/LayoutMethod.h"
 #include "platform/core/LayoutValue.h"
 #include "platform/core/Set.h"
@@ -18,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-namespace vork {
+namespace VORK_API vork {
 
 class TPersistent;
 

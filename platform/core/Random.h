@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include <cstdint>
 
-namespace vork {
+namespace VORK_API vork {
 
 // The process-wide uniform random generator (one per process by nature, like the platform's).
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include <cstdint>
 #include <initializer_list>
 
-namespace vork {
+namespace VORK_API vork {
 
 // A set of up to 32 values of a small enumeration, stored as a bit mask (bit n for ordinal n).
 template<typename Enum>

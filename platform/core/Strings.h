@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/core/Persistent.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace vork {
+namespace VORK_API vork {
 
 // A list of text lines. Stored in a layout as Name.Strings = ( 'a' 'b' ).
 class TStrings : public TPersistent {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include <utility>
 
-namespace vork {
+namespace VORK_API vork {
 
 // Sets a variable for the length of a scope and gives it back its earlier value when the scope is
 // left, also by an exception: the one guard for "set a flag, restore it on exit".

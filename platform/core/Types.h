@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include <cstdint>
 
-namespace vork {
+namespace VORK_API vork {
 
 // The classic platform's integer names, where a size and its wrap-around matter.
 using Byte = std::uint8_t;  // 0 to 255

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/core/Persistent.h"
 #include "platform/draw/Canvas.h"
 #include "platform/draw/Surface.h"
 
-namespace vork {
+namespace VORK_API vork {
 
 // An off-screen picture with its own canvas. Created at 0 x 0, which is valid and draws nothing.
 // Growing or shrinking keeps the pixels that still fit; new pixels are white.

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/draw/Color.h"
 
-namespace vork {
+namespace VORK_API vork {
 
 enum class TBrushStyle {
     bsSolid,

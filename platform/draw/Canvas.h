@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Badge.h"
+#include "platform/core/Export.h"
 #include "platform/draw/Brush.h"
 #include "platform/draw/Font.h"
 #include "platform/draw/Pen.h"
@@ -9,7 +10,7 @@
 
 #include <string_view>
 
-namespace vork {
+namespace VORK_API vork {
 
 class TBitmap;
 class TControl;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include <cstdint>
 
-namespace vork {
+namespace VORK_API vork {
 
 // A colour: 0x00BBGGRR for an explicit colour (red in the low byte); with the high bit set, the low
 // byte indexes the desktop colour scheme and the colour is resolved when drawn.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/core/LayoutValue.h"
 #include "platform/draw/Color.h"
 
@@ -7,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace vork {
+namespace VORK_API vork {
 
 // Two colours that name no pixel: "no colour" and "the control's default".
 inline constexpr TColor clNone = 0x1FFFFFFF;

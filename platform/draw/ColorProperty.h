@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/core/PropertyList.h"
 #include "platform/draw/Color.h"
 #include "platform/draw/ColorNames.h"
 
 #include <string>
 
-namespace vork {
+namespace VORK_API vork {
 
 // How every published colour is stored: by its identifier when it has one ("clNavy", "clBtnFace"),
 // otherwise as an integer; read back from either (see EncodeColor, DecodeColor).

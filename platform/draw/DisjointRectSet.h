@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/draw/Rect.h"
 
 #include <array>
 #include <cstddef>
 #include <span>
 
-namespace vork {
+namespace VORK_API vork {
 
 // A region as a few rectangles that do not overlap, held in place (no allocation): what changed in
 // a window since it was last presented, what of a control is not covered by a window above it.

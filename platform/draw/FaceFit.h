@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include <compare>
 
-namespace vork {
+namespace VORK_API vork {
 
 // How a substitute face is fitted to the face it stands for, so that text keeps the designed
 // geometry: its glyphs scaled, then narrowed or widened, and its cell (the line's ascent and descent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/core/Persistent.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/Set.h"
@@ -9,7 +10,7 @@
 #include <span>
 #include <string>
 
-namespace vork {
+namespace VORK_API vork {
 
 enum class TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle>;

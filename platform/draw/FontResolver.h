@@ -7,9 +7,10 @@
 
 typedef struct _FcConfig FcConfig; // NOLINT(bugprone-reserved-identifier): fontconfig's own tag
 
+#include "platform/core/Export.h"
 #include "platform/draw/FaceFit.h"
 
-namespace vork {
+namespace VORK_API vork {
 
 // Where the glyphs of one (family, bold, italic) request come from.
 struct TResolvedFont {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/draw/FaceFit.h"
 
 #include <string_view>
 
-namespace vork {
+namespace VORK_API vork {
 
 // The installed face closest in spirit to each face of the period that the stored layouts name and
 // that a system may not have, and how it is fitted to the designed geometry. Every text engine asks

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include <cstdint>
 #include <vector>
 
-namespace vork {
+namespace VORK_API vork {
 
 // One glyph rendered in one colour depth of the period: one byte per pixel, 0 or 1, row by row.
 struct TGlyph {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/draw/Color.h"
 
-namespace vork {
+namespace VORK_API vork {
 
 // The pen of a canvas: lines and outlines. Widths 1 to 3 are what the controls use; wider pens work too.
 class TPen {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include <algorithm>
 
-namespace vork {
+namespace VORK_API vork {
 
 struct TPoint {
     int X { 0 };

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/draw/FaceFit.h"
 #include "platform/draw/TextFace.h"
 
 typedef struct FT_FaceRec_* FT_Face;
 typedef struct FT_SizeRec_* FT_Size;
 
-namespace vork {
+namespace VORK_API vork {
 
 // A FreeType face at one pixel size; glyphs are monochrome and hinted for it.
 class TSizedFace : public TTextFace {

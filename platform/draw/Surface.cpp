@@ -134,7 +134,7 @@ TSurface TSurface::Scratch(int width, int height)
     scratch.FWidth = NonNegative(width);
     scratch.FHeight = NonNegative(height);
     scratch.FStride = scratch.FWidth;
-    std::size_t const needed = static_cast<std::size_t>(scratch.FWidth) * static_cast<std::size_t>(scratch.FHeight);
+    std::size_t const needed = PixelCount(scratch.FWidth, scratch.FHeight);
     TSpareBlock& spare = Spare();
     if (spare.Block && spare.Capacity >= needed) {
         scratch.FScratch = std::move(spare.Block);

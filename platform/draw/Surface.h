@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/draw/Color.h"
 #include "platform/draw/Rect.h"
 
@@ -7,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace vork {
+namespace VORK_API vork {
 
 // A block of 0x00RRGGBB pixels, row by row, `Stride()` pixels from one row to the next. Bitmaps own
 // theirs; a window's frame buffer is a view of memory that belongs to the window system (Over);
@@ -28,7 +29,8 @@ public:
     // memory stays its owner's and must outlive the view.
     [[nodiscard]] static TSurface Over(TPixel* pixels, int width, int height, int stride);
     // A surface whose pixels are not initialised: memory that the thread keeps from one such surface
-    // to the next, so a frame made and dropped on every paint allocates only when it grows.
+    // to the next, so a frame made and dropped on every paint allocates only when it grows. Throws
+    // EOutOfResources for more than 2^26 pixels, as the other surfaces do.
     [[nodiscard]] static TSurface Scratch(int width, int height);
 
     [[nodiscard]] int Width() const { return FWidth; }

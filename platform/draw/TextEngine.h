@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/draw/Font.h"
 #include "platform/draw/TextFace.h"
 
 #include <string>
 
-namespace vork {
+namespace VORK_API vork {
 
 // The seam between text drawing and the system that finds and renders faces: FreeType with
 // fontconfig on Linux (TFontEngine), GDI on Windows (TGdiTextEngine). The build links exactly one,

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/draw/Glyph.h"
 
 #include <cstddef>
 #include <unordered_map>
 
-namespace vork {
+namespace VORK_API vork {
 
 // The line metrics of a face at one pixel size, as an engine reads them.
 struct TLineMetrics {

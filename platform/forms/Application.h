@@ -3,6 +3,7 @@
 #include "platform/core/Badge.h"
 #include "platform/core/Component.h"
 #include "platform/core/Cursor.h"
+#include "platform/core/Export.h"
 #include "platform/core/Input.h"
 #include "platform/core/NotifyEvent.h"
 #include "platform/draw/Color.h"
@@ -18,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace vork {
+namespace VORK_API vork {
 
 class TControl;
 class TForm;

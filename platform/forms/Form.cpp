@@ -97,7 +97,7 @@ TForm::~TForm()
     DestroyComponents();
     FActiveControl = nullptr;
     FCapture = nullptr;
-    SetFrameBuffer(nullptr);
+    DropFrameBuffer();
     FWindow.reset();
     if (FApplication)
         FApplication->RemoveForm({}, this);

@@ -4,13 +4,14 @@
 #include "platform/controls/ControlScrollBar.h"
 #include "platform/controls/CustomForm.h"
 #include "platform/core/Badge.h"
+#include "platform/core/Export.h"
 #include "platform/system/WindowSystem.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
-namespace vork {
+namespace VORK_API vork {
 
 class TApplication;
 class TNativeWindow;

@@ -5,10 +5,14 @@
 #include "platform/layout/LayoutError.h"
 #include "platform/layout/LayoutReader.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <sstream>
+#include <string>
+#include <system_error>
 
 namespace vork {
 
@@ -25,6 +29,11 @@ std::unique_ptr<TForm> CreateRoot(TLayoutRootHeader const& header, TComponent* o
         return std::unique_ptr<TForm>(form);
     }
     throw ELayoutError(header.ClassPosition, "the root class '" + header.ClassName + "' is not a form");
+}
+
+std::string TooLarge()
+{
+    return "is too large for a layout file (more than " + std::to_string(MaxLayoutFileBytes) + " bytes)";
 }
 
 } // namespace
@@ -51,14 +60,44 @@ std::unique_ptr<TForm> LoadFormFromText(
 std::unique_ptr<TForm> LoadFormFromFile(
     std::filesystem::path const& path, TLayoutHandlers const& handlers, TComponent* owner)
 {
+    return LoadFormFromText(ReadLayoutFile(path), path.string(), handlers, owner);
+}
+
+std::string ReadLayoutFile(std::filesystem::path const& path)
+{
+    auto refuse = [&path](std::string const& why) { return Exception(path.string() + ": " + why); };
+    // Only a regular file has an end: a device (/dev/zero) or a pipe could be read for ever, and a
+    // directory has no text at all.
+    // (A path that cannot even be looked at is left to the opening, which says why.)
+    std::error_code error;
+    auto const status = std::filesystem::status(path, error);
+    std::uintmax_t size = 0;
+    if (std::filesystem::exists(status)) {
+        if (std::filesystem::is_directory(status))
+            throw refuse("is a directory, not a layout file");
+        if (!std::filesystem::is_regular_file(status))
+            throw refuse("is not a regular file");
+        size = std::filesystem::file_size(path, error);
+        if (error)
+            size = 0; // measured by reading, then
+        if (size > MaxLayoutFileBytes)
+            throw refuse(TooLarge());
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        throw Exception(path.string() + ": cannot be read: " + std::strerror(errno));
-    std::ostringstream text;
-    text << file.rdbuf();
+        throw refuse(std::string("cannot be read: ") + std::strerror(errno));
+    // In pieces, and never past the limit: a file that grew after it was measured is refused too.
+    std::string text;
+    text.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, MaxLayoutFileBytes)));
+    std::array<char, 64 * 1024> piece {};
+    while (file.read(piece.data(), piece.size()) || file.gcount() > 0) {
+        text.append(piece.data(), static_cast<std::size_t>(file.gcount()));
+        if (text.size() > MaxLayoutFileBytes)
+            throw refuse(TooLarge());
+    }
     if (file.bad())
-        throw Exception(path.string() + ": cannot be read");
-    return LoadFormFromText(text.str(), path.string(), handlers, owner);
+        throw refuse("cannot be read");
+    return text;
 }
 
 TForm* CreateFormFromFile(TApplication& application, std::filesystem::path const& path, TLayoutHandlers const& handlers)

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/LayoutHandlers.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
-namespace vork {
+namespace VORK_API vork {
 
 class TApplication;
 
@@ -36,9 +38,17 @@ class TApplication;
 [[nodiscard]] std::unique_ptr<TForm> LoadFormFromText(
     std::string_view text, std::string const& sourceName, TLayoutHandlers const& handlers, TComponent* owner = nullptr);
 
-// As LoadFormFromText, with the text of the file at `path` (read whole, as bytes).
+// As LoadFormFromText, with the text of the file at `path` (ReadLayoutFile).
 [[nodiscard]] std::unique_ptr<TForm> LoadFormFromFile(
     std::filesystem::path const& path, TLayoutHandlers const& handlers, TComponent* owner = nullptr);
+
+// The largest layout file read: 64 MB, thousands of times any window's layout (the intro's is 4 KB).
+inline constexpr std::size_t MaxLayoutFileBytes = std::size_t(64) << 20;
+
+// The bytes of the layout file at `path`, read whole. Refused at once, before anything is read, with
+// Exception "PATH: what": a directory, anything else that is not a regular file (a device such as
+// /dev/zero, a pipe), a file of more than MaxLayoutFileBytes, a file that cannot be opened.
+[[nodiscard]] std::string ReadLayoutFile(std::filesystem::path const& path);
 
 // Reads the layout file into a form owned by `application`, as TApplication::CreateForm does for a
 // compiled form class: the first form created becomes the main form, which Run() shows.

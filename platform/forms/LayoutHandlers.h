@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Event.h"
+#include "platform/core/Export.h"
 #include "platform/core/LayoutMethod.h"
 #include "platform/core/NotifyEvent.h"
 
@@ -12,7 +13,7 @@
 #include <string_view>
 #include <utility>
 
-namespace vork {
+namespace VORK_API vork {
 
 // The event handlers a program offers to the stored layouts it reads at run time, by method name
 // and event type: "OnClick = BtnExitClick" in a layout binds the handler registered as

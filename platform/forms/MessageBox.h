@@ -3,7 +3,9 @@
 // The types and answers of a message box (TApplication::MessageBox), with the classic values, and
 // the beep that goes with a box's icon.
 
-namespace vork {
+#include "platform/core/Export.h"
+
+namespace VORK_API vork {
 
 // Message box types: one button set, optionally one icon. <windows.h> defines these names (and the
 // answers below) with the same values as macros, each group at once: a program that included it

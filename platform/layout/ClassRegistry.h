@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Export.h"
 
 #include <concepts>
 #include <functional>
@@ -13,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace vork {
+namespace VORK_API vork {
 
 // The classes a stored layout may name, by their stored class name ("TBanner"), with the factory
 // that constructs one for an owner. There is one registry per process; each module registers its

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "platform/core/Exception.h"
+#include "platform/core/Export.h"
 #include "platform/layout/LayoutPosition.h"
 
 #include <string>
 #include <string_view>
 
-namespace vork {
+namespace VORK_API vork {
 
 // The error the layout reader raises: Exception with the message "line L, column C: what", which
 // also keeps the place and the bare description apart, so a caller that knows the source's name can

@@ -1,6 +1,8 @@
 #pragma once
 
-namespace vork {
+#include "platform/core/Export.h"
+
+namespace VORK_API vork {
 
 // A place in a stored layout's text: line and column, both counted from 1. Columns count bytes,
 // so a tab or a byte of a multi-byte character is one column.

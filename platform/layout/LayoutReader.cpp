@@ -7,7 +7,9 @@
 #include "platform/layout/internal/LayoutLexer.h"
 
 #include <exception>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace vork {
@@ -63,7 +65,7 @@ struct TNamePart {
 
 struct TResolvedProperty {
     TPersistent* Object { nullptr };
-    TPublishedProperty Property;
+    TPublishedProperty const* Property { nullptr }; // in the reader's lists, which outlive the read
     std::string FullName;
 };
 
@@ -145,7 +147,19 @@ private:
     std::vector<TReference> FReferences;
     TComponent* FRoot { nullptr };
     std::vector<TComponent*> FCreated;
+    // The published properties of each class met, listed once for the whole read rather than once
+    // per property line (a class lists the same properties whatever the state of its object).
+    [[nodiscard]] TPropertyList const& PropertiesOf(TPersistent const& object) const;
+    mutable std::unordered_map<std::type_index, TPropertyList> FPropertiesOfClass;
 };
+
+TPropertyList const& TLayoutReader::PropertiesOf(TPersistent const& object) const
+{
+    auto [place, added] = FPropertiesOfClass.try_emplace(std::type_index(typeid(object)));
+    if (added)
+        object.DefineProperties(place->second);
+    return place->second;
+}
 
 THeader TLayoutReader::ReadHeader()
 {
@@ -251,7 +265,7 @@ void TLayoutReader::ReadProperty(TComponent& target)
     FValuePosition = valuePosition;
     FValuePrefix = resolved.FullName + ": ";
     AtPosition(
-        valuePosition, FValuePrefix, [&] { resolved.Property.Restore(*resolved.Object, value, FPropertyContext); });
+        valuePosition, FValuePrefix, [&] { resolved.Property->Restore(*resolved.Object, value, FPropertyContext); });
 }
 
 std::vector<TNamePart> TLayoutReader::ReadPropertyPath()
@@ -276,9 +290,7 @@ TResolvedProperty TLayoutReader::Resolve(TPersistent& target, std::vector<TNameP
     for (std::size_t i = 0; i < path.size(); ++i) {
         auto const& part = path[i];
         resolved.FullName += (i ? "." : "") + part.Name;
-        TPropertyList list;
-        resolved.Object->DefineProperties(list);
-        auto const* property = list.Find(part.Name);
+        auto const* property = PropertiesOf(*resolved.Object).Find(part.Name);
         if (!property)
             ThrowLayoutError(part.Position, "unknown property '" + resolved.FullName + "'");
         bool last = i + 1 == path.size();
@@ -288,7 +300,7 @@ TResolvedProperty TLayoutReader::Resolve(TPersistent& target, std::vector<TNameP
                     part.Position, "'" + resolved.FullName + "' is an object: only its properties are stored");
             if (!property->Restore)
                 ThrowLayoutError(part.Position, "'" + resolved.FullName + "' cannot be restored");
-            resolved.Property = *property;
+            resolved.Property = property;
             return resolved;
         }
         if (!property->IsObject())

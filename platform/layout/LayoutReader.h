@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Export.h"
 #include "platform/core/PropertyList.h"
 #include "platform/layout/ClassRegistry.h"
 #include "platform/layout/LayoutPosition.h"
@@ -9,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace vork {
+namespace VORK_API vork {
 
 // Reading a stored layout (the format is described in platform/layout/README.md).
 //

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Export.h"
 #include "platform/core/LayoutValue.h"
 
 #include <string>
 
-namespace vork {
+namespace VORK_API vork {
 
 // Writes `root` and the components under it as a stored layout, the text the layout reader reads:
 //

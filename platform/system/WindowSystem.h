@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Cursor.h"
+#include "platform/core/Export.h"
 #include "platform/core/Input.h"
 #include "platform/draw/Rect.h"
 #include "platform/draw/Surface.h"
@@ -11,7 +12,7 @@
 #include <span>
 #include <string>
 
-namespace vork {
+namespace VORK_API vork {
 
 // The narrow seam between the application and a window system (SDL2, headless, later Win32).
 // Everything above it (forms, controls, timers, the message loop) is written against these types only.

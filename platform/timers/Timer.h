@@ -1,9 +1,10 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Export.h"
 #include "platform/core/NotifyEvent.h"
 
-namespace vork {
+namespace VORK_API vork {
 
 class TTimerQueue;
 

@@ -17,7 +17,7 @@ TTimerQueue* CurrentTimerQueue() { return QueueSource ? QueueSource() : nullptr;
 
 TTimerQueue::~TTimerQueue()
 {
-    for (auto const& entry : FEntries) {
+    for (auto const& [timer, entry] : FEntries) {
         entry.Timer->FQueue = nullptr;
         entry.Timer->FTimerId = 0;
     }
@@ -30,38 +30,46 @@ int TTimerQueue::Arm(TTimer& timer, unsigned interval, std::optional<std::uint64
     entry.Timer = &timer;
     entry.Id = FNextId++;
     entry.Interval = interval;
-    if (now)
+    if (now) {
         entry.Due = *now + interval;
-    FEntries.push_back(entry);
+        FSchedule.insert({ *entry.Due, entry.Id, &timer });
+    } else {
+        FPending.push_back(&timer);
+    }
+    FEntries.emplace(&timer, entry);
     return entry.Id;
 }
 
 void TTimerQueue::Disarm(TTimer& timer)
 {
-    std::erase_if(FEntries, [&](TEntry const& entry) { return entry.Timer == &timer; });
+    auto const found = FEntries.find(&timer);
+    if (found == FEntries.end())
+        return;
+    TEntry const& entry = found->second;
+    if (entry.Due)
+        FSchedule.erase({ *entry.Due, entry.Id, &timer });
+    else
+        std::erase(FPending, &timer);
+    FEntries.erase(found);
 }
 
-bool TTimerQueue::IsArmed(TTimer const& timer) const
-{
-    return std::any_of(FEntries.begin(), FEntries.end(), [&](TEntry const& entry) { return entry.Timer == &timer; });
-}
+bool TTimerQueue::IsArmed(TTimer const& timer) const { return FEntries.contains(&timer); }
 
 void TTimerQueue::StartPending(std::uint64_t now)
 {
-    for (auto& entry : FEntries) {
-        if (!entry.Due)
-            entry.Due = now + entry.Interval;
+    for (TTimer* timer : FPending) {
+        TEntry& entry = FEntries.at(timer);
+        entry.Due = now + entry.Interval;
+        FSchedule.insert({ *entry.Due, entry.Id, timer });
     }
+    FPending.clear();
 }
 
 std::optional<std::uint64_t> TTimerQueue::NextDue() const
 {
-    std::optional<std::uint64_t> earliest;
-    for (auto const& entry : FEntries) {
-        if (entry.Due && (!earliest || *entry.Due < *earliest))
-            earliest = entry.Due;
-    }
-    return earliest;
+    if (FSchedule.empty())
+        return std::nullopt;
+    return FSchedule.begin()->Due;
 }
 
 bool TTimerQueue::HasDue(std::uint64_t now) const
@@ -72,20 +80,21 @@ bool TTimerQueue::HasDue(std::uint64_t now) const
 
 TTimer* TTimerQueue::TakeDue(std::uint64_t now)
 {
-    TEntry* earliest = nullptr;
-    for (auto& entry : FEntries) {
-        // Ties go to the timer armed first, which is earlier in the list.
-        if (entry.Due && *entry.Due <= now && (!earliest || *entry.Due < *earliest->Due))
-            earliest = &entry;
-    }
-    if (!earliest)
+    if (FSchedule.empty() || FSchedule.begin()->Due > now)
         return nullptr;
-    std::uint64_t next = *earliest->Due + earliest->Interval;
+    // The slot moves to its next due time in its own node: a running timer's tick allocates nothing.
+    auto node = FSchedule.extract(FSchedule.begin());
+    TSlot& slot = node.value();
+    TEntry& entry = FEntries.at(slot.Timer);
+    std::uint64_t next = slot.Due + entry.Interval;
     // Late by a whole interval or more: one tick now, and the schedule starts again from now.
     if (next <= now)
-        next = now + earliest->Interval;
-    earliest->Due = next;
-    return earliest->Timer;
+        next = now + entry.Interval;
+    entry.Due = next;
+    slot.Due = next;
+    TTimer* const timer = slot.Timer;
+    FSchedule.insert(std::move(node));
+    return timer;
 }
 
 } // namespace vork

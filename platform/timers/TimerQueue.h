@@ -1,11 +1,17 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
+#include <compare>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
-namespace vork {
+namespace VORK_API vork {
 
 class TTimer;
 
@@ -50,7 +56,19 @@ private:
         unsigned Interval { 0 };
         std::optional<std::uint64_t> Due;
     };
-    std::vector<TEntry> FEntries;
+    // A place in the schedule: by due time, ties to the timer armed first (the lower id).
+    struct TSlot {
+        std::uint64_t Due { 0 };
+        int Id { 0 };
+        TTimer* Timer { nullptr };
+        auto operator<=>(TSlot const& other) const { return std::pair(Due, Id) <=> std::pair(other.Due, other.Id); }
+        bool operator==(TSlot const& other) const { return Due == other.Due && Id == other.Id; }
+    };
+    // Every armed timer; those with a due time are in the schedule too, the others wait in arm order
+    // for StartPending. Ten thousand running timers cost a logarithm a tick, not a walk over all.
+    std::unordered_map<TTimer const*, TEntry> FEntries;
+    std::set<TSlot> FSchedule;
+    std::vector<TTimer*> FPending;
     int FNextId { 1 };
     std::function<std::optional<std::uint64_t>()> FClock;
 };

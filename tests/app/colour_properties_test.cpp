@@ -2,7 +2,7 @@
 // colour has one, by its number otherwise, and read back from either.
 
 #include "app/IntroClasses.h"
-#include "tests/support/HeadlessApplication.h"
+#include "platform/testing/HeadlessApplication.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/PropertyList.h"

@@ -3,7 +3,7 @@
 #include "app/Form1.h"
 #include "app/Intro.h"
 #include "platform/core/Random.h"
-#include "tests/support/HeadlessApplication.h"
+#include "platform/testing/HeadlessApplication.h"
 #include "tests/support/counting_new/CountingNew.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "app/Form1.h"
 #include "app/IntroClasses.h"
 #include "banner/Banner.h"
-#include "tests/support/HeadlessApplication.h"
-#include "tests/support/PixelGrid.h"
+#include "platform/testing/HeadlessApplication.h"
+#include "platform/testing/PixelGrid.h"
 
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"

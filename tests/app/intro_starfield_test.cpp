@@ -1,6 +1,6 @@
 // The running intro's starfield, seen through screenshots of the real program in a private X server.
 
-#include "tests/support/PixelGrid.h"
+#include "platform/testing/PixelGrid.h"
 #include "tests/support/XServer.h"
 
 #include "platform/draw/Color.h"

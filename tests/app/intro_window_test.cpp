@@ -1,10 +1,10 @@
 // The intro as a person meets it: the real program in a private X server, looked at through
 // screenshots and driven with real input.
 
+#include "platform/testing/PixelGrid.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/IntroMotion.h"
 #include "tests/support/IntroWaysOut.h"
-#include "tests/support/PixelGrid.h"
 #include "tests/support/XServer.h"
 
 #include "platform/draw/Color.h"

@@ -1,7 +1,7 @@
 #include "banner/Banner.h"
 #include "banner/BannerNotice.h"
+#include "platform/testing/HeadlessApplication.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/HeadlessApplication.h"
 
 #include "platform/core/CommandLine.h"
 #include "platform/forms/Form.h"

@@ -6,8 +6,8 @@
 #include "platform/draw/Bitmap.h"
 #include "platform/draw/Canvas.h"
 #include "platform/draw/Surface.h"
+#include "platform/testing/PixelGrid.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +183,47 @@ INSTANTIATE_TEST_SUITE_P(Banner, BannerPaint,
         TPaintCase { "seamlessOnePixelImage", sdLeftToRight, true, 1, 1, 10 },
         TPaintCase { "seamlessOffsetBeyondTheImage", sdRightToLeft, true, 130, 11, 10 },
         TPaintCase { "seamlessImageWithoutLength", sdRightToLeft, true, 0, 0, 10 }),
+    NameOfCase);
+
+// A banner of the largest size, almost all of it outside its 60 x 40 window: the frame it composes
+// is the part inside the window (a frame of the whole banner would be 2^30 pixels, which no surface
+// may have), and that part shows what it would show of the whole. Its image is 25 stripes long
+// and 32010 rows high, so rows 0 to 9 of the window lie on the image and the others on Color.
+struct TLargeBannerCase {
+    char const* Name;
+    bool NoGap;
+    Word Position;
+    int (*Stripe)(int x); // the stripe at window column x of rows 0 to 9, -1 for Color
+};
+void PrintTo(TLargeBannerCase const& c, std::ostream* out) { *out << c.Name; }
+
+class LargeBannerPaint : public TPaintFixture, public testing::WithParamInterface<TLargeBannerCase> { };
+
+TEST_P(LargeBannerPaint, ComposesOnlyThePartInsideItsWindow)
+{
+    Banner->SetBounds(-32700, -32000, 32767, 32767);
+    Banner->SetBitmap(StripedPicture(25, 32010, true).get());
+    Banner->SetNoGap(GetParam().NoGap);
+    TBannerTestAccess::SetPosition(*Banner, GetParam().Position);
+    ASSERT_NO_THROW(Banner->Repaint());
+    int wrong = 0;
+    for (int y = 0; y < Parent.Height(); ++y) {
+        for (int x = 0; x < Parent.Width(); ++x) {
+            int const stripe = y < 10 ? GetParam().Stripe(x) : -1;
+            TColor const want = stripe < 0 ? BannerColor : StripeColor(stripe);
+            if (At(x, y) != want && wrong++ < 6)
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << At(x, y) << ", expected "
+                              << want;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// Right to left, the image's stripe i lies at banner column i + Width - Position, window column
+// i + 67 - Position.
+INSTANTIATE_TEST_SUITE_P(Banner, LargeBannerPaint,
+    testing::Values(TLargeBannerCase { "gapped", false, 80, [](int x) { return x + 13 < 25 ? x + 13 : -1; } },
+        TLargeBannerCase { "seamless", true, 7, [](int x) { return Modulo(x - 60, 25); } }),
     NameOfCase);
 
 TEST_F(TPaintFixture, AHiddenBannerPaintsPlainColor)

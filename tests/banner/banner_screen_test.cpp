@@ -1,13 +1,13 @@
 #include "banner/Banner.h"
 #include "banner/BannerClasses.h"
+#include "platform/testing/HeadlessApplication.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/HeadlessApplication.h"
 
 #include "platform/draw/Bitmap.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/StandardClasses.h"
 #include "platform/layout/LayoutReader.h"
-#include "tests/support/PixelGrid.h"
+#include "platform/testing/PixelGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "banner/Banner.h"
-#include "tests/support/HeadlessApplication.h"
+#include "platform/testing/HeadlessApplication.h"
 
 #include <gtest/gtest.h>
 

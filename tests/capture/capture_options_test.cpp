@@ -61,14 +61,21 @@ void PrintTo(TTimeCase const& c, std::ostream* out) { *out << c.Name; }
 
 class CaptureTimes : public testing::TestWithParam<TTimeCase> { };
 
-TEST_P(CaptureTimes, AtReadsTheTimeInItsUnit)
+// One syntax for every option that takes a time: --at, --seconds and --notice read it alike.
+TEST_P(CaptureTimes, EveryTimeOptionReadsTheTimeInItsUnit)
 {
-    EXPECT_EQ(Parse(std::string("--at ") + GetParam().Text + " -o still.png").AtMs, GetParam().Ms);
+    std::string const time = GetParam().Text;
+    EXPECT_EQ(Parse("--at " + time + " -o still.png").AtMs, GetParam().Ms);
+    EXPECT_EQ(Parse("--notice " + time + " -o intro.gif").NoticeMs, GetParam().Ms);
+    if (GetParam().Ms >= 10)
+        EXPECT_EQ(Parse("--seconds " + time + " -o intro.gif").SpanMs, GetParam().Ms);
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, CaptureTimes,
     testing::Values(TTimeCase { "Milliseconds", "1500ms", 1500 }, TTimeCase { "Seconds", "2s", 2000 },
-        TTimeCase { "FractionOfASecond", "1.5s", 1500 }, TTimeCase { "Zero", "0ms", 0 }),
+        TTimeCase { "FractionOfASecond", "1.5s", 1500 }, TTimeCase { "Zero", "0ms", 0 },
+        TTimeCase { "ABareNumberIsSeconds", "5", 5000 }, TTimeCase { "ABareFraction", "0.25", 250 },
+        TTimeCase { "Minutes", "2min", 120000 }, TTimeCase { "TenMinutesExactly", "10min", 600000 }),
     NameOfCase);
 
 struct TBadCase {
@@ -101,8 +108,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadCaptureOptions,
         TBadCase { "EmptySpan", "--seconds 0 -o a.gif", "at least 0.01 s" },
         TBadCase { "SpanUnderAHundredth", "--seconds 0.005 -o a.gif", "at least 0.01 s" },
         TBadCase { "SpanOverTenMinutes", "--seconds 601 -o a.gif", "longer than 10 minutes" },
-        TBadCase { "TimeWithoutUnit", "--at 1500 -o a.png", "needs its unit" },
-        TBadCase { "NotANumber", "--seconds six -o a.gif", "not a number: 'six'" },
+        TBadCase { "UnknownUnitNamesItAndTheUnitsTaken", "--at 1h -o a.png",
+            "unknown unit 'h' in '1h'; a time is seconds, or a number and its unit ms, s or min" },
+        TBadCase { "MinutesOverTheLimit", "--at 20min -o a.png", "--at: 20min is longer than 10 minutes" },
+        TBadCase { "NotANumber", "--seconds six -o a.gif", "--seconds: not a time: 'six'" },
+        TBadCase { "AUnitWithoutANumber", "--notice ms -o a.gif", "--notice: not a time: 'ms'; a time is seconds" },
+        TBadCase { "TwoPoints", "--at 1.5.2s -o a.png", "--at: not a time: '1.5.2s'" },
+        TBadCase { "SpanWithAStill", "--seconds 3 --at 1s -o a.png", "--seconds and --at do not go together" },
+        TBadCase { "StillWithASpan", "--at 1s --seconds 3 -o a.png", "--seconds and --at do not go together" },
+        TBadCase { "AnOptionGivenTwice", "--at 1s --at 2s -o a.png", "--at: given twice" },
+        TBadCase { "TheOutputGivenTwiceUnderBothNames", "-o a.gif --output b.gif", "--output: given twice" },
         TBadCase { "MissingValue", "-o a.gif --seconds", "--seconds: needs a value" },
         TBadCase { "ScaleZero", "--scale 0 -o a.gif", "outside 1 to 8" },
         TBadCase { "ScaleNine", "--scale 9 -o a.gif", "outside 1 to 8" },
@@ -114,5 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadCaptureOptions,
     NameOfCase);
 
 TEST(CaptureOptions, HelpNeedsNoOutput) { EXPECT_TRUE(Parse("--help").Help); }
+
+TEST(CaptureOptions, VersionNeedsNoOutput) { EXPECT_TRUE(Parse("--version").Version); }
 
 } // namespace

@@ -11,13 +11,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -79,13 +83,15 @@ TEST_P(BadCaptureRuns, SayWhatIsWrongInOneLineFailAndLeaveNoFile)
 {
     // A layout that does not read and a folder where a file is asked for, for the cases that name them.
     std::ofstream(Folder / "broken.layout") << "object Form1: TForm1\n  Left = \n";
+    std::ofstream(Folder / "huge.layout") << "object F: TForm\nClientWidth = 32767\nClientHeight = 32767\nend\n";
     fs::create_directory(Folder / "taken.png");
     TRun const run = Run(GetParam().Arguments);
     EXPECT_NE(run.Status, 0);
+    EXPECT_LT(run.Status, 128) << "ended by a signal (134: an abort)";
     EXPECT_EQ(std::count(run.Errors.begin(), run.Errors.end(), '\n'), 1) << run.Errors;
     EXPECT_EQ(run.Errors.rfind("vork-capture: ", 0), 0u) << run.Errors;
     EXPECT_NE(run.Errors.find(GetParam().Says), std::string::npos) << run.Errors;
-    EXPECT_EQ(Names(), (std::vector<std::string> { "broken.layout", "taken.png" }));
+    EXPECT_EQ(Names(), (std::vector<std::string> { "broken.layout", "huge.layout", "taken.png" }));
     EXPECT_TRUE(fs::is_empty(Folder / "taken.png"));
 }
 
@@ -99,7 +105,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadCaptureRuns,
             "UnwritableSystemPath", { "-o", "/proc/intro.gif", "--seconds", "1" }, "/proc/intro.gif: cannot write" },
         TBadRun { "LayoutDoesNotParse", { "--layout", "broken.layout", "-o", "intro.gif" }, "broken.layout:3:" },
         TBadRun {
-            "LayoutMissing", { "--layout", "missing.layout", "-o", "intro.gif" }, "missing.layout: cannot be read" }),
+            "LayoutMissing", { "--layout", "missing.layout", "-o", "intro.gif" }, "missing.layout: cannot be read" },
+        TBadRun {
+            "LayoutIsADevice", { "--layout", "/dev/zero", "-o", "intro.gif" }, "/dev/zero: is not a regular file" },
+        TBadRun { "LayoutIsAFolder", { "--layout", "taken.png", "-o", "intro.gif" }, "taken.png: is a directory" },
+        TBadRun { "LayoutFormLargerThanAnyPicture", { "--layout", "huge.layout", "--at", "500ms", "-o", "a.png" },
+            "cannot make a picture of 32767 x 32767 pixels" }),
     NameOfCase);
 
 TEST_F(CaptureProgram, SixSecondsMakeALoopingGifOfAFrameEvery50Milliseconds)
@@ -269,5 +280,30 @@ TEST_F(CaptureProgram, NeedsNoDisplayNoSoundAndWritesOnlyTheFileAskedFor)
     EXPECT_EQ(renames, 1);
     std::remove(trace.c_str());
 }
+
+// Stopped while it records, as a person stops it (Ctrl+C, kill, a closed terminal): the program ends
+// by that signal, and the temporary file it was writing is gone with it.
+class StoppedCapture : public CaptureProgram, public testing::WithParamInterface<int> { };
+
+TEST_P(StoppedCapture, EndsByTheSignalAndLeavesNoFile)
+{
+    TChildProcess::TOptions options;
+    options.DiscardErrors = true;
+    TChildProcess capture("sh",
+        { "-c", "cd \"$1\" && exec \"$2\" --seconds 600 -o long.gif", "sh", Folder.string(), VORK_CAPTURE_PATH },
+        options);
+    // Until its temporary file exists: it is then recording.
+    auto const deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (Names().empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(Names().size(), 1u);
+    EXPECT_EQ(Names()[0].rfind(".long.gif.", 0), 0u) << Names()[0];
+    ASSERT_EQ(kill(capture.Pid(), GetParam()), 0);
+    EXPECT_EQ(capture.WaitForExit(std::chrono::seconds(30)), 128 + GetParam());
+    EXPECT_EQ(Names(), std::vector<std::string> {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StoppedCapture, testing::Values(SIGINT, SIGTERM, SIGHUP),
+    [](auto const& info) { return std::string(sigabbrev_np(info.param)); });
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include "app/capture/NearestScale.h"
 #include "app/capture/PngWriter.h"
+#include "app/capture/WriteError.h"
 #include "tests/support/PngImage.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -48,6 +50,28 @@ TEST(PngWriter, ReadsBackPixelForPixel)
     ASSERT_TRUE(read);
     EXPECT_EQ(read->Width(), 5);
     EXPECT_EQ(read->Pixels(), Checkers().Pixels());
+}
+
+// /dev/full takes no byte: every write fails as on a full disk. A picture small enough to stay in
+// the stream's buffer fails at the flush, a large one inside libpng; both name the cause.
+TEST(PngWriter, AFullDiskIsReportedWithItsCause)
+{
+    for (int side : { 5, 600 }) {
+        std::FILE* stream = std::fopen("/dev/full", "wb");
+        ASSERT_TRUE(stream);
+        TSurface picture(side, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                picture.SetPixelAt(x, y, static_cast<TPixel>(x * 7919 + y * 104729));
+        try {
+            WritePng(stream, picture);
+            ADD_FAILURE() << "a write to /dev/full succeeded at " << side;
+        } catch (TWriteError const& error) {
+            EXPECT_EQ(error.Error(), ENOSPC) << side;
+            EXPECT_STREQ(error.what(), "cannot write: No space left on device") << side;
+        }
+        std::fclose(stream);
+    }
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "platform/core/OutOfResources.h"
 #include "platform/core/PropertyList.h"
 #include "platform/draw/Bitmap.h"
+#include "platform/testing/PixelGrid.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -169,4 +169,6 @@ TEST(BitmapTest, APictureOfMoreThanTwoToTheTwentySixPixelsIsRefusedBeforeAllocat
     EXPECT_EQ(bitmap.Width(), 3) << "a refused size leaves the picture as it was";
     EXPECT_EQ(bitmap.Height(), 2);
     EXPECT_THROW(TSurface(1 << 16, 1 << 16), EOutOfResources);
+    // Scratch memory too: no frame of a paint may ask for more, whatever the sizes it is given.
+    EXPECT_THROW((void)TSurface::Scratch(32767, 32767), EOutOfResources);
 }

@@ -2,8 +2,8 @@
 #include "platform/controls/Panel.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MessageBox.h"
-#include "tests/support/HeadlessApplication.h"
-#include "tests/support/PixelGrid.h"
+#include "platform/testing/HeadlessApplication.h"
+#include "platform/testing/PixelGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/controls/Control.h"
 #include "platform/draw/Bitmap.h"
+#include "platform/testing/PixelGrid.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
 

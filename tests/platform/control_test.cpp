@@ -1,7 +1,7 @@
 #include "platform/controls/Panel.h"
 #include "platform/core/PropertyList.h"
 #include "platform/forms/Form.h"
-#include "tests/support/HeadlessApplication.h"
+#include "platform/testing/HeadlessApplication.h"
 #include "tests/support/SolidBlock.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "platform/forms/Screen.h"
 #include "platform/forms/StandardClasses.h"
 #include "platform/layout/LayoutWriter.h"
-#include "tests/support/HeadlessApplication.h"
+#include "platform/testing/HeadlessApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Dragging one control onto another: when a drag begins, what the controls hear, where it ends.
 #include "platform/controls/Panel.h"
 #include "platform/forms/Form.h"
-#include "tests/support/HeadlessApplication.h"
+#include "platform/testing/HeadlessApplication.h"
 
 #include <gtest/gtest.h>
 

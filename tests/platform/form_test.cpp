@@ -4,7 +4,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/KeyState.h"
 #include "platform/forms/MessageBox.h"
-#include "tests/support/HeadlessApplication.h"
+#include "platform/testing/HeadlessApplication.h"
 #include "tests/support/SolidBlock.h"
 
 #include <gtest/gtest.h>

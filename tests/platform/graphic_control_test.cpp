@@ -1,13 +1,14 @@
 #include "platform/controls/Panel.h"
 #include "platform/forms/Form.h"
+#include "platform/testing/HeadlessApplication.h"
+#include "platform/testing/PixelGrid.h"
 #include "platform/timers/Timer.h"
-#include "tests/support/HeadlessApplication.h"
-#include "tests/support/PixelGrid.h"
 #include "tests/support/SolidBlock.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace vork;
 
@@ -98,6 +99,9 @@ TEST_F(GraphicControl, AnOpaqueRepaintTouchesOnlyItsRectangle)
     FillSurface(Form, Sentinel);
     opaque->Repaint();
     EXPECT_EQ(beneath->PaintCount(), beneathPaints); // no background paint for an opaque control
+    EXPECT_EQ(SurfaceColor(Form, 29, 29), clBlue);
+    // The part of the later control that overlaps it is painted again when the turn's repaints are.
+    Form.Update();
     // Inside: the control, and the part of the later control that overlaps it; the ring outside untouched.
     EXPECT_EQ(SurfaceColor(Form, 10, 10), clBlue);
     EXPECT_EQ(SurfaceColor(Form, 24, 29), clBlue);
@@ -107,6 +111,28 @@ TEST_F(GraphicControl, AnOpaqueRepaintTouchesOnlyItsRectangle)
     // And the window presents it.
     TSurface shot = App.Screenshot(Form);
     EXPECT_EQ(ColorAt(shot, 10, 10), clBlue);
+}
+
+// A stack of opaque controls all repainting in one turn: each is painted at most twice (at once, or
+// with the others when the turn's repaints are painted), not once more for every repaint under it,
+// and the top one shows.
+TEST_F(GraphicControl, RepaintsUnderOtherControlsArePaintedOnceATurn)
+{
+    constexpr int Stacked = 50;
+    std::vector<TSolidBlock*> blocks;
+    for (int i = 0; i < Stacked; ++i)
+        blocks.push_back(Block(Form, Bounds(10 + i % 5, 10 + i % 3, 40, 30), i + 1 == Stacked ? clLime : clRed, true));
+    App.Show(Form);
+    std::vector<int> before;
+    for (TSolidBlock const* block : blocks)
+        before.push_back(block->PaintCount());
+    for (TSolidBlock* block : blocks)
+        block->Repaint();
+    TSurface const shot = App.Screenshot(Form);
+    for (int i = 0; i < Stacked; ++i)
+        EXPECT_LE(blocks[i]->PaintCount() - before[i], 2) << "block " << i;
+    EXPECT_TRUE(RectIsColor(shot, Bounds(14, 11, 40, 30), clLime));
+    EXPECT_EQ(ColorAt(shot, 10, 10), clRed);
 }
 
 TEST_F(GraphicControl, ANonOpaqueRepaintRepaintsWhatLiesBeneathInItsRectangleOnly)

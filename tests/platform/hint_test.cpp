@@ -4,8 +4,8 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/HintWindow.h"
 #include "platform/forms/internal/HintController.h"
-#include "tests/support/HeadlessApplication.h"
-#include "tests/support/PixelGrid.h"
+#include "platform/testing/HeadlessApplication.h"
+#include "platform/testing/PixelGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "platform/controls/Button.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/internal/TypedCharacter.h"
-#include "tests/support/HeadlessApplication.h"
+#include "platform/testing/HeadlessApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "platform/forms/LayoutForm.h"
 #include "platform/forms/StandardClasses.h"
 #include "platform/layout/LayoutWriter.h"
-#include "tests/support/HeadlessApplication.h"
+#include "platform/testing/HeadlessApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,15 @@
 #include "platform/core/Exception.h"
 #include "platform/forms/StandardClasses.h"
 #include "platform/layout/ClassRegistry.h"
-#include "tests/support/HeadlessApplication.h"
+#include "platform/testing/HeadlessApplication.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -216,6 +219,68 @@ TEST_F(LayoutForms, AFileThatCannotBeReadIsNamed)
 {
     EXPECT_EQ(MessageOf([&] { (void)LoadFormFromFile("/nonexistent/form.layout", {}); }),
         "/nonexistent/form.layout: cannot be read: No such file or directory");
+}
+
+// What is not a layout file is refused before a byte of it is read: a device that never ends, a
+// pipe that nobody writes to (reading it would wait for ever), a folder, a file larger than any
+// layout (sparse: it costs no disk).
+struct TNotALayoutFile {
+    char const* Name;
+    std::function<std::filesystem::path(std::filesystem::path const& folder)> Make;
+    char const* Says;
+};
+void PrintTo(TNotALayoutFile const& file, std::ostream* out) { *out << file.Name; }
+
+class NotLayoutFiles : public LayoutForms, public ::testing::WithParamInterface<TNotALayoutFile> { };
+
+TEST_P(NotLayoutFiles, AreRefusedAtOnceWithOneLineNamingThem)
+{
+    auto const folder = WriteFile("folder", "");
+    std::filesystem::remove(folder);
+    std::filesystem::create_directory(folder);
+    auto const path = GetParam().Make(folder);
+    std::string const message = MessageOf([&] { (void)LoadFormFromFile(path, {}); });
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(message, path.string() + ": " + GetParam().Says);
+    EXPECT_TRUE(App.Application().Forms().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NotLayoutFiles,
+    ::testing::Values(TNotALayoutFile { "EndlessDevice", [](auto const&) { return std::filesystem::path("/dev/zero"); },
+                          "is not a regular file" },
+        TNotALayoutFile { "Pipe",
+            [](auto const& folder) {
+                auto const fifo = folder / "pipe.layout";
+                EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+                return fifo;
+            },
+            "is not a regular file" },
+        TNotALayoutFile { "Folder", [](auto const& folder) { return folder; }, "is a directory, not a layout file" },
+        TNotALayoutFile { "LargerThanAnyLayout",
+            [](auto const& folder) {
+                auto const huge = folder / "huge.layout";
+                std::ofstream(huge) << "object Form1: TForm\n";
+                std::filesystem::resize_file(huge, MaxLayoutFileBytes + 1);
+                return huge;
+            },
+            "is too large for a layout file (more than 67108864 bytes)" }),
+    [](auto const& info) { return std::string(info.param.Name); });
+
+TEST_F(LayoutForms, ALayoutOfExactlyTheLargestSizeIsRead)
+{
+    std::string text = "object Form1: TForm\n  Caption = 'big'\nend\n";
+    text.resize(MaxLayoutFileBytes, ' ');
+    auto const form = LoadFormFromFile(WriteFile("largest.layout", text), {});
+    EXPECT_EQ(form->Caption(), "big");
+}
+
+// A form far larger than memory allows reads, lives and dies as long as nothing paints it: its
+// pixels are made only when it is painted, and its destructor makes none.
+TEST_F(LayoutForms, AFormTooLargeToPaintIsReadAndDestroyedWithoutItsPixels)
+{
+    auto form = LoadFormFromText("object F: TForm\n  ClientWidth = 32767\n  ClientHeight = 32767\nend\n", "huge", {});
+    EXPECT_EQ(form->ClientWidth(), 32767);
+    EXPECT_NO_THROW(form.reset());
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 #include "platform/controls/Label.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/internal/MessageBoxForm.h"
+#include "platform/testing/HeadlessApplication.h"
+#include "platform/testing/PixelGrid.h"
 #include "platform/timers/Timer.h"
-#include "tests/support/HeadlessApplication.h"
-#include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/controls/Panel.h"
 #include "platform/forms/Form.h"
-#include "tests/support/HeadlessApplication.h"
-#include "tests/support/PixelGrid.h"
+#include "platform/testing/HeadlessApplication.h"
+#include "platform/testing/PixelGrid.h"
 #include "tests/support/SolidBlock.h"
 
 #include <gtest/gtest.h>

@@ -10,8 +10,8 @@
 #include "platform/forms/internal/MenuSession.h"
 #include "platform/forms/internal/MenuWindow.h"
 #include "platform/layout/LayoutWriter.h"
-#include "tests/support/HeadlessApplication.h"
-#include "tests/support/PixelGrid.h"
+#include "platform/testing/HeadlessApplication.h"
+#include "platform/testing/PixelGrid.h"
 #include "tests/support/PngImage.h"
 
 #include <gtest/gtest.h>

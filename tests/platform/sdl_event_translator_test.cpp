@@ -3,8 +3,8 @@
 
 #include "platform/forms/Form.h"
 #include "platform/system/sdl/internal/SdlEventTranslator.h"
+#include "platform/testing/HeadlessApplication.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/HeadlessApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "platform/forms/StandardClasses.h"
 #include "platform/layout/LayoutReader.h"
 #include "platform/layout/LayoutWriter.h"
-#include "tests/support/HeadlessApplication.h"
-#include "tests/support/PixelGrid.h"
+#include "platform/testing/HeadlessApplication.h"
+#include "platform/testing/PixelGrid.h"
 
 #include <gtest/gtest.h>
 

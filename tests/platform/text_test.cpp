@@ -1,6 +1,6 @@
 #include "platform/draw/Bitmap.h"
+#include "platform/testing/PixelGrid.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/PixelGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "platform/core/Exception.h"
 #include "platform/core/TemporaryChange.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/testing/HeadlessApplication.h"
 #include "platform/timers/Timer.h"
-#include "tests/support/HeadlessApplication.h"
 
 #include <gtest/gtest.h>
 

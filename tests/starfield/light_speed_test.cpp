@@ -5,10 +5,10 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Random.h"
 #include "platform/draw/Bitmap.h"
+#include "platform/testing/PixelGrid.h"
 #include "platform/timers/Timer.h"
 #include "starfield/internal/StarFlight.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/PixelGrid.h"
 #include "tests/support/ScriptedRandomSource.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 #include "starfield/internal/StarFlight.h"
 
 #include "platform/draw/Bitmap.h"
+#include "platform/testing/PixelGrid.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/PixelGrid.h"
 #include "tests/support/ScriptedRandomSource.h"
 
 #include <gtest/gtest.h>

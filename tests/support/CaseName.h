@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/Printers.h"
+#include "platform/testing/Printers.h"
 
 #include <gtest/gtest.h>
 

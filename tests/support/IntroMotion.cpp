@@ -1,6 +1,6 @@
 #include "tests/support/IntroMotion.h"
 
-#include "tests/support/PixelGrid.h"
+#include "platform/testing/PixelGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -118,5 +118,5 @@ TEST(LayoutView, WithoutExactlyOneFileItSaysHowToUseIt)
 {
     TCommandResult const result = TChildProcess::Run("sh", { "-c", std::string(VORK_LAYOUT_VIEW_PATH) + " 2>&1" });
     EXPECT_EQ(result.ExitStatus, 2);
-    EXPECT_EQ(result.Output, "usage: vork-layout-view FILE\n");
+    EXPECT_EQ(result.Output, "usage: vork-layout-view [--watch] FILE\n");
 }

@@ -3,17 +3,21 @@
 
 #include "tests/support/IntroMotion.h"
 #include "tests/support/IntroWaysOut.h"
+#include "tests/support/PngImage.h"
 #include "tests/support/XServer.h"
 
 #include "platform/draw/Color.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 using namespace vork;
 
@@ -69,14 +73,15 @@ int ChangedPixels(TSurface const& before, TSurface const& after, TRect const& re
 // A running vork-intro.exe (under tools/wine-run, in the Windows build's wine prefix) and its server.
 class WineIntro : public testing::Test {
 protected:
-    void Launch(std::vector<std::string> const& arguments = {})
+    void Launch(std::vector<std::string> const& arguments = {}, std::string const& program = VORK_WINDOWS_INTRO_PATH,
+        std::map<std::string, std::string> const& environment = {})
     {
         if (!std::ifstream(VORK_WINDOWS_INTRO_PATH))
             GTEST_SKIP() << "no Windows build at " << VORK_WINDOWS_INTRO_PATH << " (tools/build-windows makes it)";
         FServer.emplace(TXServerOptions { .WindowManager = true });
-        std::vector<std::string> command { VORK_WINDOWS_INTRO_PATH };
+        std::vector<std::string> command { program };
         command.insert(command.end(), arguments.begin(), arguments.end());
-        FIntro = &FServer->Start(VORK_WINE_RUN_PATH, command);
+        FIntro = &FServer->Start(VORK_WINE_RUN_PATH, command, environment);
     }
     TXWindowId WaitForMainWindow()
     {
@@ -254,4 +259,26 @@ TEST_F(WineIntro, MinimisedAndShownAgainTheStarsFlyOn)
     EXPECT_EQ(At(after, 104, 150), clGray) << "the starfield's bevel";
     EXPECT_GT(ChangedPixels(before, after, Starfield), 30) << "the streaks move";
     EXPECT_FALSE(FIntro->WaitForExit(0ms)) << "it ended";
+}
+
+// Copied anywhere, the program starts as the README says (tools/wine-run COPY, with no wine prefix
+// named: the tree's own is used), and wine gives its window the program's icon.
+TEST_F(WineIntro, ACopyInAnotherFolderStartsAndShowsItsIcon)
+{
+    SKIP_WITHOUT_XVFB();
+    std::filesystem::path const folder = std::filesystem::path(testing::TempDir())
+        / ("copied-intro-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::filesystem::path const copy = folder / "vork-intro.exe";
+    std::filesystem::copy_file(VORK_WINDOWS_INTRO_PATH, copy, std::filesystem::copy_options::overwrite_existing);
+    Launch({}, copy.string(), { { "WINEPREFIX", "" } });
+    if (IsSkipped())
+        return;
+    TXWindowId const window = WaitForMainWindow();
+    std::string const icon = FServer->RunTool("xprop", { "-id", std::to_string(window), "_NET_WM_ICON" });
+    // The icon's first picture: its width and height, then its pixels.
+    EXPECT_NE(icon.find("_NET_WM_ICON(CARDINAL) = "), std::string::npos) << icon.substr(0, 200);
+    EXPECT_GT(icon.size(), 1000u) << "an icon of some pixels: " << icon.substr(0, 200);
+    WritePngFile(testing::TempDir() + "wine-copied-intro.png", FServer->Screenshot());
+    std::filesystem::remove_all(folder);
 }

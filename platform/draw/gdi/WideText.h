@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/Export.h"
+
 #include <string>
 
-namespace vork {
+namespace VORK_API vork {
 
 // Texts between the platform (UTF-8) and the system's wide calls (UTF-16). Bytes that are not UTF-8,
 // and unpaired surrogates, become U+FFFD.

@@ -7,6 +7,7 @@
 // beeps, message boxes and pointer shapes that were asked for. Does not implement: screens beyond a work area
 // a test may set, window positions beyond what was asked, real time.
 
+#include "platform/core/Export.h"
 #include "platform/core/TemporaryChange.h"
 #include "platform/system/WindowSystem.h"
 
@@ -16,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-namespace vork {
+namespace VORK_API vork {
 
 class THeadlessWindow;
 

@@ -1,4 +1,5 @@
 #include "platform/system/sdl/internal/SdlNativeWindow.h"
+#include "platform/system/sdl/internal/X11DialogFrame.h"
 
 #include "platform/core/Exception.h"
 #include "platform/draw/DisjointRectSet.h"
@@ -49,10 +50,16 @@ TSdlNativeWindow::TSdlNativeWindow(TWindowParams const& params, int scale, std::
     int const height = std::max(1, params.ClientHeight) * FScale;
     int const left = params.Centered ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : params.Left * FScale;
     int const top = params.Centered ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : params.Top * FScale;
+    // A box is a dialog to the window manager (_NET_WM_WINDOW_TYPE_DIALOG: no minimise or maximise
+    // box, kept above its owner); SDL reads the type from a hint when it creates the window.
+    SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, params.Dialog ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_NORMAL");
     FWindow = SDL_CreateWindow(params.Caption.c_str(), left, top, width, height, WindowFlags(params));
     if (!FWindow)
         throw Exception(std::string("cannot create a window: ") + SDL_GetError());
     FId = SDL_GetWindowID(FWindow);
+    if (params.Dialog)
+        AskForDialogFrame(FWindow);
+    // Transient for its owner (WM_TRANSIENT_FOR, which SDL sets for a modal window).
     if (params.OwnerWindowId != 0) {
         if (SDL_Window* owner = SDL_GetWindowFromID(static_cast<std::uint32_t>(params.OwnerWindowId)))
             SDL_SetWindowModalFor(FWindow, owner);

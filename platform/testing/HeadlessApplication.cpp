@@ -1,4 +1,4 @@
-#include "tests/support/HeadlessApplication.h"
+#include "platform/testing/HeadlessApplication.h"
 
 #include "platform/forms/Form.h"
 

@@ -1,4 +1,4 @@
-#include "tests/support/PixelGrid.h"
+#include "platform/testing/PixelGrid.h"
 
 #include <algorithm>
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/draw/Rect.h"
 
 #include <ostream>
 
-namespace vork {
+namespace VORK_API vork {
 
 // How failure messages and case names print the drawing floor's values ("3,2 to 9,7"), in place of
 // GoogleTest's dump of their bytes.

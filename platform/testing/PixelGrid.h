@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Export.h"
 #include "platform/draw/Bitmap.h"
 #include "platform/draw/Color.h"
 #include "platform/draw/Rect.h"
@@ -9,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace vork {
+namespace VORK_API vork {
 
 // Helpers for tests that draw into a small bitmap, or take a window's frame or a screenshot, and look
 // at its pixels: the one place that reads colours off a surface. Each takes a TSurface; the TBitmap

@@ -11,7 +11,7 @@
 //     app.DoubleClick(*banner, { ssShift, ssCtrl });
 //     app.PressKey(*form, 'X', { ssAlt });
 //     TSurface shot = app.Screenshot(*form);       // the form's frame as presented
-//     EXPECT_EQ(ColorAt(shot, 10, 10), clRed);     // tests/support/PixelGrid.h
+//     EXPECT_EQ(ColorAt(shot, 10, 10), clRed);     // platform/testing/PixelGrid.h
 //
 // Message boxes: each box is recorded (MessageBoxes()); OnMessageBox is called when one opens, inside
 // its modal loop, so the handler may AdvanceTime (other windows keep ticking), take a Screenshot of
@@ -22,6 +22,7 @@
 // first); forms owned by the fixture's application (CreateForm) are destroyed with it.
 
 #include "platform/controls/Control.h"
+#include "platform/core/Export.h"
 #include "platform/draw/Color.h"
 #include "platform/draw/Surface.h"
 #include "platform/forms/Application.h"
@@ -32,7 +33,7 @@
 #include <memory>
 #include <vector>
 
-namespace vork {
+namespace VORK_API vork {
 
 class TForm;
 

@@ -1,0 +1,38 @@
+# Fails unless the release program looks finished on Windows: at most 2 MB (its debug information
+# apart, in PROGRAM.debug), with an icon and a version resource that says the project's version.
+#   cmake -DPROGRAM=vork-intro.exe -DOBJDUMP=x86_64-w64-mingw32-objdump -DVERSION=1.1.0 -P CheckRelease.cmake
+file(SIZE ${PROGRAM} size)
+message(STATUS "${PROGRAM}: ${size} bytes")
+if(size GREATER 2097152)
+  message(FATAL_ERROR "${PROGRAM} is ${size} bytes, more than 2 MB: its debug sections were not taken out")
+endif()
+if(NOT EXISTS ${PROGRAM}.debug)
+  message(FATAL_ERROR "${PROGRAM}.debug, the debug information kept apart, is missing")
+endif()
+execute_process(COMMAND ${OBJDUMP} -h ${PROGRAM} OUTPUT_VARIABLE sections RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${OBJDUMP} could not read ${PROGRAM}")
+endif()
+if(sections MATCHES "\\.debug_")
+  message(FATAL_ERROR "${PROGRAM} still holds debug sections")
+endif()
+execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE report)
+# objdump lists the resource directory's types as its first level of entries (three spaces in):
+# 0x3 the icons, 0xe the icon group Explorer shows, 0x10 the version.
+foreach(type 000003 00000e 000010)
+  if(NOT report MATCHES "\n[0-9a-f]+   Entry: ID: 0x${type},")
+    message(FATAL_ERROR "${PROGRAM} has no resource of type 0x${type} (0x3 icon, 0xe icon group, 0x10 version)")
+  endif()
+endforeach()
+# The version block's strings are UTF-16: the version reads as its characters with zeros between.
+execute_process(COMMAND ${OBJDUMP} -s -j .rsrc ${PROGRAM} OUTPUT_VARIABLE rsrc)
+string(REGEX REPLACE "[^\n]*  ([^\n]*)\n" "\\1" text "${rsrc}")
+string(REPLACE "." "" squeezed "${text}")
+string(REPLACE "." "" wanted "${VERSION}")
+foreach(word "FileVersion" "ProductName" "VoRk intro" "${wanted}")
+  string(FIND "${squeezed}" "${word}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the version resource of ${PROGRAM} has no '${word}'")
+  endif()
+endforeach()
+message(STATUS "icon and version resource present")
