@@ -36,10 +36,10 @@ TForm1::TForm1(TComponent* owner, std::string_view layout)
     : TForm(owner)
 {
     TLayoutContext context;
-    context.FindMethod = [this](std::string const& name) -> TNotifyEvent {
+    context.FindMethod = [this](std::string const& name) -> std::optional<TLayoutMethod> {
         if (name == "BtnExitClick")
-            return TNotifyEvent::Bind(this, &TForm1::BtnExitClick, name);
-        return {};
+            return TLayoutMethod::Of(TNotifyEvent::Bind(this, &TForm1::BtnExitClick, name));
+        return std::nullopt;
     };
     ReadLayoutInto(layout, *this, "TForm1", context);
 

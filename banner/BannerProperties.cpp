@@ -4,6 +4,7 @@
 #include "platform/core/PropertyList.h"
 #include "platform/core/Strings.h"
 #include "platform/draw/Bitmap.h"
+#include "platform/draw/ColorProperty.h"
 #include "platform/layout/ClassRegistry.h"
 
 namespace vork {
@@ -14,6 +15,9 @@ namespace vork {
 void TBanner::DefineProperties(TPropertyList& list) const
 {
     TGraphicControl::DefineProperties(list);
+    // The base's size, in its place, with the banner's default: stored only when not 100.
+    list.Value<TBanner>("Width", &TBanner::Width, &TBanner::SetWidth, SizeRange, TDefault { 100 });
+    list.Value<TBanner>("Height", &TBanner::Height, &TBanner::SetHeight, SizeRange, TDefault { 100 });
 
     list.Value<TBanner>("AutoEnable", &TBanner::AutoEnable, &TBanner::SetAutoEnable, TDefault { true });
     // Only the source in use is kept: a picture only when there is neither a text nor a line. An
@@ -47,7 +51,10 @@ void TBanner::DefineProperties(TPropertyList& list) const
     list.Event<TBanner>("OnDisable", &TBanner::OnDisable);
 
     PublishAlign(list);
-    PublishColor(list);
+    // Its own colour is stored only when it is not the default clWindow.
+    AddColorProperty<TBanner>(list, "Color", &TBanner::Color, &TBanner::SetColor,
+        TStoredWhen<TBanner> { [](TBanner const& self) { return !self.ParentColor() && self.Color() != clWindow; } });
+    PublishDragMode(list);
     PublishFont(list);
     PublishParentColor(list);
     PublishParentShowHint(list);
@@ -56,6 +63,8 @@ void TBanner::DefineProperties(TPropertyList& list) const
     PublishShowHint(list);
     PublishVisible(list);
     PublishClickEvents(list);
+    PublishDragEvents(list);
+    PublishMouseEvents(list);
 }
 
 void RegisterBannerClasses() { RegisterClass<TBanner>("TBanner"); }

@@ -56,6 +56,11 @@ void TLightSpeed::DefineProperties(TPropertyList& list) const
     // The centre is a point in the control's coordinates, inside or outside it.
     list.Value<TLightSpeed>("CenterX", &TLightSpeed::CenterX, &TLightSpeed::SetCenterX, CoordinateRange);
     list.Value<TLightSpeed>("CenterY", &TLightSpeed::CenterY, &TLightSpeed::SetCenterY, CoordinateRange);
+    // What every control has, after the starfield's own.
+    PublishDragMode(list);
+    PublishClickEvents(list);
+    PublishDragEvents(list);
+    PublishMouseEvents(list);
 }
 
 void RegisterLightSpeedClasses() { RegisterClass<TLightSpeed>("TLightSpeed"); }

@@ -47,6 +47,15 @@ constexpr std::array<Byte, 4> Brightnesses { 96, 160, 255, 0 };
 
 std::string OnOff(bool on) { return on ? " on" : " off"; }
 
+// A text banner takes the text of another one dropped on it; a picture, lines or itself it refuses
+// (the pointer shows crNoDrop there).
+bool AcceptsTextOf(TObject* target, TObject* source)
+{
+    auto const* to = dynamic_cast<TBanner const*>(target);
+    auto const* from = dynamic_cast<TBanner const*>(source);
+    return to && from && to != from && !to->ScrollText().empty() && !from->ScrollText().empty();
+}
+
 } // namespace
 
 TGallery::TGallery(std::filesystem::path const& layoutFile)
@@ -64,7 +73,7 @@ TGallery::TGallery(std::filesystem::path const& layoutFile)
 
 TLayoutHandlers TGallery::Handlers()
 {
-    return {
+    TLayoutHandlers handlers {
         { "BtnAgainClick", [this](TObject*) { StartOnceAgain(); } },
         { "BtnPixelsClick", [this](TObject*) { NextScrollPixels(); } },
         { "BtnIntervalClick", [this](TObject*) { NextScrollInterval(); } },
@@ -76,6 +85,15 @@ TLayoutHandlers TGallery::Handlers()
         { "MenuSpeedClick", [this](TObject* item) { ChooseSpeed(item); } },
         { "MenuCentreClick", [this](TObject*) { CentreStars(); } },
     };
+    handlers.Add(
+        "TextBannerDragOver", TDragOverEvent([](TObject* sender, TObject* source, int, int, TDragState, bool& accept) {
+            accept = AcceptsTextOf(sender, source);
+        }));
+    handlers.Add("TextBannerDragDrop", TDragDropEvent([](TObject* sender, TObject* source, int, int) {
+        if (AcceptsTextOf(sender, source))
+            dynamic_cast<TBanner&>(*sender).SetScrollText(dynamic_cast<TBanner&>(*source).ScrollText());
+    }));
+    return handlers;
 }
 
 void TGallery::FindControls()

@@ -79,13 +79,11 @@ void TButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
     TWinControl::MouseUp(button, shift, x, y);
 }
 
-void TButton::KeyDown(int key, TShiftState shift)
+void TButton::KeyDown(Word& key, TShiftState shift)
 {
-    if (key == VK_SPACE || key == VK_RETURN) {
-        Click();
-        return;
-    }
     TWinControl::KeyDown(key, shift);
+    if (key == VK_SPACE || key == VK_RETURN)
+        Click();
 }
 
 void TButton::PaintWindow(TCanvas& canvas)
@@ -114,6 +112,8 @@ void TButton::DefineProperties(TPropertyList& list) const
     list.Value<TButton>("Cancel", &TButton::Cancel, &TButton::SetCancel, TDefault { false });
     list.Value<TButton>("Caption", &TButton::Caption, &TButton::SetCaption);
     list.Value<TButton>("Default", &TButton::Default, &TButton::SetDefault, TDefault { false });
+    PublishDragCursor(list);
+    PublishDragMode(list);
     PublishEnabled(list);
     PublishFont(list);
     list.Value<TButton>(
@@ -126,6 +126,10 @@ void TButton::DefineProperties(TPropertyList& list) const
     PublishTabStop(list);
     PublishVisible(list);
     list.Event<TControl>("OnClick", &TControl::OnClick);
+    PublishDragEvents(list);
+    PublishKeyEvents(list);
+    PublishMouseEvents(list);
+    PublishStartDrag(list);
 }
 
 } // namespace vork

@@ -35,7 +35,7 @@ public:
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
-    void KeyDown(int key, TShiftState shift) override;
+    void KeyDown(Word& key, TShiftState shift) override;
 
     // Control properties, then Cancel, Caption, Default, Enabled, Font, ModalResult, ParentFont,
     // ParentShowHint, ShowHint, TabOrder, TabStop, Visible, OnClick.

@@ -3,6 +3,7 @@
 #include "platform/controls/CustomForm.h"
 #include "platform/controls/PopupMenu.h"
 #include "platform/controls/WinControl.h"
+#include "platform/controls/internal/DragSession.h"
 #include "platform/core/Exception.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/TemporaryChange.h"
@@ -36,6 +37,7 @@ TControl::TControl(TComponent* owner)
 TControl::~TControl()
 {
     FFont.OnChange = nullptr;
+    TDragSession::Current().ControlGone(*this);
     SetPopupMenu(nullptr);
     if (FParent)
         FParent->RemoveControl(this);
@@ -296,8 +298,9 @@ void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
     if (button == mbLeft && FControlStyle.Contains(csClickEvents))
         FClicked = !shift.Contains(ssDouble);
-    if (OnMouseDown)
-        OnMouseDown(this, button, shift, x, y);
+    if (button == mbLeft && FDragMode == dmAutomatic && !shift.Contains(ssDouble))
+        BeginDrag(false);
+    OnMouseDown(this, button, shift, x, y);
 }
 
 void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
@@ -307,19 +310,32 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
         FClicked = false;
     if (clicked && ClientRect().Contains({ x, y }))
         Click();
-    if (OnMouseUp)
-        OnMouseUp(this, button, shift, x, y);
+    OnMouseUp(this, button, shift, x, y);
 }
 
-void TControl::MouseMove(TShiftState shift, int x, int y)
-{
-    if (OnMouseMove)
-        OnMouseMove(this, shift, x, y);
-}
+void TControl::MouseMove(TShiftState shift, int x, int y) { OnMouseMove(this, shift, x, y); }
 
 void TControl::Click() { OnClick(this); }
 
 void TControl::DblClick() { OnDblClick(this); }
+
+void TControl::BeginDrag(bool immediate, int threshold) { TDragSession::Current().Begin(*this, immediate, threshold); }
+
+void TControl::EndDrag(bool drop) { TDragSession::Current().End(*this, drop); }
+
+bool TControl::Dragging() const { return TDragSession::Current().Source() == this; }
+
+void TControl::DragOver(TObject* source, int x, int y, TDragState state, bool& accept)
+{
+    accept = OnDragOver.Assigned();
+    OnDragOver(this, source, x, y, state, accept);
+}
+
+void TControl::DragDrop(TObject* source, int x, int y) { OnDragDrop(this, source, x, y); }
+
+void TControl::DoStartDrag() { OnStartDrag(this); }
+
+void TControl::DoEndDrag(TObject* target, int x, int y) { OnEndDrag(this, target, x, y); }
 
 bool TControl::IsAccelerator(int) const { return false; }
 
@@ -451,5 +467,32 @@ void TControl::PublishClickEvents(TPropertyList& list)
     list.Event<TControl>("OnClick", &TControl::OnClick);
     list.Event<TControl>("OnDblClick", &TControl::OnDblClick);
 }
+
+void TControl::PublishDragMode(TPropertyList& list)
+{
+    list.Value<TControl>("DragMode", &TControl::DragMode, &TControl::SetDragMode, TDefault { dmManual });
+}
+
+void TControl::PublishDragCursor(TPropertyList& list)
+{
+    list.ValueAs<TControl, TCursorCodec>(
+        "DragCursor", &TControl::DragCursor, &TControl::SetDragCursor, TDefault { crDrag });
+}
+
+void TControl::PublishMouseEvents(TPropertyList& list)
+{
+    list.Event<TControl>("OnMouseDown", &TControl::OnMouseDown);
+    list.Event<TControl>("OnMouseMove", &TControl::OnMouseMove);
+    list.Event<TControl>("OnMouseUp", &TControl::OnMouseUp);
+}
+
+void TControl::PublishDragEvents(TPropertyList& list)
+{
+    list.Event<TControl>("OnDragOver", &TControl::OnDragOver);
+    list.Event<TControl>("OnDragDrop", &TControl::OnDragDrop);
+    list.Event<TControl>("OnEndDrag", &TControl::OnEndDrag);
+}
+
+void TControl::PublishStartDrag(TPropertyList& list) { list.Event<TControl>("OnStartDrag", &TControl::OnStartDrag); }
 
 } // namespace vork

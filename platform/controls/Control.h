@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/ControlEvents.h"
 #include "platform/core/Component.h"
 #include "platform/core/Cursor.h"
 #include "platform/core/Export.h"
@@ -33,9 +34,6 @@ std::span<char const* const> EnumNames(TAlignment);
 enum class TControlStyleFlag { csOpaque, csCaptureMouse, csClickEvents, csDoubleClicks, csAcceptsControls };
 using TControlStyle = TSet<TControlStyleFlag>;
 using enum TControlStyleFlag;
-
-using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
-using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
 
 // The base of every control: a rectangle in its parent's client area, colour and font that may
 // follow the parent's, alignment, visibility, painting and mouse input.
@@ -141,11 +139,38 @@ public:
     // window holding it); (0, 0) for a form itself.
     [[nodiscard]] TPoint ClientOrigin() const;
 
+    // Dragging this control onto others of the same program (any of its windows). dmAutomatic: a
+    // left press that moves DragThreshold pixels (5) in either direction starts a drag; a press
+    // released before that is an ordinary click. While the drag runs the pointer shows DragCursor
+    // over a control that accepts it and crNoDrop elsewhere; releasing over one that accepts drops
+    // there; Escape or a release elsewhere cancels it. The control under the pointer hears the drag
+    // through OnDragOver (dsDragEnter, dsDragMove, dsDragLeave: every enter ends with a leave, a drop
+    // too, before OnDragDrop); the dragged control hears OnStartDrag when the drag begins and
+    // OnEndDrag when it ends (target null when cancelled). A drag that never began fires neither.
+    static constexpr int DragThreshold = 5;
+    [[nodiscard]] TDragMode DragMode() const { return FDragMode; }
+    void SetDragMode(TDragMode mode) { FDragMode = mode; }
+    [[nodiscard]] TCursor DragCursor() const { return FDragCursor; }
+    void SetDragCursor(TCursor cursor) { FDragCursor = cursor; }
+    // Arms a drag of this control from where the pointer is: `immediate` begins it at once, otherwise
+    // when the pointer has moved `threshold` pixels (negative: DragThreshold). Does nothing while a
+    // drag (of any control) is armed or running.
+    void BeginDrag(bool immediate, int threshold = -1);
+    // Ends this control's drag: dropped where the pointer is when `drop` and the control there
+    // accepts it, else cancelled. Does nothing when this control is not being dragged.
+    void EndDrag(bool drop);
+    // Whether this control's drag is armed or running.
+    [[nodiscard]] bool Dragging() const;
+
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
+    TStartDragEvent OnStartDrag;
+    TDragOverEvent OnDragOver;
+    TDragDropEvent OnDragDrop;
+    TEndDragEvent OnEndDrag;
 
     // Input, called by the window: positions are in this control's client coordinates. The base
     // fires the mouse events; a left button pressed and released inside the control clicks it
@@ -156,6 +181,14 @@ public:
     virtual void MouseMove(TShiftState shift, int x, int y);
     virtual void Click();    // fires OnClick
     virtual void DblClick(); // fires OnDblClick
+
+    // The drag's calls (positions in this control's client coordinates). DragOver sets `accept` to
+    // whether OnDragOver is assigned and then fires it, so a control with a handler accepts unless
+    // the handler says no; the others fire their events.
+    virtual void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
+    virtual void DragDrop(TObject* source, int x, int y);
+    virtual void DoStartDrag();
+    virtual void DoEndDrag(TObject* target, int x, int y);
 
     // Whether `key` ('A'..'Z', '0'..'9') is this control's accelerator (the letter after '&' in its caption).
     [[nodiscard]] virtual bool IsAccelerator(int key) const;
@@ -190,6 +223,11 @@ protected:
     static void PublishPopupMenu(TPropertyList&);
     static void PublishParentShowHint(TPropertyList&);
     static void PublishClickEvents(TPropertyList&); // OnClick, OnDblClick
+    static void PublishDragMode(TPropertyList&);    // stored when not dmManual
+    static void PublishDragCursor(TPropertyList&);  // stored when not crDrag
+    static void PublishMouseEvents(TPropertyList&); // OnMouseDown, OnMouseMove, OnMouseUp
+    static void PublishDragEvents(TPropertyList&);  // OnDragOver, OnDragDrop, OnEndDrag
+    static void PublishStartDrag(TPropertyList&);   // OnStartDrag
 
     // Hooks for derived controls.
     virtual void ColorChanged() { Invalidate(); }
@@ -228,12 +266,15 @@ private:
     bool FShowHint { false };
     bool FParentShowHint { true };
     TAlign FAlign { alNone };
+    TDragMode FDragMode { dmManual };
+    TCursor FDragCursor { crDrag };
     TControlStyle FControlStyle { csCaptureMouse, csClickEvents, csDoubleClicks };
     int FTag { 0 };
     bool FUpdatingFromParent { false };
     bool FClicked { false };
 
     friend class TWinControl;
+    friend class TDragSession; // a drag that begins takes the press: no click follows
 };
 
 } // namespace vork

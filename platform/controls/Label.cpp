@@ -157,6 +157,8 @@ void TLabel::DefineProperties(TPropertyList& list) const
     list.Value<TLabel>("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize, TDefault { true });
     list.Value<TLabel>("Caption", &TLabel::Caption, &TLabel::SetCaption);
     PublishColor(list);
+    PublishDragCursor(list);
+    PublishDragMode(list);
     PublishEnabled(list);
     PublishFont(list);
     PublishParentColor(list);
@@ -169,6 +171,9 @@ void TLabel::DefineProperties(TPropertyList& list) const
     list.Value<TLabel>("Layout", &TLabel::Layout, &TLabel::SetLayout, TDefault { tlTop });
     PublishVisible(list);
     PublishClickEvents(list);
+    PublishDragEvents(list);
+    PublishMouseEvents(list);
+    PublishStartDrag(list);
 }
 
 } // namespace vork

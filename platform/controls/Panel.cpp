@@ -149,6 +149,8 @@ void TPanel::DefineProperties(TPropertyList& list) const
     list.Value<TPanel>("BorderStyle", &TPanel::BorderStyle, &TPanel::SetBorderStyle, TDefault { bsNone });
     list.Value<TPanel>("Caption", &TPanel::Caption, &TPanel::SetCaption, TDefault { std::string {} });
     PublishColor(list);
+    PublishDragCursor(list);
+    PublishDragMode(list);
     PublishEnabled(list);
     PublishFont(list);
     PublishParentColor(list);
@@ -160,6 +162,9 @@ void TPanel::DefineProperties(TPropertyList& list) const
     PublishTabStop(list);
     PublishVisible(list);
     PublishClickEvents(list);
+    PublishDragEvents(list);
+    PublishMouseEvents(list);
+    PublishStartDrag(list);
 }
 
 } // namespace vork

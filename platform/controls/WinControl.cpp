@@ -336,9 +336,11 @@ void TWinControl::SetFocus()
         form->SetActiveControl(this);
 }
 
-void TWinControl::KeyDown(int, TShiftState) { }
+void TWinControl::KeyDown(Word& key, TShiftState shift) { OnKeyDown(this, key, shift); }
 
-void TWinControl::KeyUp(int, TShiftState) { }
+void TWinControl::KeyUp(Word& key, TShiftState shift) { OnKeyUp(this, key, shift); }
+
+void TWinControl::DoKeyPress(char& key) { OnKeyPress(this, key); }
 
 void TWinControl::AlignControls()
 {
@@ -432,6 +434,13 @@ void TWinControl::PublishTabOrder(TPropertyList& list)
     // Any: the setter clamps it to the places in the parent's tab list.
     list.Value<TWinControl>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, TRange::Of<int>(),
         TStoredWhen<TWinControl> { [](TWinControl const& c) { return c.Parent() != nullptr; } });
+}
+
+void TWinControl::PublishKeyEvents(TPropertyList& list)
+{
+    list.Event<TWinControl>("OnKeyDown", &TWinControl::OnKeyDown);
+    list.Event<TWinControl>("OnKeyPress", &TWinControl::OnKeyPress);
+    list.Event<TWinControl>("OnKeyUp", &TWinControl::OnKeyUp);
 }
 
 void TWinControl::PublishTabStop(TPropertyList& list)

@@ -60,9 +60,16 @@ public:
     // Makes this the focused control of its form (when the control can take the focus).
     void SetFocus();
 
-    // Keys, sent to the focused control by its form after the form's own keys and accelerators.
-    virtual void KeyDown(int key, TShiftState shift);
-    virtual void KeyUp(int key, TShiftState shift);
+    // Keys, sent to the focused control by its form (see TForm for the order). Each fires its event
+    // (OnKeyDown, OnKeyUp, OnKeyPress); a handler that sets the key to 0 stops it, and an override
+    // does its own work only when the key is still there after the base.
+    virtual void KeyDown(Word& key, TShiftState shift);
+    virtual void KeyUp(Word& key, TShiftState shift);
+    // The character a key press types.
+    virtual void DoKeyPress(char& key); // ("KeyPress" is a macro of X11)
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    TKeyPressEvent OnKeyPress;
     // Called when the control gains or loses the focus.
     virtual void FocusChanged() { Invalidate(); }
 
@@ -89,8 +96,9 @@ public:
     [[nodiscard]] TDisjointRectSet TakeChangedRegion();
 
 protected:
-    static void PublishTabOrder(TPropertyList&); // stored for child windows
-    static void PublishTabStop(TPropertyList&);  // stored when not the class default
+    static void PublishTabOrder(TPropertyList&);  // stored for child windows
+    static void PublishTabStop(TPropertyList&);   // stored when not the class default
+    static void PublishKeyEvents(TPropertyList&); // OnKeyDown, OnKeyPress, OnKeyUp
 
     // Draws the background and the window's own frame on `canvas`, which is clipped to the region being
     // painted. The base fills the client area with Color.

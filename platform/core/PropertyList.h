@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/core/Event.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Export.h"
+#include "platform/core/LayoutMethod.h"
 #include "platform/core/LayoutValue.h"
-#include "platform/core/NotifyEvent.h"
 #include "platform/core/Set.h"
 
 #include <concepts>
@@ -22,9 +23,10 @@ namespace VORK_API vork {
 
 class TPersistent;
 
-// What a restore may need beyond the value itself: the handlers of the root (the form) by method name.
+// What a restore may need beyond the value itself: the handlers of the root (the form) by method
+// name; nothing for a name the program does not offer.
 struct TLayoutContext {
-    std::function<TNotifyEvent(std::string const& methodName)> FindMethod;
+    std::function<std::optional<TLayoutMethod>(std::string const& methodName)> FindMethod;
     // Set by the layout reader while it applies a value: keeps `resolve` to run once every object
     // of the layout exists (before the after-load steps), and reports what it raises at that
     // value's place. A property naming another component of the layout resolves through it.
@@ -238,26 +240,34 @@ public:
         AddValue<T, Codec>(std::move(name), get, set, rule, std::nullopt);
     }
 
-    // An event slot held in a public member: stored by the name of its method, restored through the context.
-    template<typename T>
-    void Event(std::string name, TNotifyEvent T::*slot)
+    // An event slot held in a public member, of any event type: stored by the name of its method,
+    // restored through the context. A method the program offers for another event type is refused
+    // ("'Form1Click' is a TNotifyEvent handler; OnMouseDown takes a TMouseEvent").
+    template<typename T, EventType E>
+    void Event(std::string const& name, E T::*slot)
     {
         TPublishedProperty property;
-        property.Name = std::move(name);
+        property.Name = name;
         property.Store = [slot](TPersistent const& object) -> std::optional<TLayoutValue> {
             auto const& event = static_cast<T const&>(object).*slot;
             if (!event.Assigned() || event.MethodName().empty())
                 return std::nullopt;
             return TLayoutIdentifier { event.MethodName() };
         };
-        property.Restore = [slot](TPersistent& object, TLayoutValue const& value, TLayoutContext const& context) {
+        property.Restore = [slot, name](TPersistent& object, TLayoutValue const& value, TLayoutContext const& context) {
             auto const* identifier = std::get_if<TLayoutIdentifier>(&value);
             if (!identifier)
                 throw Exception("method name expected");
-            TNotifyEvent handler = context.FindMethod ? context.FindMethod(identifier->Name) : TNotifyEvent {};
-            if (!handler.Assigned())
+            std::optional<TLayoutMethod> method = context.FindMethod ? context.FindMethod(identifier->Name)
+                                                                     : std::nullopt;
+            if (!method)
                 throw Exception("unknown method '" + identifier->Name + "'");
-            static_cast<T&>(object).*slot = std::move(handler);
+            std::optional<E> event = method->template As<E>();
+            if (!event) {
+                throw Exception("'" + identifier->Name + "' is a " + std::string(method->TypeName()) + " handler; "
+                    + name + " takes a " + std::string(E::TypeName()));
+            }
+            static_cast<T&>(object).*slot = std::move(*event);
         };
         Add(std::move(property));
     }

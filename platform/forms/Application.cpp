@@ -9,6 +9,7 @@
 #include "platform/draw/TextEngine.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/HintWindow.h"
+#include "platform/forms/KeyState.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/internal/HintController.h"

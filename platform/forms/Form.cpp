@@ -8,6 +8,7 @@
 #include "platform/draw/ColorNames.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/internal/TraceHook.h"
+#include "platform/forms/internal/TypedCharacter.h"
 #include "platform/system/WindowSystem.h"
 
 #include <array>
@@ -339,8 +340,7 @@ void TForm::HandleWindowEvent(TBadge<TApplication>, TWindowEvent const& event)
         HandleKeyDown(event.Key, event.Shift);
         break;
     case TWindowEventKind::KeyUp:
-        if (FActiveControl)
-            FActiveControl->KeyUp(event.Key, event.Shift);
+        HandleKeyUp(event.Key, event.Shift);
         break;
     case TWindowEventKind::CloseRequest:
         Close();
@@ -374,6 +374,22 @@ void TForm::HandleMouse(TWindowEvent const& event)
     TPoint const onScreen = ScreenOrigin();
     OwningApplication().PointerOver({}, target, { onScreen.X + point.X, onScreen.Y + point.Y });
     switch (event.Kind) {
+    case TWindowEventKind::MouseDown:
+        if (DragPointerDown(point))
+            return;
+        break;
+    case TWindowEventKind::MouseUp:
+        if (DragPointerUp(point)) {
+            FCapture = nullptr;
+            return;
+        }
+        break;
+    default:
+        if (DragPointerMove(point))
+            return;
+        break;
+    }
+    switch (event.Kind) {
     case TWindowEventKind::MouseDown: {
         bool const doublePress = event.Clicks >= 2 && target->ControlStyle().Contains(csDoubleClicks);
         if (doublePress)
@@ -402,38 +418,97 @@ void TForm::HandleMouse(TWindowEvent const& event)
     }
 }
 
-void TForm::HandleKeyDown(int key, TShiftState shift)
+bool TForm::HandleDialogKey(int code, TShiftState shift)
 {
-    bool alt = shift.Contains(ssAlt);
-    bool ctrl = shift.Contains(ssCtrl);
-    if (key == VK_TAB && !alt && !ctrl) {
+    bool const plain = !shift.Contains(ssAlt) && !shift.Contains(ssCtrl);
+    if (code == VK_TAB && plain) {
         SelectNext(!shift.Contains(ssShift));
-        return;
+        return true;
     }
-    if (key == VK_ESCAPE && !alt && !ctrl) {
+    if (code == VK_ESCAPE && plain) {
         if (TButton* cancel = FindCancelButtonIn(*this)) {
             cancel->Click();
-            return;
+            return true;
         }
     }
-    // Alt+letter, and the letter alone as in a dialog (the platform has no text controls that
-    // would want the letter for themselves).
-    if (IsAcceleratorKey(key) && !ctrl) {
-        if (TControl* control = FindAccelerator(key)) {
-            control->AcceleratorPressed();
+    return false;
+}
+
+void TForm::HandleKeyDown(int code, TShiftState shift)
+{
+    if (code == VK_ESCAPE && DragEscape())
+        return;
+    if (HandleDialogKey(code, shift))
+        return;
+    // A handler may move the focus or remove the control: the receiver is looked up at each step.
+    auto receiver = [this]() -> TWinControl* { return FActiveControl ? FActiveControl : this; };
+    Word key = static_cast<Word>(code);
+    if (FKeyPreview && receiver() != this) {
+        TWinControl::KeyDown(key, shift);
+        if (key == 0)
             return;
-        }
     }
-    bool const menuKey = (key == VK_APPS && !alt && !ctrl) || (key == VK_F10 && shift == TShiftState { ssShift });
+    receiver()->KeyDown(key, shift);
+    if (key == 0)
+        return;
+    bool const plain = !shift.Contains(ssAlt) && !shift.Contains(ssCtrl);
+    bool const menuKey = (code == VK_APPS && plain) || (code == VK_F10 && shift == TShiftState { ssShift });
     if (menuKey) {
-        TControl* control = FActiveControl ? static_cast<TControl*>(FActiveControl) : this;
+        TControl* control = receiver();
         TPoint const origin = control->ClientOrigin();
         TPoint const onScreen = ScreenOrigin();
         if (OpenPopupMenuOf(control, { onScreen.X + origin.X, onScreen.Y + origin.Y }, false))
             return;
     }
-    if (FActiveControl)
-        FActiveControl->KeyDown(key, shift);
+    if (std::optional<char> typed = TypedCharacter(code, shift)) {
+        char character = *typed;
+        if (FKeyPreview && receiver() != this)
+            TWinControl::DoKeyPress(character);
+        if (character != 0)
+            receiver()->DoKeyPress(character);
+        if (character == 0)
+            return;
+    }
+    // Alt+letter, and the letter alone as in a dialog (the platform has no text controls that
+    // would want the letter for themselves).
+    if (IsAcceleratorKey(code) && !shift.Contains(ssCtrl)) {
+        if (TControl* control = FindAccelerator(code))
+            control->AcceleratorPressed();
+    }
+}
+
+void TForm::HandleKeyUp(int code, TShiftState shift)
+{
+    Word key = static_cast<Word>(code);
+    if (FKeyPreview && FActiveControl) {
+        TWinControl::KeyUp(key, shift);
+        if (key == 0)
+            return;
+    }
+    (FActiveControl ? FActiveControl : this)->KeyUp(key, shift);
+}
+
+void TForm::ShowDragCursor(std::optional<TCursor> cursor) { OwningApplication().SetDragCursor(cursor); }
+
+TCustomForm& TForm::FormUnder(TPoint& point)
+{
+    if (ClientRect().Contains(point) || !FWindow)
+        return *this;
+    TPoint const origin = FWindow->ClientOrigin();
+    TPoint const onScreen { origin.X + point.X, origin.Y + point.Y };
+    // The later windows first: they were opened over the earlier ones.
+    std::vector<TForm*> const& forms = OwningApplication().Forms();
+    for (auto form = forms.rbegin(); form != forms.rend(); ++form) {
+        if (*form == this || !(*form)->WindowShown() || (*form)->Concealed())
+            continue;
+        TPoint const other = (*form)->FWindow->ClientOrigin();
+        TPoint const inside { onScreen.X - other.X, onScreen.Y - other.Y };
+        if ((*form)->ClientRect().Contains(inside)) {
+            point = inside;
+            return **form;
+        }
+    }
+    return *this;
 }
 
 bool TForm::OpenPopupMenuOf(TControl* control, TPoint screenPoint, bool byMouse)
@@ -495,12 +570,20 @@ void TForm::DefineProperties(TPropertyList& list) const
     list.Value<TForm>("Caption", &TForm::Caption, &TForm::SetCaption);
     PublishColor(list);
     PublishFont(list);
+    list.Value<TForm>("KeyPreview", &TForm::KeyPreview, &TForm::SetKeyPreview, TDefault { false });
     list.Value<TForm>("Position", &TForm::Position, &TForm::SetPosition, TDefault { poDesigned });
     PublishShowHint(list);
     list.Value<TForm>("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch, TRange { 1, SizeRange.Max });
     list.Value<TForm>("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight, SizeRange);
     list.Value<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, TDefault { false });
     PublishTag(list);
+    // The events in the classic form's order: by name.
+    list.Event<TControl>("OnClick", &TControl::OnClick);
+    list.Event<TControl>("OnDblClick", &TControl::OnDblClick);
+    list.Event<TControl>("OnDragDrop", &TControl::OnDragDrop);
+    list.Event<TControl>("OnDragOver", &TControl::OnDragOver);
+    PublishKeyEvents(list);
+    PublishMouseEvents(list);
 }
 
 } // namespace vork

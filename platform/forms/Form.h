@@ -83,6 +83,15 @@ public:
     // Moves the focus to the next (or previous) control that can take it, in tab order.
     void SelectNext(bool forward);
 
+    // Keys. A key pressed goes, in this order: to a drag in progress (Escape cancels it); to the
+    // form's dialog keys (Tab moves the focus, Escape clicks the Cancel button); with KeyPreview, to
+    // the form's OnKeyDown; to the focused control (the form itself when none has the focus); then,
+    // when the key types a character, the same two for OnKeyPress; last to the accelerators
+    // (Alt+letter, or the letter alone). A handler that sets the key (or the character) to 0 stops it
+    // there. A key released goes to the form's OnKeyUp with KeyPreview, then to the focused control.
+    [[nodiscard]] bool KeyPreview() const { return FKeyPreview; }
+    void SetKeyPreview(bool keyPreview) { FKeyPreview = keyPreview; }
+
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
 
@@ -92,6 +101,8 @@ public:
     // wherever the pointer is (an open menu's); nothing before the window exists.
     void SetPointerGrab(bool grab);
     [[nodiscard]] int WindowId() const; // 0 without a native window
+    // The window system's window, once the form has been shown; nullptr before.
+    [[nodiscard]] TNativeWindow* NativeWindow() const { return FWindow.get(); }
     [[nodiscard]] bool WindowShown() const { return FWindow && Visible(); }
 
     // Called by the application for an event of this form's window.
@@ -111,12 +122,18 @@ public:
     void DetachFromApplication(TBadge<TApplication>);
 
     // Left, Top, ClientWidth, ClientHeight, HorzScrollBar, VertScrollBar, BorderIcons, BorderStyle,
-    // Caption, Color, Font, Position, ShowHint, PixelsPerInch, TextHeight, Visible (a form's Visible is its own).
+    // Caption, Color, Font, KeyPreview, Position, ShowHint, PixelsPerInch, TextHeight, Visible (a form's Visible
+    // is its own), Tag, and the events OnClick, OnDblClick, OnDragDrop, OnDragOver, OnKeyDown,
+    // OnKeyPress, OnKeyUp, OnMouseDown, OnMouseMove, OnMouseUp.
     void DefineProperties(TPropertyList&) const override;
     // Its controls, then the components it owns that stand on no parent (popup menus).
     void GetChildren(std::function<void(TComponent*)> const& visit) const override;
 
 protected:
+    void ShowDragCursor(std::optional<TCursor> cursor) override;
+    void MouseCaptureTaken() override { FCapture = nullptr; }
+    [[nodiscard]] TCustomForm& FormUnder(TPoint& point) override;
+
     // Called by ShowModal once the form is shown, before its modal loop runs.
     virtual void ModalShown() { }
 
@@ -129,7 +146,10 @@ protected:
 
 private:
     void HandleMouse(TWindowEvent const& event);
-    void HandleKeyDown(int key, TShiftState shift);
+    void HandleKeyDown(int code, TShiftState shift);
+    void HandleKeyUp(int code, TShiftState shift);
+    // Tab and Escape as a dialog has them; true when taken.
+    bool HandleDialogKey(int code, TShiftState shift);
     // Opens the popup menu of `control` or of its nearest parent with one (a right-button release
     // only when the menu pops up by itself); false when there is none to open.
     bool OpenPopupMenuOf(TControl* control, TPoint screenPoint, bool byMouse);
@@ -154,6 +174,7 @@ private:
     TControl* FCapture { nullptr };
     int FModalResult { 0 };
     bool FModal { false };
+    bool FKeyPreview { false };
     bool FResizingFromWindow { false };
 };
 

@@ -3,22 +3,28 @@
 namespace vork {
 
 TLayoutHandlers::TLayoutHandlers(std::initializer_list<std::pair<std::string const, Handler>> handlers)
-    : FHandlers(handlers)
 {
+    for (auto const& [name, handler] : handlers)
+        Add(name, handler);
 }
 
 void TLayoutHandlers::Add(std::string methodName, Handler handler)
 {
-    FHandlers.insert_or_assign(std::move(methodName), std::move(handler));
+    Add(std::move(methodName), TNotifyEvent(std::move(handler)));
 }
 
-TNotifyEvent TLayoutHandlers::Find(std::string const& methodName) const
+void TLayoutHandlers::AddMethod(std::string methodName, TLayoutMethod method)
 {
-    if (auto found = FHandlers.find(methodName); found != FHandlers.end())
-        return TNotifyEvent(found->second, methodName);
+    FMethods.insert_or_assign(std::move(methodName), std::move(method));
+}
+
+std::optional<TLayoutMethod> TLayoutHandlers::Find(std::string const& methodName) const
+{
+    if (auto found = FMethods.find(methodName); found != FMethods.end())
+        return found->second;
     if (FFallback)
-        return TNotifyEvent(FFallback(methodName), methodName);
-    return {};
+        return TLayoutMethod::ForAnyEvent(methodName, FFallback(methodName));
+    return std::nullopt;
 }
 
 } // namespace vork

@@ -64,8 +64,9 @@ TEST_F(TBannerLayout, PropertiesAreDeclaredControlFirstThenTheBannersOwnThenTheI
     std::vector<std::string> const own = { "AutoEnable", "Bitmap", "Enabled", "Lines", "LinesAlign", "NoGap",
         "OnlyOnce", "ScrollDirection", "ScrollInterval", "ScrollPixels", "ScrollText", "OnScroll", "OnEnable",
         "OnDisable" };
-    std::vector<std::string> const inherited = { "Align", "Color", "Font", "ParentColor", "ParentShowHint",
-        "ParentFont", "ShowHint", "Visible", "OnClick", "OnDblClick" };
+    std::vector<std::string> const inherited = { "Align", "Color", "DragMode", "Font", "ParentColor", "ParentShowHint",
+        "ParentFont", "ShowHint", "Visible", "OnClick", "OnDblClick", "OnDragOver", "OnDragDrop", "OnEndDrag",
+        "OnMouseDown", "OnMouseMove", "OnMouseUp" };
 
     auto position = [&](std::string const& name) {
         auto it = std::find(names.begin(), names.end(), name);
@@ -168,8 +169,8 @@ struct TRecorder {
     std::vector<std::string> Events;
     TLayoutContext Context()
     {
-        return { [this](std::string const& name) {
-            return TNotifyEvent([this, name](TObject*) { Events.push_back(name); }, name);
+        return { [this](std::string const& name) -> std::optional<TLayoutMethod> {
+            return TLayoutMethod::Of(TNotifyEvent([this, name](TObject*) { Events.push_back(name); }, name));
         } };
     }
 };

@@ -33,6 +33,7 @@ void PrintTo(TPlace const& place, std::ostream* out) { *out << place.Name; }
 
 constexpr TColor Cream = 0xF0FBFF; // clCream, the Lines banners' background
 constexpr TRect Starfield { 8, 256, 472, 472 };
+constexpr TRect BannerRightToLeft { 8, 24, 312, 52 };
 constexpr TRect BannerLeftToRight { 328, 24, 632, 52 };
 constexpr TRect BannerOnce { 328, 172, 544, 212 };
 constexpr TPoint BtnAgain { 592, 192 };
@@ -82,6 +83,24 @@ std::optional<int> HorizontalShift(TSurface const& before, TSurface const& after
                 }
         if (same)
             return d;
+    }
+    return std::nullopt;
+}
+
+// The period of an endless band in `rect`: the smallest p (at least `least`) for which every pixel
+// equals the one p to its right; nothing when the band does not repeat inside the rectangle.
+std::optional<int> HorizontalPeriod(TSurface const& shot, TRect const& rect, int least)
+{
+    for (int p = least; p < rect.Right - rect.Left; ++p) {
+        bool repeats = true;
+        for (int y = rect.Top; repeats && y < rect.Bottom; ++y)
+            for (int x = rect.Left; x + p < rect.Right; ++x)
+                if (shot.PixelAt(x, y) != shot.PixelAt(x + p, y)) {
+                    repeats = false;
+                    break;
+                }
+        if (repeats)
+            return p;
     }
     return std::nullopt;
 }
@@ -340,6 +359,44 @@ TEST(BannerGalleryOnWayland, ShowsItsWindowWithTheStarsMoving)
             changed += before.PixelAt(x, y) != after.PixelAt(x, y) ? 1 : 0;
     EXPECT_GT(changed, 20) << "the stars stand still";
     EXPECT_EQ(gallery.Errors(), "");
+}
+
+TEST_F(BannerGallery, ABannersTextDraggedOntoAnotherReplacesItsText)
+{
+    // The endless band repeats with the width of its text: another text, another period.
+    TSurface const first = Shot();
+    std::optional<int> const before = HorizontalPeriod(first, BannerLeftToRight, 40);
+    ASSERT_TRUE(before.has_value());
+
+    TRect const client = FServer->ClientRect(FWindow);
+    auto screen = [&](TRect const& rect, int dx) {
+        return TPoint { client.Left + (rect.Left + rect.Right) / 2 + dx, client.Top + (rect.Top + rect.Bottom) / 2 };
+    };
+    TPoint const from = screen(BannerRightToLeft, 0);
+    FServer->MoveMouse(from.X, from.Y);
+    FServer->RunTool("xdotool", { "mousedown", "1" });
+    for (int dx : { 10, 60, 200 }) {
+        TPoint const step = screen(BannerRightToLeft, dx);
+        FServer->MoveMouse(step.X, step.Y);
+        std::this_thread::sleep_for(100ms);
+    }
+    TPoint const to = screen(BannerLeftToRight, 0);
+    FServer->MoveMouse(to.X, to.Y);
+    std::this_thread::sleep_for(200ms);
+    FServer->RunTool("xdotool", { "mouseup", "1" });
+    std::this_thread::sleep_for(500ms);
+
+    TSurface const shot = Shot();
+    // VORK_SHOTS names a folder for the screenshots before and after the drop, to look at.
+    if (char const* folder = std::getenv("VORK_SHOTS")) {
+        WritePngFile(std::string(folder) + "/gallery-before-drop.png", first);
+        WritePngFile(std::string(folder) + "/gallery-after-drop.png", shot);
+    }
+    std::optional<int> const after = HorizontalPeriod(shot, BannerLeftToRight, 40);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_NE(*after, *before);
+    // The source keeps its own text (a single copy, not a band) and still scrolls.
+    EXPECT_FALSE(Uniform(shot, BannerRightToLeft));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/layout/LayoutWriter.h"
 #include "platform/testing/HeadlessApplication.h"
 #include "platform/testing/PixelGrid.h"
+#include "tests/support/PngImage.h"
 
 #include <gtest/gtest.h>
 

@@ -79,7 +79,8 @@ TEST(StarfieldProperties, DeclarationOrderAfterLeftAndTop)
     EXPECT_EQ(own,
         (std::vector<std::string> { "Cursor", "Hint", "StarsCount", "Brightness", "Speed", "Options", "Interval",
             "Active", "ParentShowHint", "PopupMenu", "ShowHint", "Color", "ParentColor", "Width", "Height", "Align",
-            "Visible", "CenterX", "CenterY" }));
+            "Visible", "CenterX", "CenterY", "DragMode", "OnClick", "OnDblClick", "OnDragOver", "OnDragDrop",
+            "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp" }));
 }
 
 TEST(StarfieldProperties, NewStarfieldStoresOnlyWhatHasNoDefault)

@@ -238,10 +238,10 @@ TSampleForm::TSampleForm(TComponent* owner)
 TLayoutContext TSampleForm::Methods()
 {
     TLayoutContext context;
-    context.FindMethod = [this](std::string const& name) {
+    context.FindMethod = [this](std::string const& name) -> std::optional<TLayoutMethod> {
         if (name == "FormPing")
-            return TNotifyEvent::Bind(this, &TSampleForm::FormPing, name);
-        return TNotifyEvent {};
+            return TLayoutMethod::Of(TNotifyEvent::Bind(this, &TSampleForm::FormPing, name));
+        return std::nullopt;
     };
     return context;
 }
