@@ -43,7 +43,9 @@ std::span<TCursorName const> CursorNames() { return StockCursors; }
 
 std::optional<std::string_view> CursorToIdent(TCursor cursor)
 {
-    auto found = std::ranges::find(StockCursors, cursor, &TCursorName::Cursor);
+    // std::find_if, not std::ranges::find: the web build's C++ library (LLVM 14's) has no ranges::find.
+    auto found = std::find_if(StockCursors.begin(), StockCursors.end(),
+        [cursor](TCursorName const& entry) { return entry.Cursor == cursor; });
     if (found == StockCursors.end())
         return std::nullopt;
     return found->Name;
@@ -51,8 +53,8 @@ std::optional<std::string_view> CursorToIdent(TCursor cursor)
 
 std::optional<TCursor> IdentToCursor(std::string_view ident)
 {
-    auto found = std::ranges::find(
-        StockCursors, ident, [](TCursorName const& entry) { return std::string_view(entry.Name); });
+    auto found = std::find_if(StockCursors.begin(), StockCursors.end(),
+        [ident](TCursorName const& entry) { return std::string_view(entry.Name) == ident; });
     if (found == StockCursors.end())
         return std::nullopt;
     return found->Cursor;
