@@ -61,7 +61,8 @@ private:
         std::uint64_t Due { 0 };
         int Id { 0 };
         TTimer* Timer { nullptr };
-        auto operator<=>(TSlot const& other) const { return std::pair(Due, Id) <=> std::pair(other.Due, other.Id); }
+        // Written out: the web build's C++ library (LLVM 14's) has no <=> for std::pair.
+        bool operator<(TSlot const& other) const { return Due != other.Due ? Due < other.Due : Id < other.Id; }
         bool operator==(TSlot const& other) const { return Due == other.Due && Id == other.Id; }
     };
     // Every armed timer; those with a due time are in the schedule too, the others wait in arm order
