@@ -123,7 +123,7 @@ TEST_F(IntroOnWayland, BothBannersAndTheStarfieldMove)
     Launch();
     TRect const window = WaitForMainWindow();
     std::this_thread::sleep_for(1500ms); // the sentence enters from the right
-    ExpectBothBannersMoveByTheirSteps([&] { return SettledPicture(window); });
+    ExpectBothBannersMoveByTheirSteps([&] { return SettledPicture(window); }, true);
     TRect const field { 108, 76, 316, 244 };
     TSurface const before = WindowPicture(window);
     std::this_thread::sleep_for(200ms);

@@ -245,16 +245,10 @@ TEST_P(NotLayoutFiles, AreRefusedAtOnceWithOneLineNamingThem)
     EXPECT_TRUE(App.Application().Forms().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NotLayoutFiles,
-    ::testing::Values(TNotALayoutFile { "EndlessDevice", [](auto const&) { return std::filesystem::path("/dev/zero"); },
-                          "is not a regular file" },
-        TNotALayoutFile { "Pipe",
-            [](auto const& folder) {
-                auto fifo = folder / "pipe.layout";
-                EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-                return fifo;
-            },
-            "is not a regular file" },
+// The files that are not layouts on every system, and the devices and pipes of a POSIX one.
+std::vector<TNotALayoutFile> NotALayoutFileCases()
+{
+    std::vector<TNotALayoutFile> cases {
         TNotALayoutFile { "Folder", [](auto const& folder) { return folder; }, "is a directory, not a layout file" },
         TNotALayoutFile { "LargerThanAnyLayout",
             [](auto const& folder) {
@@ -263,7 +257,23 @@ INSTANTIATE_TEST_SUITE_P(Table, NotLayoutFiles,
                 std::filesystem::resize_file(huge, MaxLayoutFileBytes + 1);
                 return huge;
             },
-            "is too large for a layout file (more than 67108864 bytes)" }),
+            "is too large for a layout file (more than 67108864 bytes)" },
+    };
+#ifndef _WIN32
+    cases.push_back(
+        { "EndlessDevice", [](auto const&) { return std::filesystem::path("/dev/zero"); }, "is not a regular file" });
+    cases.push_back({ "Pipe",
+        [](auto const& folder) {
+            auto fifo = folder / "pipe.layout";
+            EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+            return fifo;
+        },
+        "is not a regular file" });
+#endif
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NotLayoutFiles, ::testing::ValuesIn(NotALayoutFileCases()),
     [](auto const& info) { return std::string(info.param.Name); });
 
 TEST_F(LayoutForms, ALayoutOfExactlyTheLargestSizeIsRead)

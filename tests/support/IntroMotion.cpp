@@ -14,7 +14,7 @@ void ExpectBothBannersMoveByTheirSteps(TXServer& server, TXWindowId window)
     ExpectBothBannersMoveByTheirSteps([&] { return server.Screenshot(window); });
 }
 
-void ExpectBothBannersMoveByTheirSteps(std::function<TSurface()> const& picture)
+void ExpectBothBannersMoveByTheirSteps(std::function<TSurface()> const& picture, bool tornFramesPossible)
 {
     using namespace std::chrono_literals;
     TRect const sentence { 8, 256, 425, 281 };
@@ -27,14 +27,19 @@ void ExpectBothBannersMoveByTheirSteps(std::function<TSurface()> const& picture)
         TSurface const after = picture();
         if (!sentenceSeen && !RectIsUniform(before, sentence)) {
             if (auto d = PictureShift(before, after, sentence, false, 120)) {
-                EXPECT_EQ(*d % 6, 0) << "the sentence moved " << *d << " pixels";
-                sentenceSeen = true;
+                // A compositor that shows a frame in bands may be caught half-way: look again.
+                if (!(tornFramesPossible && *d % 6 != 0)) {
+                    EXPECT_EQ(*d % 6, 0) << "the sentence moved " << *d << " pixels";
+                    sentenceSeen = true;
+                }
             }
         }
         if (!nameSeen && !RectIsUniform(before, name) && !RectIsUniform(after, name)) {
             if (auto d = PictureShift(before, after, name, true, 40)) {
-                EXPECT_EQ(*d % 4, 0) << "the name moved " << *d << " pixels";
-                nameSeen = true;
+                if (!(tornFramesPossible && *d % 4 != 0)) {
+                    EXPECT_EQ(*d % 4, 0) << "the name moved " << *d << " pixels";
+                    nameSeen = true;
+                }
             }
         }
     }

@@ -12,6 +12,7 @@ namespace vork {
 // multiples of 4. Fails the test when either was not seen moving within twelve pairs.
 void ExpectBothBannersMoveByTheirSteps(TXServer& server, TXWindowId window);
 // The same, with the window's pictures taken by `picture` (another window system's screenshots).
-void ExpectBothBannersMoveByTheirSteps(std::function<TSurface()> const& picture);
+// tornFramesPossible: a shift that is no multiple of the step is a frame caught half-shown, looked at again.
+void ExpectBothBannersMoveByTheirSteps(std::function<TSurface()> const& picture, bool tornFramesPossible = false);
 
 } // namespace vork
