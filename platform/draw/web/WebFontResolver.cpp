@@ -110,6 +110,9 @@ TFontResolver::~TFontResolver()
     (void)FConfig; // fontconfig's configuration: the page has none
 }
 
+// The page's faces are a table of the shipped files: there is no configuration to let go of.
+void TFontResolver::ReleaseConfiguration() { }
+
 std::string_view TFontResolver::SubstituteFamily(std::string_view family) { return vork::SubstituteFamily(family); }
 
 TFaceFit TFontResolver::SubstituteFit(std::string_view family) { return vork::SubstituteFit(family); }
