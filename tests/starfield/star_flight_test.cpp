@@ -441,9 +441,14 @@ std::uint32_t NextBits(std::uint32_t& state)
     return state ^ (state >> 15);
 }
 
+// Bit for bit (memcpy, not std::bit_cast: the web build's C++ library has none).
 bool SameFloat(float a, float b)
 {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b) || (std::isnan(a) && std::isnan(b));
+    std::uint32_t bitsOfA = 0;
+    std::uint32_t bitsOfB = 0;
+    std::memcpy(&bitsOfA, &a, sizeof a);
+    std::memcpy(&bitsOfB, &b, sizeof b);
+    return bitsOfA == bitsOfB || (std::isnan(a) && std::isnan(b));
 }
 
 } // namespace
