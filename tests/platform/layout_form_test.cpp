@@ -245,7 +245,8 @@ TEST_P(NotLayoutFiles, AreRefusedAtOnceWithOneLineNamingThem)
     EXPECT_TRUE(App.Application().Forms().empty());
 }
 
-// The files that are not layouts on every system, and the devices and pipes of a POSIX one.
+// The files that are not layouts on every system, and the devices and pipes of a POSIX desktop (not
+// the web build's file system in memory).
 std::vector<TNotALayoutFile> NotALayoutFileCases()
 {
     std::vector<TNotALayoutFile> cases {
@@ -259,7 +260,7 @@ std::vector<TNotALayoutFile> NotALayoutFileCases()
             },
             "is too large for a layout file (more than 67108864 bytes)" },
     };
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
     cases.push_back(
         { "EndlessDevice", [](auto const&) { return std::filesystem::path("/dev/zero"); }, "is not a regular file" });
     cases.push_back({ "Pipe",
