@@ -78,12 +78,14 @@ async function advanceTo(tab, ms) {
   await tab.waitForFunction((time) => Module.vork.settledAt() >= time, { timeout: 20000 }, ms);
 }
 
-// The shown windows, each { id, dialog, owner, left, top, width, height } in page pixels.
+// The shown windows, each { id, dialog, owner, popup (0 a window, 1 a hint, 2 a menu), cursor (CSS),
+// left, top, width, height } in page pixels.
 async function windows(tab) {
   return tab.evaluate(() => Module.vork.windows().filter((w) => w.shown).map((w) => {
     const box = w.canvas.getBoundingClientRect();
-    return { id: w.id, dialog: w.dialog, owner: w.owner, left: box.left, top: box.top, width: box.width,
-      height: box.height, canvasWidth: w.canvas.width, canvasHeight: w.canvas.height };
+    return { id: w.id, dialog: w.dialog, owner: w.owner, popup: w.popup, cursor: w.canvas.style.cursor,
+      left: box.left, top: box.top, width: box.width, height: box.height, canvasWidth: w.canvas.width,
+      canvasHeight: w.canvas.height };
   }));
 }
 

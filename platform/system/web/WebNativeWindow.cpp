@@ -3,6 +3,7 @@
 #include "platform/system/web/internal/WebCalls.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vork {
 
@@ -11,7 +12,7 @@ TWebNativeWindow::TWebNativeWindow(int id, TWindowParams const& params)
     , FClientSize { std::max(params.ClientWidth, 0), std::max(params.ClientHeight, 0) }
 {
     vork_web_create_window(FId, params.Left, params.Top, FClientSize.Width, FClientSize.Height, params.Centered ? 1 : 0,
-        params.Dialog ? 1 : 0, params.OwnerWindowId);
+        params.Dialog ? 1 : 0, params.OwnerWindowId, static_cast<int>(params.Popup));
     vork_web_set_caption(FId, params.Caption.c_str());
 }
 
@@ -37,6 +38,17 @@ void TWebNativeWindow::SetClientSize(int width, int height)
     FClientSize = { std::max(width, 0), std::max(height, 0) };
     vork_web_resize_window(FId, FClientSize.Width, FClientSize.Height);
 }
+
+TPoint TWebNativeWindow::ClientOrigin() const
+{
+    std::array<std::int32_t, 2> origin {};
+    vork_web_window_origin(FId, origin.data());
+    return { origin[0], origin[1] };
+}
+
+void TWebNativeWindow::SetPosition(int left, int top) { vork_web_move_window(FId, left, top); }
+
+void TWebNativeWindow::SetPointerGrab(bool grab) { vork_web_grab_pointer(FId, grab ? 1 : 0); }
 
 void TWebNativeWindow::PresentRects(std::span<TRect const> changed)
 {

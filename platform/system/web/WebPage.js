@@ -14,8 +14,11 @@ mergeInto(LibraryManager.library, {
     wakeTimer: 0,
     focus: 0,          // the window that gets the keys
     capture: 0,        // the window a pressed button went down on: it gets moves and the release
+    grab: 0,           // the window (an open menu) that takes every press, move and release on the page
+    cursor: 'default', // the CSS cursor over every window of the program
     buttons: 0,        // the mouse buttons held, as TWebModifier bits
     stack: 10,         // z-index of the window shown last
+    popupLayer: 50000, // added to the z-index of hints and menus (the page's notices are above it)
     scale: 1,
     hidden: false,
     // The clock: the real one (performance.now(), through emscripten_get_now), or a virtual one that
@@ -47,12 +50,16 @@ mergeInto(LibraryManager.library, {
       options['windows'] = function() {
         return Object.keys(VorkPage.windows).map(function(id) {
           var w = VorkPage.windows[id];
-          return { id: +id, canvas: w.canvas, shown: w.shown, dialog: w.dialog, owner: w.owner };
+          return { id: +id, canvas: w.canvas, shown: w.shown, dialog: w.dialog, owner: w.owner, popup: w.popup };
         });
       };
       document.addEventListener('visibilitychange', VorkPage.onVisibility);
-      document.addEventListener('keydown', function(e) { VorkPage.onKey(e, 3); }, true);
-      document.addEventListener('keyup', function(e) { VorkPage.onKey(e, 4); }, true);
+      document.addEventListener('keydown', function(e) { VorkPage.onKey(e, VorkPage.kinds.KeyDown); }, true);
+      document.addEventListener('keyup', function(e) { VorkPage.onKey(e, VorkPage.kinds.KeyUp); }, true);
+      window.addEventListener('mousedown', VorkPage.onGrabbedMouse, true);
+      window.addEventListener('mousemove', VorkPage.onGrabbedMouse, true);
+      window.addEventListener('mouseup', VorkPage.onGrabbedMouse, true);
+      window.addEventListener('contextmenu', function(e) { if (VorkPage.grab) e.preventDefault(); }, true);
       window.addEventListener('mousemove', VorkPage.onCapturedMouse, true);
       window.addEventListener('mouseup', VorkPage.onCapturedMouse, true);
       window.addEventListener('blur', function() { VorkPage.buttons = 0; });
@@ -63,9 +70,12 @@ mergeInto(LibraryManager.library, {
       return desktop || document.body;
     },
 
-    // TWindowEventKind's values, in its order.
+    // The kinds of the events the page posts: the page's own numbers (TWebEventKind in WebCalls.h
+    // reads them), apart from the program's order of its event kinds.
     kinds: { MouseDown: 0, MouseUp: 1, MouseMove: 2, KeyDown: 3, KeyUp: 4, CloseRequest: 5, Resized: 6,
-             Exposed: 7, Concealed: 8, Quit: 9 },
+             Exposed: 7, Concealed: 8, Quit: 9, MouseLeave: 10 },
+    // TPopupKind's values, in its order.
+    popups: { None: 0, Hint: 1, Menu: 2 },
 
     post: function(kind, id, x, y, button, clicks, modifiers, code) {
       VorkPage.queue.push([kind, id, x, y, button, clicks, modifiers, code || '']);
@@ -111,12 +121,41 @@ mergeInto(LibraryManager.library, {
         VorkPage.capture = id;
         VorkPage.setFocus(id);
         // The browser's own double-click timing: every second press of a run of clicks is a double.
-        var clicks = e.detail >= 2 && e.detail % 2 === 0 ? 2 : 1;
-        VorkPage.post(0, id, p[0], p[1], VorkPage.button(e.button), clicks, VorkPage.modifiers(e));
+        VorkPage.post(VorkPage.kinds.MouseDown, id, p[0], p[1], VorkPage.button(e.button), VorkPage.clicks(e),
+                      VorkPage.modifiers(e));
       } else if (e.type === 'mousemove' && !VorkPage.capture) {
         VorkPage.buttons = VorkPage.buttonBits(e.buttons);
-        VorkPage.post(2, id, p[0], p[1], 0, 1, VorkPage.modifiers(e));
+        VorkPage.post(VorkPage.kinds.MouseMove, id, p[0], p[1], 0, 1, VorkPage.modifiers(e));
       }
+    },
+
+    // The browser's own double-click timing: every second press of a run of clicks is a double.
+    clicks: function(e) { return e.detail >= 2 && e.detail % 2 === 0 ? 2 : 1; },
+
+    // The pointer left a window's canvas; while a button holds it there, it leaves at the release.
+    onLeave: function(id) {
+      if (VorkPage.capture !== id && !VorkPage.grab && VorkPage.windows[id])
+        VorkPage.post(VorkPage.kinds.MouseLeave, id, 0, 0, 0, 1, 0);
+    },
+
+    // While a menu is open every press, move and release on the page is the menu's, in its own
+    // pixels wherever it happened (a press outside it closes it); nothing under it sees them.
+    onGrabbedMouse: function(e) {
+      var id = VorkPage.grab;
+      var w = VorkPage.windows[id];
+      if (!w)
+        return;
+      e.preventDefault();
+      e.stopPropagation();
+      var p = VorkPage.point(w, e);
+      VorkPage.buttons = VorkPage.buttonBits(e.buttons);
+      if (e.type === 'mousedown')
+        VorkPage.post(VorkPage.kinds.MouseDown, id, p[0], p[1], VorkPage.button(e.button), VorkPage.clicks(e),
+                      VorkPage.modifiers(e));
+      else if (e.type === 'mouseup')
+        VorkPage.post(VorkPage.kinds.MouseUp, id, p[0], p[1], VorkPage.button(e.button), 1, VorkPage.modifiers(e));
+      else
+        VorkPage.post(VorkPage.kinds.MouseMove, id, p[0], p[1], 0, 1, VorkPage.modifiers(e));
     },
 
     // Moves and the release of a pressed button go to the window the press went to, inside or not.
@@ -130,9 +169,11 @@ mergeInto(LibraryManager.library, {
       if (e.type === 'mouseup') {
         if (!e.buttons)
           VorkPage.capture = 0;
-        VorkPage.post(1, id, p[0], p[1], VorkPage.button(e.button), 1, VorkPage.modifiers(e));
+        VorkPage.post(VorkPage.kinds.MouseUp, id, p[0], p[1], VorkPage.button(e.button), 1, VorkPage.modifiers(e));
+        if (!VorkPage.capture && e.target !== w.canvas)
+          VorkPage.onLeave(id);
       } else {
-        VorkPage.post(2, id, p[0], p[1], 0, 1, VorkPage.modifiers(e));
+        VorkPage.post(VorkPage.kinds.MouseMove, id, p[0], p[1], 0, 1, VorkPage.modifiers(e));
       }
     },
 
@@ -155,7 +196,7 @@ mergeInto(LibraryManager.library, {
       VorkPage.hidden = hidden;
       for (var id in VorkPage.windows)
         if (VorkPage.windows[id].shown)
-          VorkPage.post(hidden ? 8 : 7, +id, 0, 0, 0, 1, 0);
+          VorkPage.post(hidden ? VorkPage.kinds.Concealed : VorkPage.kinds.Exposed, +id, 0, 0, 0, 1, 0);
     },
 
     setFocus: function(id) {
@@ -197,20 +238,26 @@ mergeInto(LibraryManager.library, {
       pane.style.zIndex = String(modalZ - 1);
     },
 
+    // Page pixels (CSS pixels) per program pixel.
+    pagePixels: function() { return VorkPage.scale / (window.devicePixelRatio || 1); },
+
+    // Places the canvas, and keeps its client origin (w.x, w.y) in program pixels.
     place: function(w) {
-      var s = VorkPage.scale / (window.devicePixelRatio || 1);
+      var s = VorkPage.pagePixels();
       var style = w.canvas.style;
       style.width = (w.width * s) + 'px';
       style.height = (w.height * s) + 'px';
       if (w.centered) {
         var left = Math.max(0, (window.innerWidth - w.width * s) / 2);
         var top = Math.max(0, (window.innerHeight - w.height * s) / 2);
-        style.left = Math.floor(left + window.scrollX) + 'px';
-        style.top = Math.floor(top + window.scrollY) + 'px';
+        w.x = Math.floor((left + window.scrollX) / s);
+        w.y = Math.floor((top + window.scrollY) / s);
       } else {
-        style.left = (w.left * s) + 'px';
-        style.top = (w.top * s) + 'px';
+        w.x = w.left;
+        w.y = w.top;
       }
+      style.left = (w.x * s) + 'px';
+      style.top = (w.y * s) + 'px';
     },
   },
 
@@ -227,18 +274,26 @@ mergeInto(LibraryManager.library, {
   vork_web_hidden: function() { return VorkPage.hidden ? 1 : 0; },
 
   vork_web_create_window__deps: ['$VorkPage'],
-  vork_web_create_window: function(id, left, top, width, height, centered, dialog, owner) {
+  vork_web_create_window: function(id, left, top, width, height, centered, dialog, owner, popup) {
     var canvas = document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;
-    canvas.className = dialog ? 'vork-window vork-dialog' : 'vork-window';
+    canvas.className = dialog ? 'vork-window vork-dialog'
+                     : popup === VorkPage.popups.Hint ? 'vork-window vork-hint'
+                     : popup === VorkPage.popups.Menu ? 'vork-window vork-menu' : 'vork-window';
     canvas.dataset.windowId = String(id);
     canvas.style.cssText = 'position:absolute;display:none;image-rendering:pixelated;outline:none;';
+    canvas.style.cursor = VorkPage.cursor;
+    // A hint is only something to read: the pointer goes through it to what lies under it.
+    if (popup === VorkPage.popups.Hint)
+      canvas.style.pointerEvents = 'none';
     canvas.addEventListener('mousedown', function(e) { VorkPage.onMouse(id, e); });
     canvas.addEventListener('mousemove', function(e) { VorkPage.onMouse(id, e); });
+    canvas.addEventListener('mouseleave', function() { VorkPage.onLeave(id); });
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
     var w = { canvas: canvas, context: canvas.getContext('2d'), image: null, width: width, height: height,
-              left: left, top: top, centered: !!centered, dialog: !!dialog, owner: owner, shown: false, z: 0 };
+              left: left, top: top, centered: !!centered && !popup, dialog: !!dialog, owner: owner,
+              popup: popup, shown: false, z: 0, x: 0, y: 0 };
     VorkPage.windows[id] = w;
     VorkPage.place(w);
     VorkPage.desktop().appendChild(canvas);
@@ -253,6 +308,8 @@ mergeInto(LibraryManager.library, {
     delete VorkPage.windows[id];
     if (VorkPage.capture === id)
       VorkPage.capture = 0;
+    if (VorkPage.grab === id)
+      VorkPage.grab = 0;
     if (VorkPage.focus === id)
       VorkPage.setFocus(VorkPage.topWindow());
     VorkPage.updateModalPane();
@@ -266,18 +323,22 @@ mergeInto(LibraryManager.library, {
     w.shown = !!shown;
     w.canvas.style.display = shown ? 'block' : 'none';
     if (shown) {
-      w.z = ++VorkPage.stack;
+      // Hints and menus stay above every window, as they do on a desktop.
+      w.z = ++VorkPage.stack + (w.popup ? VorkPage.popupLayer : 0);
       w.canvas.style.zIndex = String(w.z);
-      // A window of its own or a box takes the keys; a popup or a hint of another window leaves
-      // them with that window.
-      if (!w.owner || w.dialog || !VorkPage.windows[VorkPage.focus])
+      // A window of its own or a box takes the keys; a hint or a menu never does, and another
+      // window's leaves them with that window.
+      if (!w.popup && (!w.owner || w.dialog || !VorkPage.windows[VorkPage.focus]))
         VorkPage.setFocus(id);
-    } else if (VorkPage.focus === id) {
-      VorkPage.setFocus(VorkPage.topWindow());
+    } else {
+      if (VorkPage.focus === id)
+        VorkPage.setFocus(VorkPage.topWindow());
+      if (VorkPage.grab === id)
+        VorkPage.grab = 0;
     }
     VorkPage.updateModalPane();
     if (shown && VorkPage.hidden)
-      VorkPage.post(8, id, 0, 0, 0, 1, 0);
+      VorkPage.post(VorkPage.kinds.Concealed, id, 0, 0, 0, 1, 0);
   },
 
   vork_web_set_caption__deps: ['$VorkPage'],
@@ -291,15 +352,54 @@ mergeInto(LibraryManager.library, {
       document.title = UTF8ToString(caption);
   },
 
-  // CURSORS, not yet wired: the window-system seam has no cursor call yet. When it has one, the web
-  // window system maps each cursor to its CSS name here (the arrow 'default', the hand 'pointer',
-  // the I-beam 'text', the hourglass 'wait', the cross 'crosshair', the sizing arrows 'ew-resize',
-  // 'ns-resize', 'nwse-resize', 'nesw-resize', none 'none') and sets it on the window's canvas.
+  // The pointer's shape over every window of the program (WebCursors.cpp names it).
   vork_web_set_cursor__deps: ['$VorkPage'],
-  vork_web_set_cursor: function(id, cssName) {
+  vork_web_set_cursor: function(cssName) {
+    VorkPage.cursor = UTF8ToString(cssName);
+    for (var id in VorkPage.windows)
+      VorkPage.windows[id].canvas.style.cursor = VorkPage.cursor;
+  },
+
+  vork_web_move_window__deps: ['$VorkPage'],
+  vork_web_move_window: function(id, left, top) {
     var w = VorkPage.windows[id];
-    if (w)
-      w.canvas.style.cursor = UTF8ToString(cssName);
+    if (!w)
+      return;
+    w.left = left;
+    w.top = top;
+    w.centered = false;
+    VorkPage.place(w);
+  },
+
+  vork_web_window_origin__deps: ['$VorkPage'],
+  vork_web_window_origin: function(id, origin) {
+    var w = VorkPage.windows[id];
+    HEAP32[origin >> 2] = w ? w.x : 0;
+    HEAP32[(origin >> 2) + 1] = w ? w.y : 0;
+  },
+
+  // The page's view is the screen: windows, hints and menus are kept inside it.
+  vork_web_work_area__deps: ['$VorkPage'],
+  vork_web_work_area: function(area) {
+    var s = VorkPage.pagePixels();
+    var left = typeof window === 'undefined' ? 0 : Math.floor(window.scrollX / s);
+    var top = typeof window === 'undefined' ? 0 : Math.floor(window.scrollY / s);
+    var width = typeof window === 'undefined' ? 1024 : Math.floor(window.innerWidth / s);
+    var height = typeof window === 'undefined' ? 768 : Math.floor(window.innerHeight / s);
+    HEAP32[area >> 2] = left;
+    HEAP32[(area >> 2) + 1] = top;
+    HEAP32[(area >> 2) + 2] = left + width;
+    HEAP32[(area >> 2) + 3] = top + height;
+  },
+
+  vork_web_grab_pointer__deps: ['$VorkPage'],
+  vork_web_grab_pointer: function(id, grab) {
+    if (grab) {
+      VorkPage.grab = id;
+      VorkPage.capture = 0;
+    } else if (VorkPage.grab === id) {
+      VorkPage.grab = 0;
+    }
   },
 
   vork_web_resize_window__deps: ['$VorkPage'],

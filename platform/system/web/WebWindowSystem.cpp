@@ -1,6 +1,7 @@
 #include "platform/system/web/WebWindowSystem.h"
 
 #include "platform/system/web/internal/WebCalls.h"
+#include "platform/system/web/internal/WebCursors.h"
 #include "platform/system/web/internal/WebKeyMap.h"
 #include "platform/system/web/internal/WebNativeWindow.h"
 #include "platform/system/web/internal/WebWindowSystemImpl.h"
@@ -27,6 +28,36 @@ constexpr std::uint64_t RoundedUpToHiddenWake(std::uint64_t milliseconds)
 
 TMouseButton ButtonOf(int button) { return button == 1 ? mbRight : button == 2 ? mbMiddle : mbLeft; }
 
+// Nothing for a number the page should never send.
+std::optional<TWindowEventKind> WindowEventKindOf(std::int32_t kind)
+{
+    switch (static_cast<TWebEventKind>(kind)) {
+    case TWebEventKind::MouseDown:
+        return TWindowEventKind::MouseDown;
+    case TWebEventKind::MouseUp:
+        return TWindowEventKind::MouseUp;
+    case TWebEventKind::MouseMove:
+        return TWindowEventKind::MouseMove;
+    case TWebEventKind::MouseLeave:
+        return TWindowEventKind::MouseLeave;
+    case TWebEventKind::KeyDown:
+        return TWindowEventKind::KeyDown;
+    case TWebEventKind::KeyUp:
+        return TWindowEventKind::KeyUp;
+    case TWebEventKind::CloseRequest:
+        return TWindowEventKind::CloseRequest;
+    case TWebEventKind::Resized:
+        return TWindowEventKind::Resized;
+    case TWebEventKind::Exposed:
+        return TWindowEventKind::Exposed;
+    case TWebEventKind::Concealed:
+        return TWindowEventKind::Concealed;
+    case TWebEventKind::Quit:
+        return TWindowEventKind::Quit;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 TWebWindowSystem::TWebWindowSystem()
@@ -51,10 +82,14 @@ std::optional<TWindowEvent> TWebWindowSystem::TakeEvent() const
 {
     std::array<std::int32_t, efCount> fields {};
     std::array<char, 32> code {};
-    if (vork_web_take_event(fields.data(), code.data(), static_cast<int>(code.size())) == 0)
-        return std::nullopt;
+    std::optional<TWindowEventKind> kind;
+    while (!kind) {
+        if (vork_web_take_event(fields.data(), code.data(), static_cast<int>(code.size())) == 0)
+            return std::nullopt;
+        kind = WindowEventKindOf(fields[efKind]);
+    }
     TWindowEvent event;
-    event.Kind = static_cast<TWindowEventKind>(fields[efKind]);
+    event.Kind = *kind;
     event.WindowId = fields[efWindow];
     event.X = fields[efX];
     event.Y = fields[efY];
@@ -117,6 +152,15 @@ std::optional<TWindowEvent> TWebWindowSystem::WaitEvent(std::optional<std::uint6
 }
 
 void TWebWindowSystem::Beep(unsigned) { vork_web_beep(); }
+
+TRect TWebWindowSystem::WorkArea() const
+{
+    std::array<std::int32_t, 4> area {};
+    vork_web_work_area(area.data());
+    return { area[0], area[1], area[2], area[3] };
+}
+
+void TWebWindowSystem::SetCursor(TCursor cursor) { vork_web_set_cursor(CssCursorName(cursor)); }
 
 std::unique_ptr<TWindowSystem> CreateWebWindowSystem() { return std::make_unique<TWebWindowSystem>(); }
 

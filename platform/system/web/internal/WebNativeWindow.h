@@ -9,7 +9,9 @@ namespace vork {
 
 // A top-level window as a <canvas> of the page. The frame buffer is plain wasm memory; presenting
 // copies each changed rectangle into an RGBA mirror of the client area (the canvas's byte order,
-// opaque) and puts that rectangle of the mirror on the canvas.
+// opaque) and puts that rectangle of the mirror on the canvas. Hints and popup menus are canvases
+// too, placed at their screen position (the page's view is the screen), above every window, never
+// taking the keys; a hint lets the pointer through to what lies under it.
 class TWebNativeWindow : public TNativeWindow {
 public:
     TWebNativeWindow(int id, TWindowParams const& params);
@@ -25,6 +27,9 @@ public:
     [[nodiscard]] TSurface& FrameBuffer() override;
     void PresentRects(std::span<TRect const> changed) override;
     void SetClientSize(int width, int height) override;
+    [[nodiscard]] TPoint ClientOrigin() const override;
+    void SetPosition(int left, int top) override;
+    void SetPointerGrab(bool grab) override;
 
 private:
     int FId;

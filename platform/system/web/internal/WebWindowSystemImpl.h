@@ -17,8 +17,10 @@ namespace vork {
 // then wake together every ten seconds) and showing it again exposes them; the information tone
 // through Web Audio; the device pixel ratio, rounded down, as the scale. The idle wait sleeps in
 // the browser's event loop (Asyncify) until input arrives or the deadline's millisecond, so the
-// message loop and its nested modal loops run as on a desktop. Does not: close boxes, moving or
-// resizing windows by hand, the mouse wheel.
+// message loop and its nested modal loops run as on a desktop. Hints and popup menus are canvases
+// at their place on the page (the page's view is the screen and its work area); an open menu
+// takes every press, move and release on the page. The pointer's shapes are CSS cursors. Does
+// not: close boxes, moving or resizing windows by hand, the mouse wheel.
 //
 // The clock is performance.now() since the system started or, when the page asks for it, a
 // virtual clock: it moves only up to the time the page gives (Module.vork.advanceTo), straight to
@@ -31,6 +33,8 @@ public:
     [[nodiscard]] std::uint64_t NowMilliseconds() const override;
     std::optional<TWindowEvent> WaitEvent(std::optional<std::uint64_t> deadline) override;
     void Beep(unsigned type) override;
+    [[nodiscard]] TRect WorkArea() const override;
+    void SetCursor(TCursor cursor) override;
 
 private:
     [[nodiscard]] std::optional<TWindowEvent> TakeEvent() const;
