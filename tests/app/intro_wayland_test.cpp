@@ -42,6 +42,29 @@ int DifferingPixels(TSurface const& first, TSurface const& second, TRect const& 
     return count;
 }
 
+// The bounding rectangle of the rows and of the columns that have more than `least` pixels not black.
+TRect SolidShownRect(TSurface const& output, int least)
+{
+    std::vector<int> rows(static_cast<std::size_t>(output.Height()));
+    std::vector<int> columns(static_cast<std::size_t>(output.Width()));
+    for (int y = 0; y < output.Height(); ++y)
+        for (int x = 0; x < output.Width(); ++x)
+            if (output.PixelAt(x, y) != 0) {
+                ++rows[static_cast<std::size_t>(y)];
+                ++columns[static_cast<std::size_t>(x)];
+            }
+    auto const span = [least](std::vector<int> const& counts) {
+        auto const solid = [least](int count) { return count > least; };
+        auto const first = std::find_if(counts.begin(), counts.end(), solid);
+        auto const last = std::find_if(counts.rbegin(), counts.rend(), solid).base();
+        return first < last ? std::pair { int(first - counts.begin()), int(last - counts.begin()) }
+                            : std::pair { 0, 0 };
+    };
+    auto const [top, bottom] = span(rows);
+    auto const [left, right] = span(columns);
+    return { left, top, right, bottom };
+}
+
 std::string MappedFiles(int pid)
 {
     std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
@@ -168,6 +191,44 @@ TEST_P(IntroOnWaylandEnds, WithStatusZero)
 
 INSTANTIATE_TEST_SUITE_P(Ways, IntroOnWaylandEnds, testing::ValuesIn(WaylandWaysOut), NameOfCase);
 
+// weston draws no frames: on its desktop shell the window's title bar is libdecor's, with the
+// caption, minimise and close above the form's own client area, which keeps its size. The frame's
+// close button ends the intro with 0.
+TEST_F(IntroOnWayland, OnTheDesktopShellTheFramesCloseButtonEndsItWithStatusZero)
+{
+    SKIP_WITHOUT_WESTON();
+    Launch({}, { .DesktopShell = true });
+    // The framed window, title bar and all: the rows and columns with more shown than weston's own
+    // pointer could be (it lies somewhere on the black, and the shell puts windows anywhere).
+    TRect framed;
+    TSurface output;
+    for (int look = 0; look < 100; ++look) {
+        output = FWeston->Screenshot();
+        framed = SolidShownRect(output, 40);
+        if (framed.Width() == MainWindowSize.Width && framed.Height() > MainWindowSize.Height + 10)
+            break;
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_EQ(framed.Width(), MainWindowSize.Width) << "no framed window: " << FIntro->Errors();
+    ASSERT_GT(framed.Height(), MainWindowSize.Height + 10) << "no title bar above the client area";
+    TRect const client { framed.Left, framed.Bottom - MainWindowSize.Height, framed.Right, framed.Bottom };
+    int const title = framed.Top;
+    auto const golden = ReadPngFile(std::string(VORK_GOLDEN_DIR) + "/intro-1500ms.png");
+    ASSERT_TRUE(golden);
+    EXPECT_EQ(DifferingPixels(Cut(output, client), *golden, { 0, 287, 432, 345 }), 0) << "the bottom panel";
+    // The title bar: dark, with the caption's light letters in its middle third.
+    int light = 0;
+    for (int y = title; y < client.Top; ++y)
+        for (int x = framed.Left + 144; x < framed.Right - 144; ++x)
+            light += (output.PixelAt(x, y) & 0xFFU) > 0xC0U ? 1 : 0;
+    EXPECT_GT(light, 100) << "no caption in the title bar";
+    // The close button is the title bar's last, at its right end.
+    FWeston->X().ClickAt(framed.Right - 15, (title + client.Top) / 2);
+    auto const status = FIntro->WaitForExit(2s);
+    ASSERT_TRUE(status) << "still running after the frame's close button was clicked";
+    EXPECT_EQ(*status, 0) << FIntro->Errors();
+}
+
 TEST_F(IntroOnWayland, QZShowsTheBoxFirst)
 {
     SKIP_WITHOUT_WESTON();
@@ -180,7 +241,10 @@ TEST_F(IntroOnWayland, QZShowsTheBoxFirst)
     WaitForMainWindow();
 }
 
-TEST_F(IntroOnWayland, ShiftCtrlDoubleClickShowsTheBoxWhileTheStreaksKeepMoving)
+// The box comes framed (libdecor: weston draws no frames) and centred on the window by the kiosk
+// shell; it is wider than the window and, with its title bar, covers the whole starfield: the top
+// banner, above it, shows the timers running on behind the modal box.
+TEST_F(IntroOnWayland, ShiftCtrlDoubleClickShowsTheBoxWhileTheIntroKeepsMoving)
 {
     SKIP_WITHOUT_WESTON();
     Launch();
@@ -191,20 +255,24 @@ TEST_F(IntroOnWayland, ShiftCtrlDoubleClickShowsTheBoxWhileTheStreaksKeepMoving)
     x.HoldKeys("shift+ctrl");
     x.Click(1, 2);
     x.ReleaseKeys("shift+ctrl");
-    auto const box = FWeston->WaitForShown([](TRect const& rect) { return rect.Width() > MainWindowSize.Width; });
-    ASSERT_TRUE(box) << "no box over the main window";
-    // The field's top rows stay clear of the box, which the kiosk shell centres on the window.
-    TRect const field { window.Left + 108, window.Top + 76, window.Left + 316, window.Top + 88 };
-    ASSERT_LT(field.Bottom, window.Top + (window.Height() - 150) / 2);
+    auto const shown = FWeston->WaitForShown([](TRect const& rect) { return rect.Width() > MainWindowSize.Width; });
+    ASSERT_TRUE(shown) << "no box over the main window";
+    // The box's own columns stick out on the left: its top is the first row shown there.
+    TSurface const output = FWeston->Screenshot();
+    int boxTop = shown->Top;
+    while (boxTop < shown->Bottom && output.PixelAt(shown->Left, boxTop) == 0)
+        ++boxTop;
+    ASSERT_GT(boxTop, window.Top + 57) << "the box covers the top banner";
+    TRect const banner { window.Left + 16, window.Top + 8, window.Left + 417, window.Top + 57 };
     int changed = 0;
     TSurface before = FWeston->Screenshot();
     for (int look = 0; look < 10 && changed == 0; ++look) {
         std::this_thread::sleep_for(150ms);
         TSurface after = FWeston->Screenshot();
-        changed = DifferingPixels(before, after, field);
+        changed = DifferingPixels(before, after, banner);
         before = std::move(after);
     }
-    EXPECT_GT(changed, 0) << "the streaks stood still behind the box";
+    EXPECT_GT(changed, 0) << "the banner stood still behind the box";
 }
 
 TEST_F(IntroOnWayland, LosingTheCompositorEndsItWithinASecondWithOneLine)

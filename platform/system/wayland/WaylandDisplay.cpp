@@ -3,6 +3,7 @@
 #include "platform/core/Exception.h"
 #include "platform/system/wayland/internal/WaylandNativeWindow.h"
 
+#include <libdecor.h>
 #include <wayland-client.h>
 #include <xdg-decoration-unstable-v1-client-protocol.h>
 #include <xdg-shell-client-protocol.h>
@@ -48,6 +49,18 @@ void OnOutputDescription(void*, wl_output*, char const*) { }
 wl_output_listener const OutputListener { OnOutputGeometry, OnOutputMode, OnOutputDone, OnOutputScale, OnOutputName,
     OnOutputDescription };
 
+void WriteAll(int descriptor, std::string_view text);
+
+// libdecor's errors are a compositor it cannot frame for, or a frame configured wrongly: the window
+// shows without a frame, which the line says.
+void OnFramesError(libdecor*, libdecor_error, char const* message)
+{
+    WriteAll(STDERR_FILENO, std::string(program_invocation_short_name) + ": window frames: " + message + "\n");
+}
+
+libdecor_interface FramesInterface { OnFramesError, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr };
+
 void WriteAll(int descriptor, std::string_view text)
 {
     while (!text.empty()) {
@@ -92,6 +105,8 @@ TWaylandDisplay::TWaylandDisplay(std::string const& name)
 
 TWaylandDisplay::~TWaylandDisplay()
 {
+    if (FFrames)
+        libdecor_unref(FFrames);
     for (wl_output* output : FOutputs)
         wl_output_destroy(output);
     if (FDecorations)
@@ -130,6 +145,13 @@ void TWaylandDisplay::OnGlobal(wl_registry* registry, std::uint32_t name, char c
         // Version 5 brings the keyboard's repeat rate and the pointer's frames.
         FSeat = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, std::min(version, 5U)));
     }
+}
+
+libdecor* TWaylandDisplay::Frames()
+{
+    if (!FFrames)
+        FFrames = libdecor_new(FDisplay, &FramesInterface);
+    return FFrames;
 }
 
 void TWaylandDisplay::Post(TWindowEventKind kind, int windowId)

@@ -199,7 +199,9 @@ void TWaylandSeat::OnPointerEnter(std::uint32_t serial, wl_surface* surface, dou
 {
     TWaylandNativeWindow const* window = FDisplay.WindowOf(surface);
     FPointerWindow = window ? window->Id() : 0;
-    ShowArrow(serial);
+    // A frame's surfaces (libdecor's) are not ours: their plugin shows its own shapes over them.
+    if (window)
+        ShowArrow(serial);
     OnPointerMotion(x, y);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+struct libdecor;
 struct wl_compositor;
 struct wl_display;
 struct wl_output;
@@ -44,6 +45,9 @@ public:
     [[nodiscard]] xdg_wm_base* WmBase() const { return FWmBase; }
     // Nothing where the compositor draws no frames around windows.
     [[nodiscard]] zxdg_decoration_manager_v1* Decorations() const { return FDecorations; }
+    // libdecor, which frames windows where the compositor does not (no xdg-decoration): made at the
+    // first window that asks, as it looks for its plugin and binds globals of its own.
+    [[nodiscard]] libdecor* Frames();
     // Nothing on a compositor without input (a headless one).
     [[nodiscard]] wl_seat* Seat() const { return FSeat; }
     [[nodiscard]] std::string const& Name() const { return FName; }
@@ -78,6 +82,7 @@ private:
     wl_shm* FShm { nullptr };
     xdg_wm_base* FWmBase { nullptr };
     zxdg_decoration_manager_v1* FDecorations { nullptr };
+    libdecor* FFrames { nullptr };
     wl_seat* FSeat { nullptr };
     std::vector<wl_output*> FOutputs;
     int FOutputScale { 1 };

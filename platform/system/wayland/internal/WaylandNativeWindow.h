@@ -3,6 +3,7 @@
 #include "platform/draw/DisjointRectSet.h"
 #include "platform/system/WindowSystem.h"
 #include "platform/system/wayland/internal/ShmBuffer.h"
+#include "platform/system/wayland/internal/WaylandRole.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,9 +11,6 @@
 
 struct wl_callback;
 struct wl_surface;
-struct xdg_surface;
-struct xdg_toplevel;
-struct zxdg_toplevel_decoration_v1;
 
 namespace vork {
 
@@ -38,7 +36,8 @@ class TWaylandDisplay;
 // takes the sizes the compositor configures (Resized), except when made full-screen (kiosk shells),
 // where it keeps its own and the compositor centres it. The compositor places windows itself:
 // Left and Top are not ours to choose on Wayland; a dialog is a toplevel whose parent is its owner.
-// The frame is the compositor's (xdg-decoration) where it offers one.
+// The frame is the compositor's (xdg-decoration) where it offers one, libdecor's where it does not
+// (WaylandRole.h); popups have none.
 class TWaylandNativeWindow : public TNativeWindow {
 public:
     static constexpr std::uint64_t ConcealedAfterMilliseconds = 1000;
@@ -61,22 +60,24 @@ public:
     void SetClientSize(int width, int height) override;
 
     [[nodiscard]] wl_surface* Surface() const { return FSurface; }
-    [[nodiscard]] xdg_toplevel* Toplevel() const { return FToplevel; }
+    // What makes it a desktop's window while it is shown; nothing while hidden.
+    [[nodiscard]] TWaylandRole const* Role() const { return FRole.get(); }
 
     // Posts Concealed when the last picture has waited too long for its callback (`now`: the
     // system's clock); when that will be, or nothing when no picture waits.
     std::optional<std::uint64_t> CheckCallback(std::uint64_t now);
 
-    // The compositor's side, from the listeners.
-    void OnToplevelConfigure(int width, int height, bool fullScreen);
-    void OnSurfaceConfigure(std::uint32_t serial);
+    // The compositor's side, from the role and the listeners. A configure is taken in two steps: the
+    // size the compositor proposes (0 x 0: none) is taken or refused by the size rules, giving the
+    // size of the pictures from now on; once the role has acknowledged it, Configured.
+    [[nodiscard]] TSize TakeConfiguration(TSize proposed, bool fullScreen);
+    void Configured();
     void OnClose();
     void OnFrameDone();
 
 private:
     void CreateRole();
     void DestroyRole();
-    void ApplySizeRules();
     void Commit();
     // A buffer of the client size the compositor does not hold, made if there is none.
     TShmBuffer& FreeBuffer();
@@ -90,15 +91,12 @@ private:
     bool FSizeable { true };
     bool FDialog { false };
     int FOwnerId { 0 };
+    bool FPopup { false };
     int FScale { 1 };
     TSize FSize;
     wl_surface* FSurface { nullptr };
-    xdg_surface* FXdgSurface { nullptr };
-    xdg_toplevel* FToplevel { nullptr };
-    zxdg_toplevel_decoration_v1* FDecoration { nullptr };
+    std::unique_ptr<TWaylandRole> FRole;
     bool FConfigured { false };
-    TSize FConfiguredSize;
-    bool FFullScreen { false };
 
     std::vector<std::unique_ptr<TShmBuffer>> FBuffers;
     TShmBuffer* FPainted { nullptr }; // the buffer FFrame shows (at scale 1), or its blocks go into
