@@ -33,6 +33,7 @@ public:
     [[nodiscard]] std::uint64_t NowMilliseconds() const override;
     std::optional<TWindowEvent> WaitEvent(std::optional<std::uint64_t> deadline) override;
     void Beep(unsigned type) override { (void)type; }
+    void SetCursor(TCursor cursor) override { FSeat->SetCursor(cursor); }
 
     [[nodiscard]] TWaylandDisplay& Display() { return *FDisplay; }
 
