@@ -10,11 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace vork;
 
@@ -63,6 +67,49 @@ TRect SolidShownRect(TSurface const& output, int least)
     auto const [top, bottom] = span(rows);
     auto const [left, right] = span(columns);
     return { left, top, right, bottom };
+}
+
+// What the traced intro wrote: each timer's interval and tick times, and the times of the presents
+// (CLOCK_MONOTONIC nanoseconds, the steady clock's).
+struct TIntroTrace {
+    struct TTimerTicks {
+        double IntervalMilliseconds { 0 };
+        std::vector<std::uint64_t> Times;
+    };
+    std::map<std::string, TTimerTicks> Ticks; // by owner and interval
+    std::vector<std::uint64_t> Presents;
+
+    [[nodiscard]] std::size_t PresentsBetween(std::uint64_t from, std::uint64_t to) const
+    {
+        return static_cast<std::size_t>(
+            std::count_if(Presents.begin(), Presents.end(), [&](std::uint64_t at) { return at >= from && at < to; }));
+    }
+};
+
+TIntroTrace ParseIntroTrace(std::string const& text)
+{
+    TIntroTrace trace;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string kind;
+        fields >> kind;
+        if (kind == "present") {
+            std::uint64_t at = 0;
+            if (fields >> at)
+                trace.Presents.push_back(at);
+        } else if (kind == "tick") {
+            std::string owner;
+            double interval = 0;
+            std::uint64_t at = 0;
+            if (fields >> owner >> interval >> at) {
+                auto& ticks = trace.Ticks[owner + "/" + std::to_string(static_cast<int>(interval))];
+                ticks.IntervalMilliseconds = interval;
+                ticks.Times.push_back(at);
+            }
+        }
+    }
+    return trace;
 }
 
 std::string MappedFiles(int pid)
@@ -227,6 +274,74 @@ TEST_F(IntroOnWayland, OnTheDesktopShellTheFramesCloseButtonEndsItWithStatusZero
     auto const status = FIntro->WaitForExit(2s);
     ASSERT_TRUE(status) << "still running after the frame's close button was clicked";
     EXPECT_EQ(*status, 0) << FIntro->Errors();
+}
+
+// Minimised by its frame's button on weston's desktop shell, the window is no longer called back
+// for: from a second on it counts as concealed and the intro presents nothing, while every timer
+// ticks on at its interval. Brought back (the shell's window switcher, Super+Tab), it is called back
+// again, exposed, and presents. The traced intro tells the ticks and presents with their times.
+TEST_F(IntroOnWayland, MinimisedItPresentsNothingWhileItsTimersKeepTheirCadence)
+{
+    SKIP_WITHOUT_WESTON();
+#ifndef VORK_INTRO_TRACED_PATH
+    GTEST_SKIP() << "the traced intro is built with the benchmarks";
+#else
+    FWeston.emplace(TWestonOptions { .DesktopShell = true });
+    FIntro = &FWeston->Start(VORK_INTRO_TRACED_PATH, {}, {}, true);
+    TRect framed;
+    for (int look = 0; look < 100; ++look) {
+        framed = SolidShownRect(FWeston->Screenshot(), 40);
+        if (framed.Width() == MainWindowSize.Width && framed.Height() > MainWindowSize.Height + 10)
+            break;
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_GT(framed.Height(), MainWindowSize.Height + 10) << "no framed window: " << FIntro->Errors();
+    int const titleMiddle = framed.Top + (framed.Height() - MainWindowSize.Height) / 2;
+    // Minimise is the third button from the right: close, maximise, minimise, 32 pixels apart.
+    FWeston->X().ClickAt(framed.Right - 79, titleMiddle);
+    auto const minimised = std::chrono::steady_clock::now();
+    auto const gone = FWeston->WaitForShown([](TRect const& rect) { return rect.Width() < 100; }, 2s);
+    ASSERT_TRUE(gone) << "the window is still shown after its minimise button";
+    std::this_thread::sleep_for(3s);
+    auto const restored = std::chrono::steady_clock::now();
+    FWeston->X().MoveMouse(TWestonServer::OutputWidth - 20, TWestonServer::OutputHeight - 20);
+    FWeston->X().HoldKeys("super");
+    FWeston->X().PressKeys("Tab");
+    std::this_thread::sleep_for(300ms);
+    FWeston->X().ReleaseKeys("super");
+    auto const back = FWeston->WaitForShown([](TRect const& rect) { return rect.Width() >= MainWindowSize.Width; }, 3s);
+    EXPECT_TRUE(back) << "the switcher did not bring the window back";
+    std::this_thread::sleep_for(1s);
+    ASSERT_EQ(kill(FIntro->Pid(), SIGTERM), 0);
+    ASSERT_TRUE(FIntro->WaitForExit(2s));
+
+    TIntroTrace const trace = ParseIntroTrace(FIntro->Errors());
+    auto const ns = [&](std::chrono::steady_clock::time_point at) {
+        return static_cast<std::uint64_t>(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count());
+    };
+    // Concealed a second after the last callback, with half a second to spare for the compositor.
+    std::uint64_t const hiddenFrom = ns(minimised) + 1'500'000'000U;
+    std::uint64_t const hiddenTo = ns(restored);
+    EXPECT_EQ(trace.PresentsBetween(hiddenFrom, hiddenTo), 0U) << "presented while minimised";
+    if (back) {
+        EXPECT_GT(trace.PresentsBetween(hiddenTo, hiddenTo + 2'000'000'000U), 0U) << "nothing presented once back";
+    }
+    ASSERT_FALSE(trace.Ticks.empty());
+    for (auto const& [timer, ticks] : trace.Ticks) {
+        std::vector<std::uint64_t> inside;
+        for (std::uint64_t const at : ticks.Times)
+            if (at >= hiddenFrom && at < hiddenTo)
+                inside.push_back(at);
+        ASSERT_GE(inside.size(), 2U) << timer << " did not tick while minimised";
+        double const interval = ticks.IntervalMilliseconds;
+        double const mean = static_cast<double>(inside.back() - inside.front()) / 1e6 / (inside.size() - 1);
+        EXPECT_NEAR(mean, interval, interval * 0.02) << timer << "'s mean period while minimised";
+        for (std::size_t i = 1; i < inside.size(); ++i)
+            EXPECT_LT(static_cast<double>(inside[i] - inside[i - 1]) / 1e6, 1.5 * interval)
+                << timer << " missed a tick while minimised";
+    }
+#endif
 }
 
 TEST_F(IntroOnWayland, QZShowsTheBoxFirst)
