@@ -209,9 +209,13 @@ void TWaylandNativeWindow::Commit()
         TRect const damaged = Scaled(area);
         wl_surface_damage_buffer(FSurface, damaged.Left, damaged.Top, damaged.Width(), damaged.Height());
     }
-    FFrameCallback = wl_surface_frame(FSurface);
-    wl_callback_add_listener(FFrameCallback, &FrameListener, this);
-    FCallbackAskedAt = WaylandClockMilliseconds();
+    std::uint64_t const now = WaylandClockMilliseconds();
+    if (AsksForCallback(now)) {
+        FFrameCallback = wl_surface_frame(FSurface);
+        wl_callback_add_listener(FFrameCallback, &FrameListener, this);
+        FCallbackAskedAt = now;
+    }
+    FCommittedAt = now;
     wl_surface_commit(FSurface);
     shown.SetBusy(true);
     for (auto& buffer : FBuffers)
@@ -224,6 +228,16 @@ void TWaylandNativeWindow::Commit()
     TShmBuffer& next = FreeBuffer();
     next.CatchUpWith(shown);
     PaintInto(next);
+}
+
+bool TWaylandNativeWindow::AsksForCallback(std::uint64_t now) const
+{
+    // Presenting faster than every other refresh of a 60 Hz output is paced by callbacks; slower,
+    // the compositor shows each picture before the next comes, and a callback now and then tells
+    // that the window is still seen. Each callback wakes the program once more.
+    bool const quick = FCommittedAt != 0 && now - FCommittedAt < PacedWithinMilliseconds;
+    bool const probe = FCallbackAskedAt == 0 || now - FCallbackAskedAt >= ProbeEveryMilliseconds;
+    return quick || probe;
 }
 
 std::optional<std::uint64_t> TWaylandNativeWindow::CheckCallback(std::uint64_t now)

@@ -24,8 +24,11 @@ class TWaylandDisplay;
 // becomes the one painted into, after the latest picture's changes have been copied into it (the
 // program repaints only what changed); a third is made only if the compositor still holds both.
 //
-// Presenting is paced by the compositor's frame callbacks: while the last picture has not been
-// called back for, changes gather and go in one commit when it is. A window not called back for
+// Presenting is paced by the compositor's frame callbacks: while the last picture asked for has not
+// been called back for, changes gather and go in one commit when it is. A picture asks when it
+// follows the last within PacedWithinMilliseconds (presenting at the output's pace), and at least
+// every ProbeEveryMilliseconds; a window presenting more slowly needs no pacing, and a callback
+// for every picture would wake it once more each. A window not called back for
 // ConcealedAfterMilliseconds (hidden, minimised, on another workspace) posts Concealed, and
 // Exposed when it is called back again.
 //
@@ -41,6 +44,8 @@ class TWaylandDisplay;
 class TWaylandNativeWindow : public TNativeWindow {
 public:
     static constexpr std::uint64_t ConcealedAfterMilliseconds = 1000;
+    static constexpr std::uint64_t PacedWithinMilliseconds = 34; // two refreshes at 60 Hz
+    static constexpr std::uint64_t ProbeEveryMilliseconds = 250;
 
     // `scale`: the outputs' integer scale; the buffers are that many times larger, each pixel of the
     // program an N x N block of them (wl_surface.set_buffer_scale), and everything else (sizes,
@@ -79,6 +84,7 @@ private:
     void CreateRole();
     void DestroyRole();
     void Commit();
+    [[nodiscard]] bool AsksForCallback(std::uint64_t now) const;
     // A buffer of the client size the compositor does not hold, made if there is none.
     TShmBuffer& FreeBuffer();
     void PaintInto(TShmBuffer& buffer);
@@ -103,7 +109,8 @@ private:
     TSurface FFrame;                  // a view of FPainted at scale 1; memory of the program's size else
     TDisjointRectSet FDamage { 8 };   // presented, not yet committed
     wl_callback* FFrameCallback { nullptr };
-    std::uint64_t FCallbackAskedAt { 0 };
+    std::uint64_t FCallbackAskedAt { 0 }; // 0: never
+    std::uint64_t FCommittedAt { 0 };     // the last picture's commit; 0: none yet
     bool FConcealed { false };
 };
 
