@@ -1,6 +1,7 @@
 #include "platform/system/wayland/internal/WaylandDisplay.h"
 
 #include "platform/core/Exception.h"
+#include "platform/system/wayland/internal/ShmBuffer.h"
 #include "platform/system/wayland/internal/WaylandNativeWindow.h"
 
 #include <libdecor.h>
@@ -12,6 +13,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <poll.h>
 #include <string_view>
 #include <unistd.h>
 
@@ -90,6 +93,7 @@ TWaylandDisplay::TWaylandDisplay(std::string const& name)
     if (!FDisplay)
         throw Exception(
             "cannot open the Wayland display " + FName + ": no compositor answers (" + std::strerror(errno) + ")");
+    FBufferQueue = wl_display_create_queue(FDisplay);
     FRegistry = wl_display_get_registry(FDisplay);
     wl_registry_add_listener(FRegistry, &RegistryListener, this);
     if (wl_display_roundtrip(FDisplay) < 0) {
@@ -117,6 +121,7 @@ TWaylandDisplay::~TWaylandDisplay()
     wl_shm_destroy(FShm);
     wl_compositor_destroy(FCompositor);
     wl_registry_destroy(FRegistry);
+    wl_event_queue_destroy(FBufferQueue);
     wl_display_flush(FDisplay);
     wl_display_disconnect(FDisplay);
 }
@@ -181,6 +186,50 @@ void TWaylandDisplay::Flush()
     // A full socket (EAGAIN) keeps the rest for the next flush; a broken one (EPIPE) is the end.
     if (wl_display_flush(FDisplay) < 0 && errno != EAGAIN)
         ReportLoss();
+}
+
+void TWaylandDisplay::Dispatch()
+{
+    if (wl_display_dispatch_queue_pending(FDisplay, FBufferQueue) < 0 || wl_display_dispatch_pending(FDisplay) < 0)
+        ReportLoss();
+}
+
+bool TWaylandDisplay::WaitForRelease(TShmBuffer const& buffer, std::uint64_t microseconds)
+{
+    timespec start {};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    auto const elapsed = [&start] {
+        timespec now {};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::int64_t const nanoseconds = (now.tv_sec - start.tv_sec) * std::int64_t { 1'000'000'000 }
+            + (now.tv_nsec - start.tv_nsec);
+        return static_cast<std::uint64_t>(std::max<std::int64_t>(nanoseconds, 0)) / 1000U;
+    };
+    while (buffer.Busy()) {
+        if (wl_display_prepare_read_queue(FDisplay, FBufferQueue) != 0) {
+            if (wl_display_dispatch_queue_pending(FDisplay, FBufferQueue) < 0)
+                ReportLoss();
+            continue;
+        }
+        Flush();
+        std::uint64_t const spent = elapsed();
+        if (spent >= microseconds) {
+            wl_display_cancel_read(FDisplay);
+            return false;
+        }
+        std::uint64_t const left = microseconds - spent;
+        timespec const timeout { 0, static_cast<long>(left * 1000U) };
+        pollfd connection { wl_display_get_fd(FDisplay), POLLIN, 0 };
+        if (ppoll(&connection, 1, &timeout, nullptr) <= 0) {
+            wl_display_cancel_read(FDisplay);
+            continue; // the time left is looked at again
+        }
+        if (wl_display_read_events(FDisplay) < 0)
+            ReportLoss();
+        if (wl_display_dispatch_queue_pending(FDisplay, FBufferQueue) < 0)
+            ReportLoss();
+    }
+    return true;
 }
 
 void TWaylandDisplay::CheckConnection()

@@ -122,16 +122,25 @@ void TWaylandNativeWindow::SetClientSize(int width, int height)
         FRole->SetContentSize(FSize);
 }
 
-TShmBuffer& TWaylandNativeWindow::FreeBuffer()
+TShmBuffer& TWaylandNativeWindow::FreeBuffer(TShmBuffer const* preferred)
 {
     // Buffers of an old size go as soon as the compositor lets go of them.
     TSize const size = BufferSize();
     std::erase_if(FBuffers,
         [&](auto const& buffer) { return !buffer->Busy() && buffer->Size() != size && buffer.get() != FPainted; });
+    if (FShown && FShown->Size() != size && !FShown->Busy())
+        FShown = nullptr;
+    auto const usable = [&](TShmBuffer const& buffer) {
+        return !buffer.Busy() && buffer.Size() == size && &buffer != FPainted;
+    };
+    if (preferred && usable(*preferred))
+        for (auto& buffer : FBuffers)
+            if (buffer.get() == preferred)
+                return *buffer;
     for (auto& buffer : FBuffers)
-        if (!buffer->Busy() && buffer->Size() == size && buffer.get() != FPainted)
+        if (usable(*buffer))
             return *buffer;
-    FBuffers.push_back(std::make_unique<TShmBuffer>(FDisplay.Shm(), size.Width, size.Height));
+    FBuffers.push_back(std::make_unique<TShmBuffer>(FDisplay.Shm(), size.Width, size.Height, FDisplay.BufferQueue()));
     return *FBuffers.back();
 }
 
@@ -191,10 +200,10 @@ void TWaylandNativeWindow::PresentRects(std::span<TRect const> changed)
         if (TRect const area = part.Intersected(client); !area.IsEmpty())
             FDamage.Add(area);
     if (!FFrameCallback)
-        Commit();
+        Commit(true);
 }
 
-void TWaylandNativeWindow::Commit()
+void TWaylandNativeWindow::Commit(bool mayWait)
 {
     if (!FConfigured || !FPainted || FDamage.IsEmpty())
         return;
@@ -224,10 +233,36 @@ void TWaylandNativeWindow::Commit()
                 buffer->AddMissing(Scaled(area));
     FDamage.Clear();
     FDisplay.Flush();
+    TShmBuffer* const previous = FShown;
+    FShown = &shown;
+    if (mayWait && previous)
+        WaitForRelease(*previous);
     // From now on the program paints into a buffer the compositor does not hold, brought up to date.
-    TShmBuffer& next = FreeBuffer();
+    TShmBuffer& next = FreeBuffer(previous);
     next.CatchUpWith(shown);
     PaintInto(next);
+    // A buffer neither shown nor painted into misses ever more: it goes, and comes back if needed.
+    std::erase_if(FBuffers, [&](auto const& buffer) {
+        TShmBuffer const* const which = buffer.get();
+        return !which->Busy() && which != &next && which != FShown;
+    });
+}
+
+void TWaylandNativeWindow::WaitForRelease(TShmBuffer const& previous)
+{
+    // A compositor that has what it needs of a picture once the next one comes (weston reads our
+    // memory as it composes, and lets the last picture go as it takes the new one) answers within a
+    // fraction of a millisecond: the program paints into that buffer next, which misses only this
+    // picture's changes, where a third buffer would miss two pictures' and need twice the copying.
+    // One that keeps pictures longer is not waited for again for a while.
+    if (!previous.Busy() || previous.Size() != BufferSize())
+        return;
+    if (FCommitsBeforeWaitingAgain > 0) {
+        --FCommitsBeforeWaitingAgain;
+        return;
+    }
+    if (!FDisplay.WaitForRelease(previous, ReleaseWaitMicroseconds))
+        FCommitsBeforeWaitingAgain = CommitsWithoutWaitingAfterALateRelease;
 }
 
 bool TWaylandNativeWindow::AsksForCallback(std::uint64_t now) const
@@ -274,7 +309,7 @@ void TWaylandNativeWindow::Configured()
     if (first)
         FDisplay.Post(TWindowEventKind::Exposed, FId);
     else if (!FFrameCallback)
-        Commit(); // the acknowledgement travels with the next picture; a still window sends none
+        Commit(false); // the acknowledgement travels with the next picture; a still window sends none
 }
 
 void TWaylandNativeWindow::OnClose() { FDisplay.Post(TWindowEventKind::CloseRequest, FId); }
@@ -287,7 +322,7 @@ void TWaylandNativeWindow::OnFrameDone()
         FConcealed = false;
         FDisplay.Post(TWindowEventKind::Exposed, FId);
     }
-    Commit();
+    Commit(false);
 }
 
 } // namespace vork

@@ -46,6 +46,8 @@ public:
     static constexpr std::uint64_t ConcealedAfterMilliseconds = 1000;
     static constexpr std::uint64_t PacedWithinMilliseconds = 34; // two refreshes at 60 Hz
     static constexpr std::uint64_t ProbeEveryMilliseconds = 250;
+    static constexpr std::uint64_t ReleaseWaitMicroseconds = 2000;
+    static constexpr int CommitsWithoutWaitingAfterALateRelease = 100;
 
     // `scale`: the outputs' integer scale; the buffers are that many times larger, each pixel of the
     // program an N x N block of them (wl_surface.set_buffer_scale), and everything else (sizes,
@@ -83,10 +85,14 @@ public:
 private:
     void CreateRole();
     void DestroyRole();
-    void Commit();
+    // `mayWait`: called from the program's present, not from a dispatch, so the connection may be
+    // read for the last picture's release.
+    void Commit(bool mayWait);
+    void WaitForRelease(TShmBuffer const& previous);
     [[nodiscard]] bool AsksForCallback(std::uint64_t now) const;
-    // A buffer of the client size the compositor does not hold, made if there is none.
-    TShmBuffer& FreeBuffer();
+    // A buffer of the client size the compositor does not hold, `preferred` if it is one, made if
+    // there is none.
+    TShmBuffer& FreeBuffer(TShmBuffer const* preferred = nullptr);
     void PaintInto(TShmBuffer& buffer);
     [[nodiscard]] TSize BufferSize() const { return { FSize.Width * FScale, FSize.Height * FScale }; }
     [[nodiscard]] TRect Scaled(TRect const& area) const;
@@ -106,8 +112,10 @@ private:
 
     std::vector<std::unique_ptr<TShmBuffer>> FBuffers;
     TShmBuffer* FPainted { nullptr }; // the buffer FFrame shows (at scale 1), or its blocks go into
-    TSurface FFrame;                  // a view of FPainted at scale 1; memory of the program's size else
-    TDisjointRectSet FDamage { 8 };   // presented, not yet committed
+    TShmBuffer* FShown { nullptr };   // the latest picture committed
+    int FCommitsBeforeWaitingAgain { 0 };
+    TSurface FFrame;                // a view of FPainted at scale 1; memory of the program's size else
+    TDisjointRectSet FDamage { 8 }; // presented, not yet committed
     wl_callback* FFrameCallback { nullptr };
     std::uint64_t FCallbackAskedAt { 0 }; // 0: never
     std::uint64_t FCommittedAt { 0 };     // the last picture's commit; 0: none yet
