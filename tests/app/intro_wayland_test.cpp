@@ -335,7 +335,8 @@ TEST_F(IntroOnWayland, MinimisedItPresentsNothingWhileItsTimersKeepTheirCadence)
                 inside.push_back(at);
         ASSERT_GE(inside.size(), 2U) << timer << " did not tick while minimised";
         double const interval = ticks.IntervalMilliseconds;
-        double const mean = static_cast<double>(inside.back() - inside.front()) / 1e6 / (inside.size() - 1);
+        double const mean = static_cast<double>(inside.back() - inside.front()) / 1e6
+            / static_cast<double>(inside.size() - 1);
         EXPECT_NEAR(mean, interval, interval * 0.02) << timer << "'s mean period while minimised";
         for (std::size_t i = 1; i < inside.size(); ++i)
             EXPECT_LT(static_cast<double>(inside[i] - inside[i - 1]) / 1e6, 1.5 * interval)
