@@ -141,6 +141,31 @@ TEST_F(WaylandWindowSystem, PresentingPictureAfterPictureTwoBuffersTakeTurns)
     EXPECT_EQ(memories.size(), 2U) << "buffers painted into";
 }
 
+// The program's new size makes new buffers; the old ones go once the compositor lets go of them,
+// and the compositor shows the new size.
+TEST_F(WaylandWindowSystem, ANewClientSizeIsPaintedAndShownInBuffersOfThatSize)
+{
+    SKIP_WITHOUT_WESTON();
+    Start();
+    TNativeWindow& window = Open(120, 80);
+    for (TSize const size : { TSize { 120, 80 }, TSize { 160, 100 }, TSize { 90, 60 } }) {
+        window.SetClientSize(size.Width, size.Height);
+        for (TPixel const colour : { 0x336699U, 0x996633U }) {
+            TSurface& buffer = window.FrameBuffer();
+            ASSERT_EQ(buffer.Bounds(), (TRect { 0, 0, size.Width, size.Height }));
+            Fill(buffer, buffer.Bounds(), colour);
+            TRect const whole = buffer.Bounds();
+            window.PresentRects({ &whole, 1 });
+            Settle();
+        }
+        TSurface const screen = FWeston->Screenshot();
+        TRect const place = ShownRect(screen);
+        EXPECT_EQ(place.Width(), size.Width);
+        EXPECT_EQ(place.Height(), size.Height);
+        EXPECT_EQ(screen.PixelAt(place.Left + 5, place.Top + 5), 0x996633U);
+    }
+}
+
 TEST_F(WaylandWindowSystem, ClicksAndKeysArriveInClientCoordinatesWithTheirState)
 {
     SKIP_WITHOUT_WESTON();

@@ -126,10 +126,14 @@ TShmBuffer& TWaylandNativeWindow::FreeBuffer(TShmBuffer const* preferred)
 {
     // Buffers of an old size go as soon as the compositor lets go of them.
     TSize const size = BufferSize();
-    std::erase_if(FBuffers,
-        [&](auto const& buffer) { return !buffer->Busy() && buffer->Size() != size && buffer.get() != FPainted; });
-    if (FShown && FShown->Size() != size && !FShown->Busy())
+    auto const outgrown = [&](TShmBuffer const& buffer) {
+        return !buffer.Busy() && buffer.Size() != size && &buffer != FPainted;
+    };
+    if (FShown && outgrown(*FShown))
         FShown = nullptr;
+    if (preferred && outgrown(*preferred))
+        preferred = nullptr;
+    std::erase_if(FBuffers, [&](auto const& buffer) { return outgrown(*buffer); });
     auto const usable = [&](TShmBuffer const& buffer) {
         return !buffer.Busy() && buffer.Size() == size && &buffer != FPainted;
     };
