@@ -276,6 +276,38 @@ TEST_F(IntroOnWayland, OnTheDesktopShellTheFramesCloseButtonEndsItWithStatusZero
     EXPECT_EQ(*status, 0) << FIntro->Errors();
 }
 
+// A window that never changes after its first picture (the "QZ" box) still takes on what each
+// configure brings: its frame, drawn by libdecor for the window's first and later states, shows
+// with the box. Return answers the box, and the intro follows.
+TEST_F(IntroOnWayland, OnTheDesktopShellAStillBoxShowsItsFramesTitleBar)
+{
+    SKIP_WITHOUT_WESTON();
+    Launch({ "QZ" }, { .DesktopShell = true });
+    TRect framed;
+    TSurface output;
+    int caption = 0;
+    for (int look = 0; look < 50 && caption <= 50; ++look) {
+        std::this_thread::sleep_for(100ms);
+        output = FWeston->Screenshot();
+        framed = SolidShownRect(output, 40);
+        caption = 0;
+        for (int y = framed.Top; y < std::min(framed.Bottom, framed.Top + 20); ++y)
+            for (int x = framed.Left; x < framed.Right; ++x)
+                caption += (output.PixelAt(x, y) & 0xFFU) > 0xD0U ? 1 : 0;
+    }
+    ASSERT_FALSE(framed.IsEmpty()) << "nothing showed: " << FIntro->Errors();
+    EXPECT_NE(output.PixelAt(framed.Left + 2, framed.Top + 2), 0xC0C0C0U) << "the box's face at its top: no title bar";
+    EXPECT_GT(caption, 50) << "no caption's letters in the box's top rows";
+    FWeston->X().ClickAt(framed.Left + framed.Width() / 2, framed.Top + 40); // the keys follow into its text
+    FWeston->X().PressKeys("Return");
+    TRect main;
+    for (int look = 0; look < 50 && main.Width() != MainWindowSize.Width; ++look) {
+        std::this_thread::sleep_for(100ms);
+        main = SolidShownRect(FWeston->Screenshot(), 40);
+    }
+    EXPECT_EQ(main.Width(), MainWindowSize.Width) << "the intro did not follow the box: " << FIntro->Errors();
+}
+
 // Minimised by its frame's button on weston's desktop shell, the window is no longer called back
 // for: from a second on it counts as concealed and the intro presents nothing, while every timer
 // ticks on at its interval. Brought back (the shell's window switcher, Super+Tab), it is called back

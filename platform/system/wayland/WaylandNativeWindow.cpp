@@ -209,8 +209,19 @@ void TWaylandNativeWindow::PresentRects(std::span<TRect const> changed)
 
 void TWaylandNativeWindow::Commit(bool mayWait)
 {
-    if (!FConfigured || !FPainted || FDamage.IsEmpty())
+    if (!FConfigured || !FPainted)
         return;
+    if (FDamage.IsEmpty()) {
+        // A configure acknowledged, and with libdecor the frame drawn anew for it, take effect with
+        // the surface's next commit: a still window makes one without a picture.
+        if (FAcknowledged && FShown) {
+            wl_surface_commit(FSurface);
+            FDisplay.Flush();
+        }
+        FAcknowledged = false;
+        return;
+    }
+    FAcknowledged = false;
     TShmBuffer& shown = *FPainted;
     if (FScale > 1) {
         TSurface blocks = shown.View();
@@ -310,10 +321,11 @@ void TWaylandNativeWindow::Configured()
 {
     bool const first = !FConfigured;
     FConfigured = true;
+    FAcknowledged = true;
     if (first)
         FDisplay.Post(TWindowEventKind::Exposed, FId);
     else if (!FFrameCallback)
-        Commit(false); // the acknowledgement travels with the next picture; a still window sends none
+        Commit(false); // the acknowledgement travels with the next picture, or alone
 }
 
 void TWaylandNativeWindow::OnClose() { FDisplay.Post(TWindowEventKind::CloseRequest, FId); }

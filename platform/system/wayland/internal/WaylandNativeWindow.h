@@ -109,6 +109,7 @@ private:
     wl_surface* FSurface { nullptr };
     std::unique_ptr<TWaylandRole> FRole;
     bool FConfigured { false };
+    bool FAcknowledged { false }; // a configure acknowledged and not yet committed
 
     std::vector<std::unique_ptr<TShmBuffer>> FBuffers;
     TShmBuffer* FPainted { nullptr }; // the buffer FFrame shows (at scale 1), or its blocks go into
