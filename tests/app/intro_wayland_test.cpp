@@ -10,11 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace vork;
 
@@ -40,6 +44,72 @@ int DifferingPixels(TSurface const& first, TSurface const& second, TRect const& 
         for (int x = area.Left; x < area.Right; ++x)
             count += first.PixelAt(x, y) != second.PixelAt(x, y) ? 1 : 0;
     return count;
+}
+
+// The bounding rectangle of the rows and of the columns that have more than `least` pixels not black.
+TRect SolidShownRect(TSurface const& output, int least)
+{
+    std::vector<int> rows(static_cast<std::size_t>(output.Height()));
+    std::vector<int> columns(static_cast<std::size_t>(output.Width()));
+    for (int y = 0; y < output.Height(); ++y)
+        for (int x = 0; x < output.Width(); ++x)
+            if (output.PixelAt(x, y) != 0) {
+                ++rows[static_cast<std::size_t>(y)];
+                ++columns[static_cast<std::size_t>(x)];
+            }
+    auto const span = [least](std::vector<int> const& counts) {
+        auto const solid = [least](int count) { return count > least; };
+        auto const first = std::find_if(counts.begin(), counts.end(), solid);
+        auto const last = std::find_if(counts.rbegin(), counts.rend(), solid).base();
+        return first < last ? std::pair { int(first - counts.begin()), int(last - counts.begin()) }
+                            : std::pair { 0, 0 };
+    };
+    auto const [top, bottom] = span(rows);
+    auto const [left, right] = span(columns);
+    return { left, top, right, bottom };
+}
+
+// What the traced intro wrote: each timer's interval and tick times, and the times of the presents
+// (CLOCK_MONOTONIC nanoseconds, the steady clock's).
+struct TIntroTrace {
+    struct TTimerTicks {
+        double IntervalMilliseconds { 0 };
+        std::vector<std::uint64_t> Times;
+    };
+    std::map<std::string, TTimerTicks> Ticks; // by owner and interval
+    std::vector<std::uint64_t> Presents;
+
+    [[nodiscard]] std::size_t PresentsBetween(std::uint64_t from, std::uint64_t to) const
+    {
+        return static_cast<std::size_t>(
+            std::count_if(Presents.begin(), Presents.end(), [&](std::uint64_t at) { return at >= from && at < to; }));
+    }
+};
+
+TIntroTrace ParseIntroTrace(std::string const& text)
+{
+    TIntroTrace trace;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string kind;
+        fields >> kind;
+        if (kind == "present") {
+            std::uint64_t at = 0;
+            if (fields >> at)
+                trace.Presents.push_back(at);
+        } else if (kind == "tick") {
+            std::string owner;
+            double interval = 0;
+            std::uint64_t at = 0;
+            if (fields >> owner >> interval >> at) {
+                auto& ticks = trace.Ticks[owner + "/" + std::to_string(static_cast<int>(interval))];
+                ticks.IntervalMilliseconds = interval;
+                ticks.Times.push_back(at);
+            }
+        }
+    }
+    return trace;
 }
 
 std::string MappedFiles(int pid)
@@ -168,6 +238,145 @@ TEST_P(IntroOnWaylandEnds, WithStatusZero)
 
 INSTANTIATE_TEST_SUITE_P(Ways, IntroOnWaylandEnds, testing::ValuesIn(WaylandWaysOut), NameOfCase);
 
+// weston draws no frames: on its desktop shell the window's title bar is libdecor's, with the
+// caption, minimise and close above the form's own client area, which keeps its size. The frame's
+// close button ends the intro with 0.
+TEST_F(IntroOnWayland, OnTheDesktopShellTheFramesCloseButtonEndsItWithStatusZero)
+{
+    SKIP_WITHOUT_WESTON();
+    Launch({}, { .DesktopShell = true });
+    // The framed window, title bar and all: the rows and columns with more shown than weston's own
+    // pointer could be (it lies somewhere on the black, and the shell puts windows anywhere).
+    TRect framed;
+    TSurface output;
+    for (int look = 0; look < 100; ++look) {
+        output = FWeston->Screenshot();
+        framed = SolidShownRect(output, 40);
+        if (framed.Width() == MainWindowSize.Width && framed.Height() > MainWindowSize.Height + 10)
+            break;
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_EQ(framed.Width(), MainWindowSize.Width) << "no framed window: " << FIntro->Errors();
+    ASSERT_GT(framed.Height(), MainWindowSize.Height + 10) << "no title bar above the client area";
+    TRect const client { framed.Left, framed.Bottom - MainWindowSize.Height, framed.Right, framed.Bottom };
+    int const title = framed.Top;
+    auto const golden = ReadPngFile(std::string(VORK_GOLDEN_DIR) + "/intro-1500ms.png");
+    ASSERT_TRUE(golden);
+    EXPECT_EQ(DifferingPixels(Cut(output, client), *golden, { 0, 287, 432, 345 }), 0) << "the bottom panel";
+    // The title bar: dark, with the caption's light letters in its middle third.
+    int light = 0;
+    for (int y = title; y < client.Top; ++y)
+        for (int x = framed.Left + 144; x < framed.Right - 144; ++x)
+            light += (output.PixelAt(x, y) & 0xFFU) > 0xC0U ? 1 : 0;
+    EXPECT_GT(light, 100) << "no caption in the title bar";
+    // The close button is the title bar's last, at its right end.
+    FWeston->X().ClickAt(framed.Right - 15, (title + client.Top) / 2);
+    auto const status = FIntro->WaitForExit(2s);
+    ASSERT_TRUE(status) << "still running after the frame's close button was clicked";
+    EXPECT_EQ(*status, 0) << FIntro->Errors();
+}
+
+// A window that never changes after its first picture (the "QZ" box) still takes on what each
+// configure brings: its frame, drawn by libdecor for the window's first and later states, shows
+// with the box. Return answers the box, and the intro follows.
+TEST_F(IntroOnWayland, OnTheDesktopShellAStillBoxShowsItsFramesTitleBar)
+{
+    SKIP_WITHOUT_WESTON();
+    Launch({ "QZ" }, { .DesktopShell = true });
+    TRect framed;
+    TSurface output;
+    int caption = 0;
+    for (int look = 0; look < 50 && caption <= 50; ++look) {
+        std::this_thread::sleep_for(100ms);
+        output = FWeston->Screenshot();
+        framed = SolidShownRect(output, 40);
+        caption = 0;
+        for (int y = framed.Top; y < std::min(framed.Bottom, framed.Top + 20); ++y)
+            for (int x = framed.Left; x < framed.Right; ++x)
+                caption += (output.PixelAt(x, y) & 0xFFU) > 0xD0U ? 1 : 0;
+    }
+    ASSERT_FALSE(framed.IsEmpty()) << "nothing showed: " << FIntro->Errors();
+    EXPECT_NE(output.PixelAt(framed.Left + 2, framed.Top + 2), 0xC0C0C0U) << "the box's face at its top: no title bar";
+    EXPECT_GT(caption, 50) << "no caption's letters in the box's top rows";
+    FWeston->X().ClickAt(framed.Left + framed.Width() / 2, framed.Top + 40); // the keys follow into its text
+    FWeston->X().PressKeys("Return");
+    TRect main;
+    for (int look = 0; look < 50 && main.Width() != MainWindowSize.Width; ++look) {
+        std::this_thread::sleep_for(100ms);
+        main = SolidShownRect(FWeston->Screenshot(), 40);
+    }
+    EXPECT_EQ(main.Width(), MainWindowSize.Width) << "the intro did not follow the box: " << FIntro->Errors();
+}
+
+// Minimised by its frame's button on weston's desktop shell, the window is no longer called back
+// for: from a second on it counts as concealed and the intro presents nothing, while every timer
+// ticks on at its interval. Brought back (the shell's window switcher, Super+Tab), it is called back
+// again, exposed, and presents. The traced intro tells the ticks and presents with their times.
+TEST_F(IntroOnWayland, MinimisedItPresentsNothingWhileItsTimersKeepTheirCadence)
+{
+    SKIP_WITHOUT_WESTON();
+#ifndef VORK_INTRO_TRACED_PATH
+    GTEST_SKIP() << "the traced intro is built with the benchmarks";
+#else
+    FWeston.emplace(TWestonOptions { .DesktopShell = true });
+    FIntro = &FWeston->Start(VORK_INTRO_TRACED_PATH, {}, {}, true);
+    TRect framed;
+    for (int look = 0; look < 100; ++look) {
+        framed = SolidShownRect(FWeston->Screenshot(), 40);
+        if (framed.Width() == MainWindowSize.Width && framed.Height() > MainWindowSize.Height + 10)
+            break;
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_GT(framed.Height(), MainWindowSize.Height + 10) << "no framed window: " << FIntro->Errors();
+    int const titleMiddle = framed.Top + (framed.Height() - MainWindowSize.Height) / 2;
+    // Minimise is the third button from the right: close, maximise, minimise, 32 pixels apart.
+    FWeston->X().ClickAt(framed.Right - 79, titleMiddle);
+    auto const minimised = std::chrono::steady_clock::now();
+    auto const gone = FWeston->WaitForShown([](TRect const& rect) { return rect.Width() < 100; }, 2s);
+    ASSERT_TRUE(gone) << "the window is still shown after its minimise button";
+    std::this_thread::sleep_for(3s);
+    auto const restored = std::chrono::steady_clock::now();
+    FWeston->X().MoveMouse(TWestonServer::OutputWidth - 20, TWestonServer::OutputHeight - 20);
+    FWeston->X().HoldKeys("super");
+    FWeston->X().PressKeys("Tab");
+    std::this_thread::sleep_for(300ms);
+    FWeston->X().ReleaseKeys("super");
+    auto const back = FWeston->WaitForShown([](TRect const& rect) { return rect.Width() >= MainWindowSize.Width; }, 3s);
+    EXPECT_TRUE(back) << "the switcher did not bring the window back";
+    std::this_thread::sleep_for(1s);
+    ASSERT_EQ(kill(FIntro->Pid(), SIGTERM), 0);
+    ASSERT_TRUE(FIntro->WaitForExit(2s));
+
+    TIntroTrace const trace = ParseIntroTrace(FIntro->Errors());
+    auto const ns = [&](std::chrono::steady_clock::time_point at) {
+        return static_cast<std::uint64_t>(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count());
+    };
+    // Concealed a second after the last callback, with half a second to spare for the compositor.
+    std::uint64_t const hiddenFrom = ns(minimised) + 1'500'000'000U;
+    std::uint64_t const hiddenTo = ns(restored);
+    EXPECT_EQ(trace.PresentsBetween(hiddenFrom, hiddenTo), 0U) << "presented while minimised";
+    if (back) {
+        EXPECT_GT(trace.PresentsBetween(hiddenTo, hiddenTo + 2'000'000'000U), 0U) << "nothing presented once back";
+    }
+    ASSERT_FALSE(trace.Ticks.empty());
+    for (auto const& [timer, ticks] : trace.Ticks) {
+        std::vector<std::uint64_t> inside;
+        for (std::uint64_t const at : ticks.Times)
+            if (at >= hiddenFrom && at < hiddenTo)
+                inside.push_back(at);
+        ASSERT_GE(inside.size(), 2U) << timer << " did not tick while minimised";
+        double const interval = ticks.IntervalMilliseconds;
+        double const mean = static_cast<double>(inside.back() - inside.front()) / 1e6
+            / static_cast<double>(inside.size() - 1);
+        EXPECT_NEAR(mean, interval, interval * 0.02) << timer << "'s mean period while minimised";
+        for (std::size_t i = 1; i < inside.size(); ++i)
+            EXPECT_LT(static_cast<double>(inside[i] - inside[i - 1]) / 1e6, 1.5 * interval)
+                << timer << " missed a tick while minimised";
+    }
+#endif
+}
+
 TEST_F(IntroOnWayland, QZShowsTheBoxFirst)
 {
     SKIP_WITHOUT_WESTON();
@@ -180,7 +389,10 @@ TEST_F(IntroOnWayland, QZShowsTheBoxFirst)
     WaitForMainWindow();
 }
 
-TEST_F(IntroOnWayland, ShiftCtrlDoubleClickShowsTheBoxWhileTheStreaksKeepMoving)
+// The box comes framed (libdecor: weston draws no frames) and centred on the window by the kiosk
+// shell; it is wider than the window and, with its title bar, covers the whole starfield: the top
+// banner, above it, shows the timers running on behind the modal box.
+TEST_F(IntroOnWayland, ShiftCtrlDoubleClickShowsTheBoxWhileTheIntroKeepsMoving)
 {
     SKIP_WITHOUT_WESTON();
     Launch();
@@ -191,20 +403,24 @@ TEST_F(IntroOnWayland, ShiftCtrlDoubleClickShowsTheBoxWhileTheStreaksKeepMoving)
     x.HoldKeys("shift+ctrl");
     x.Click(1, 2);
     x.ReleaseKeys("shift+ctrl");
-    auto const box = FWeston->WaitForShown([](TRect const& rect) { return rect.Width() > MainWindowSize.Width; });
-    ASSERT_TRUE(box) << "no box over the main window";
-    // The field's top rows stay clear of the box, which the kiosk shell centres on the window.
-    TRect const field { window.Left + 108, window.Top + 76, window.Left + 316, window.Top + 88 };
-    ASSERT_LT(field.Bottom, window.Top + (window.Height() - 150) / 2);
+    auto const shown = FWeston->WaitForShown([](TRect const& rect) { return rect.Width() > MainWindowSize.Width; });
+    ASSERT_TRUE(shown) << "no box over the main window";
+    // The box's own columns stick out on the left: its top is the first row shown there.
+    TSurface const output = FWeston->Screenshot();
+    int boxTop = shown->Top;
+    while (boxTop < shown->Bottom && output.PixelAt(shown->Left, boxTop) == 0)
+        ++boxTop;
+    ASSERT_GT(boxTop, window.Top + 57) << "the box covers the top banner";
+    TRect const banner { window.Left + 16, window.Top + 8, window.Left + 417, window.Top + 57 };
     int changed = 0;
     TSurface before = FWeston->Screenshot();
     for (int look = 0; look < 10 && changed == 0; ++look) {
         std::this_thread::sleep_for(150ms);
         TSurface after = FWeston->Screenshot();
-        changed = DifferingPixels(before, after, field);
+        changed = DifferingPixels(before, after, banner);
         before = std::move(after);
     }
-    EXPECT_GT(changed, 0) << "the streaks stood still behind the box";
+    EXPECT_GT(changed, 0) << "the banner stood still behind the box";
 }
 
 TEST_F(IntroOnWayland, LosingTheCompositorEndsItWithinASecondWithOneLine)

@@ -2,6 +2,7 @@
 // layout file, looked at through screenshots and driven with real clicks.
 
 #include "tests/support/PngImage.h"
+#include "tests/support/ThemeCursor.h"
 #include "tests/support/WestonServer.h"
 #include "tests/support/XServer.h"
 
@@ -544,4 +545,40 @@ TEST_F(GalleryByHand, ThePointerIsTheHandOverTheButtonsAndTheCrossOverTheStars)
         std::this_thread::sleep_for(300ms);
         EXPECT_EQ(FServer->CursorName(), c.Shape) << c.Where;
     }
+}
+
+// weston on pixman draws the pointer into its output itself: the shape a person sees over the
+// gallery is the cursor theme's image of the control's pointer shape.
+TEST(BannerGalleryOnWayland, ThePointerIsTheThemesHandOverTheButtonsAndTheCrossOverTheStars)
+{
+    SKIP_WITHOUT_WESTON();
+    TWestonServer weston;
+    TChildProcess& gallery = weston.Start(VORK_GALLERY_PATH, {}, {}, true);
+    auto const window = weston.WaitForShown(
+        [](TRect const& shown) { return shown.Width() == 640 && shown.Height() == 482; });
+    ASSERT_TRUE(window) << "no gallery window: " << gallery.Errors();
+    struct TCase {
+        char const* Where;
+        TPoint Point;
+        char const* Shape;
+    };
+    static TCase const cases[] = {
+        { "button", BtnAgain, "hand2" },
+        { "starfield", { 100, 300 }, "tcross" },
+        { "label", LabelCentreText, "left_ptr" },
+        { "another button", BtnPixels, "hand2" },
+    };
+    for (TCase const& c : cases) {
+        auto const cursor = LoadThemeCursor(c.Shape);
+        ASSERT_TRUE(cursor) << "the theme has no " << c.Shape;
+        TPoint const at { window->Left + c.Point.X, window->Top + c.Point.Y };
+        weston.X().MoveMouse(at.X, at.Y);
+        double shown = 0;
+        for (int look = 0; look < 10 && shown < 0.9; ++look) {
+            std::this_thread::sleep_for(100ms);
+            shown = ShareOfCursorShown(weston.Screenshot(), at, *cursor);
+        }
+        EXPECT_GE(shown, 0.9) << c.Where << ": not the theme's " << c.Shape;
+    }
+    EXPECT_EQ(gallery.Errors(), "");
 }

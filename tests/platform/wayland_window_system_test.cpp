@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <thread>
 
 using namespace vork;
@@ -113,6 +114,56 @@ TEST_F(WaylandWindowSystem, AfterAPresentTheFrameBufferIsTheOtherBufferWithTheWh
     ASSERT_EQ(place.Width(), 120);
     EXPECT_EQ(screen.PixelAt(place.Left + 15, place.Top + 15), 0xFF8000U);
     EXPECT_EQ(screen.PixelAt(place.Left + 50, place.Top + 50), 0x204060U);
+}
+
+// weston lets the last picture go as soon as it takes the next: the window waits that moment, so
+// two buffers take turns, each brought up to date with the one picture it missed.
+TEST_F(WaylandWindowSystem, PresentingPictureAfterPictureTwoBuffersTakeTurns)
+{
+    SKIP_WITHOUT_WESTON();
+    Start();
+    TNativeWindow& window = Open(120, 80);
+    TSurface& buffer = window.FrameBuffer();
+    Fill(buffer, buffer.Bounds(), 0x000000);
+    std::set<TPixel const*> memories;
+    for (int picture = 0; picture < 8; ++picture) {
+        TRect const spot { picture * 10, 0, picture * 10 + 10, 10 };
+        Fill(buffer, spot, 0x010101U * static_cast<TPixel>(picture + 1));
+        TRect const whole = buffer.Bounds();
+        window.PresentRects({ picture == 0 ? &whole : &spot, 1 });
+        memories.insert(buffer.Scanline(0));
+        // Every spot so far is in the buffer painted into next.
+        for (int earlier = 0; earlier <= picture; ++earlier)
+            ASSERT_EQ(buffer.PixelAt(earlier * 10 + 5, 5), 0x010101U * static_cast<TPixel>(earlier + 1))
+                << "picture " << picture << " lacks spot " << earlier;
+        (void)FSystem->WaitEvent(FSystem->NowMilliseconds() + 60);
+    }
+    EXPECT_EQ(memories.size(), 2U) << "buffers painted into";
+}
+
+// The program's new size makes new buffers; the old ones go once the compositor lets go of them,
+// and the compositor shows the new size.
+TEST_F(WaylandWindowSystem, ANewClientSizeIsPaintedAndShownInBuffersOfThatSize)
+{
+    SKIP_WITHOUT_WESTON();
+    Start();
+    TNativeWindow& window = Open(120, 80);
+    for (TSize const size : { TSize { 120, 80 }, TSize { 160, 100 }, TSize { 90, 60 } }) {
+        window.SetClientSize(size.Width, size.Height);
+        for (TPixel const colour : { 0x336699U, 0x996633U }) {
+            TSurface& buffer = window.FrameBuffer();
+            ASSERT_EQ(buffer.Bounds(), (TRect { 0, 0, size.Width, size.Height }));
+            Fill(buffer, buffer.Bounds(), colour);
+            TRect const whole = buffer.Bounds();
+            window.PresentRects({ &whole, 1 });
+            Settle();
+        }
+        TSurface const screen = FWeston->Screenshot();
+        TRect const place = ShownRect(screen);
+        EXPECT_EQ(place.Width(), size.Width);
+        EXPECT_EQ(place.Height(), size.Height);
+        EXPECT_EQ(screen.PixelAt(place.Left + 5, place.Top + 5), 0x996633U);
+    }
 }
 
 TEST_F(WaylandWindowSystem, ClicksAndKeysArriveInClientCoordinatesWithTheirState)

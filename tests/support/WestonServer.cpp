@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -43,9 +44,18 @@ TWestonServer::TWestonServer(TWestonOptions options)
         throw std::runtime_error("cannot make a runtime folder for weston");
     FRuntimeDir = folder;
     FSocketName = "vork-" + std::to_string(getpid()) + "-" + FRuntimeDir.substr(FRuntimeDir.size() - 6);
-    std::vector<std::string> arguments { "--use-pixman", "--shell=kiosk-shell.so", "--debug", "--idle-time=0",
+    std::vector<std::string> arguments { "--use-pixman",
+        options.DesktopShell ? "--shell=desktop-shell.so" : "--shell=kiosk-shell.so", "--debug", "--idle-time=0",
         "--socket=" + FSocketName, "--width=" + std::to_string(OutputWidth / options.Scale),
         "--height=" + std::to_string(OutputHeight / options.Scale), "--scale=" + std::to_string(options.Scale) };
+    if (options.DesktopShell) {
+        // No panel, no lock screen, no animations: the output shows our windows on black at once.
+        std::string const config = FRuntimeDir + "/weston.ini";
+        std::ofstream(config) << "[shell]\nbackground-color=0xff000000\npanel-position=none\nlocking=false\n"
+                                 "animation=none\nstartup-animation=none\nclose-animation=none\n"
+                                 "focus-animation=none\n";
+        arguments.push_back("--config=" + config);
+    }
     TChildProcess::TOptions start;
     start.Environment["XDG_RUNTIME_DIR"] = FRuntimeDir;
     start.CaptureErrors = true;

@@ -23,9 +23,13 @@ struct TWestonOptions {
     bool Headless { false };
     // The output's integer scale (weston --scale): 2 is a dense screen.
     int Scale { 1 };
+    // weston's desktop shell in place of the kiosk shell: windows at their own size where the shell
+    // puts them, with the frames the program draws (the shell draws none), minimised by their frame's
+    // button. Its background is black and it has no panel, so ShownRect finds the windows as on kiosk.
+    bool DesktopShell { false };
 };
 
-// A private Wayland compositor for one test: weston (pixman, kiosk shell, --debug for the
+// A private Wayland compositor for one test: weston (pixman, kiosk shell or the desktop shell, --debug for the
 // screenshooter) in a private XDG_RUNTIME_DIR of mode 0700 under a socket name of its own, as the
 // window of a private Xvfb (TXServer) through which xdotool gives it real input; the output is
 // 1024 x 768 at the X screen's top left, so a point of the output is the same point of the X screen.

@@ -21,7 +21,7 @@ wl_buffer_listener const BufferListener { OnRelease };
 
 } // namespace
 
-TShmBuffer::TShmBuffer(wl_shm* shm, int width, int height)
+TShmBuffer::TShmBuffer(wl_shm* shm, int width, int height, wl_event_queue* queue)
     : FWidth(std::max(width, 1))
     , FHeight(std::max(height, 1))
 {
@@ -43,6 +43,7 @@ TShmBuffer::TShmBuffer(wl_shm* shm, int width, int height)
     // The buffer keeps the pool's memory; neither the pool nor the descriptor is needed any more.
     wl_shm_pool_destroy(pool);
     close(file);
+    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(FBuffer), queue);
     wl_buffer_add_listener(FBuffer, &BufferListener, this);
 }
 

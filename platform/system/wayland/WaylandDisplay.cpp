@@ -1,8 +1,10 @@
 #include "platform/system/wayland/internal/WaylandDisplay.h"
 
 #include "platform/core/Exception.h"
+#include "platform/system/wayland/internal/ShmBuffer.h"
 #include "platform/system/wayland/internal/WaylandNativeWindow.h"
 
+#include <libdecor.h>
 #include <wayland-client.h>
 #include <xdg-decoration-unstable-v1-client-protocol.h>
 #include <xdg-shell-client-protocol.h>
@@ -11,6 +13,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <poll.h>
 #include <string_view>
 #include <unistd.h>
 
@@ -48,6 +52,18 @@ void OnOutputDescription(void*, wl_output*, char const*) { }
 wl_output_listener const OutputListener { OnOutputGeometry, OnOutputMode, OnOutputDone, OnOutputScale, OnOutputName,
     OnOutputDescription };
 
+void WriteAll(int descriptor, std::string_view text);
+
+// libdecor's errors are a compositor it cannot frame for, or a frame configured wrongly: the window
+// shows without a frame, which the line says.
+void OnFramesError(libdecor*, libdecor_error, char const* message)
+{
+    WriteAll(STDERR_FILENO, std::string(program_invocation_short_name) + ": window frames: " + message + "\n");
+}
+
+libdecor_interface FramesInterface { OnFramesError, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr };
+
 void WriteAll(int descriptor, std::string_view text)
 {
     while (!text.empty()) {
@@ -77,6 +93,7 @@ TWaylandDisplay::TWaylandDisplay(std::string const& name)
     if (!FDisplay)
         throw Exception(
             "cannot open the Wayland display " + FName + ": no compositor answers (" + std::strerror(errno) + ")");
+    FBufferQueue = wl_display_create_queue(FDisplay);
     FRegistry = wl_display_get_registry(FDisplay);
     wl_registry_add_listener(FRegistry, &RegistryListener, this);
     if (wl_display_roundtrip(FDisplay) < 0) {
@@ -92,6 +109,8 @@ TWaylandDisplay::TWaylandDisplay(std::string const& name)
 
 TWaylandDisplay::~TWaylandDisplay()
 {
+    if (FFrames)
+        libdecor_unref(FFrames);
     for (wl_output* output : FOutputs)
         wl_output_destroy(output);
     if (FDecorations)
@@ -102,6 +121,7 @@ TWaylandDisplay::~TWaylandDisplay()
     wl_shm_destroy(FShm);
     wl_compositor_destroy(FCompositor);
     wl_registry_destroy(FRegistry);
+    wl_event_queue_destroy(FBufferQueue);
     wl_display_flush(FDisplay);
     wl_display_disconnect(FDisplay);
 }
@@ -132,6 +152,13 @@ void TWaylandDisplay::OnGlobal(wl_registry* registry, std::uint32_t name, char c
     }
 }
 
+libdecor* TWaylandDisplay::Frames()
+{
+    if (!FFrames)
+        FFrames = libdecor_new(FDisplay, &FramesInterface);
+    return FFrames;
+}
+
 void TWaylandDisplay::Post(TWindowEventKind kind, int windowId)
 {
     TWindowEvent event;
@@ -159,6 +186,50 @@ void TWaylandDisplay::Flush()
     // A full socket (EAGAIN) keeps the rest for the next flush; a broken one (EPIPE) is the end.
     if (wl_display_flush(FDisplay) < 0 && errno != EAGAIN)
         ReportLoss();
+}
+
+void TWaylandDisplay::Dispatch()
+{
+    if (wl_display_dispatch_queue_pending(FDisplay, FBufferQueue) < 0 || wl_display_dispatch_pending(FDisplay) < 0)
+        ReportLoss();
+}
+
+bool TWaylandDisplay::WaitForRelease(TShmBuffer const& buffer, std::uint64_t microseconds)
+{
+    timespec start {};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    auto const elapsed = [&start] {
+        timespec now {};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::int64_t const nanoseconds = (now.tv_sec - start.tv_sec) * std::int64_t { 1'000'000'000 }
+            + (now.tv_nsec - start.tv_nsec);
+        return static_cast<std::uint64_t>(std::max<std::int64_t>(nanoseconds, 0)) / 1000U;
+    };
+    while (buffer.Busy()) {
+        if (wl_display_prepare_read_queue(FDisplay, FBufferQueue) != 0) {
+            if (wl_display_dispatch_queue_pending(FDisplay, FBufferQueue) < 0)
+                ReportLoss();
+            continue;
+        }
+        Flush();
+        std::uint64_t const spent = elapsed();
+        if (spent >= microseconds) {
+            wl_display_cancel_read(FDisplay);
+            return false;
+        }
+        std::uint64_t const left = microseconds - spent;
+        timespec const timeout { 0, static_cast<long>(left * 1000U) };
+        pollfd connection { wl_display_get_fd(FDisplay), POLLIN, 0 };
+        if (ppoll(&connection, 1, &timeout, nullptr) <= 0) {
+            wl_display_cancel_read(FDisplay);
+            continue; // the time left is looked at again
+        }
+        if (wl_display_read_events(FDisplay) < 0)
+            ReportLoss();
+        if (wl_display_dispatch_queue_pending(FDisplay, FBufferQueue) < 0)
+            ReportLoss();
+    }
+    return true;
 }
 
 void TWaylandDisplay::CheckConnection()

@@ -2,9 +2,10 @@
 
 #include "platform/system/wayland/internal/WaylandDisplay.h"
 
+#include "platform/system/wayland/internal/LibdecorRole.h"
+#include "platform/system/wayland/internal/XdgToplevelRole.h"
+
 #include <wayland-client.h>
-#include <xdg-decoration-unstable-v1-client-protocol.h>
-#include <xdg-shell-client-protocol.h>
 
 #include <algorithm>
 #include <ctime>
@@ -14,28 +15,6 @@ namespace vork {
 namespace {
 
 TWaylandNativeWindow& Window(void* data) { return *static_cast<TWaylandNativeWindow*>(data); }
-
-void OnToplevelConfigure(void* data, xdg_toplevel*, std::int32_t width, std::int32_t height, wl_array* states)
-{
-    bool fullScreen = false;
-    auto const* state = static_cast<std::uint32_t const*>(states->data);
-    for (std::size_t i = 0; i < states->size / sizeof(std::uint32_t); ++i)
-        fullScreen = fullScreen || state[i] == XDG_TOPLEVEL_STATE_FULLSCREEN;
-    Window(data).OnToplevelConfigure(width, height, fullScreen);
-}
-
-void OnToplevelClose(void* data, xdg_toplevel*) { Window(data).OnClose(); }
-
-// Newer versions' events (bounds, capabilities) never come: we bind version 1.
-void OnToplevelBounds(void*, xdg_toplevel*, std::int32_t, std::int32_t) { }
-void OnToplevelCapabilities(void*, xdg_toplevel*, wl_array*) { }
-
-xdg_toplevel_listener const ToplevelListener { OnToplevelConfigure, OnToplevelClose, OnToplevelBounds,
-    OnToplevelCapabilities };
-
-void OnSurfaceConfigure(void* data, xdg_surface*, std::uint32_t serial) { Window(data).OnSurfaceConfigure(serial); }
-
-xdg_surface_listener const SurfaceListener { OnSurfaceConfigure };
 
 void OnFrameDone(void* data, wl_callback*, std::uint32_t) { Window(data).OnFrameDone(); }
 
@@ -57,6 +36,7 @@ TWaylandNativeWindow::TWaylandNativeWindow(TWaylandDisplay& display, TWindowPara
     , FSizeable(params.Sizeable && !params.Dialog)
     , FDialog(params.Dialog)
     , FOwnerId(params.OwnerWindowId)
+    , FPopup(params.Popup != TPopupKind::pkNone)
     , FScale(std::max(scale, 1))
     , FSize { std::max(1, params.ClientWidth), std::max(1, params.ClientHeight) }
 {
@@ -77,24 +57,21 @@ TWaylandNativeWindow::~TWaylandNativeWindow()
 
 void TWaylandNativeWindow::CreateRole()
 {
-    FXdgSurface = xdg_wm_base_get_xdg_surface(FDisplay.WmBase(), FSurface);
-    xdg_surface_add_listener(FXdgSurface, &SurfaceListener, this);
-    FToplevel = xdg_surface_get_toplevel(FXdgSurface);
-    xdg_toplevel_add_listener(FToplevel, &ToplevelListener, this);
-    xdg_toplevel_set_title(FToplevel, FCaption.c_str());
-    xdg_toplevel_set_app_id(FToplevel, program_invocation_short_name);
+    TWaylandRoleParams params;
+    params.Title = FCaption;
+    params.Size = FSize;
+    params.Fixed = !FSizeable;
+    params.Dialog = FDialog;
     if (FOwnerId != 0)
-        if (TWaylandNativeWindow* owner = FDisplay.WindowById(FOwnerId); owner && owner->Toplevel())
-            xdg_toplevel_set_parent(FToplevel, owner->Toplevel());
-    ApplySizeRules();
-    if (FDisplay.Decorations()) {
-        FDecoration = zxdg_decoration_manager_v1_get_toplevel_decoration(FDisplay.Decorations(), FToplevel);
-        zxdg_toplevel_decoration_v1_set_mode(FDecoration, ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
-    }
-    // TODO(libdecor): a compositor without xdg-decoration (weston, GNOME) leaves the frame to us;
-    // libdecor would draw the title bar with the caption, close and minimise.
-    // The first commit carries no picture: the compositor answers with the first configure.
-    wl_surface_commit(FSurface);
+        if (TWaylandNativeWindow const* owner = FDisplay.WindowById(FOwnerId))
+            params.Parent = owner->Role();
+    // Hints and menus are drawn with their own edges and take no frame; every other window has the
+    // compositor's frame where it draws them, libdecor's where it does not.
+    libdecor* frames = FPopup || FDisplay.Decorations() ? nullptr : FDisplay.Frames();
+    if (frames)
+        FRole = std::make_unique<TLibdecorRole>(frames, *this, FSurface, params);
+    else
+        FRole = std::make_unique<TXdgToplevelRole>(FDisplay, *this, FSurface, params, !FPopup);
 }
 
 void TWaylandNativeWindow::DestroyRole()
@@ -102,34 +79,13 @@ void TWaylandNativeWindow::DestroyRole()
     if (FFrameCallback)
         wl_callback_destroy(FFrameCallback);
     FFrameCallback = nullptr;
-    if (FDecoration)
-        zxdg_toplevel_decoration_v1_destroy(FDecoration);
-    if (FToplevel)
-        xdg_toplevel_destroy(FToplevel);
-    if (FXdgSurface)
-        xdg_surface_destroy(FXdgSurface);
-    FDecoration = nullptr;
-    FToplevel = nullptr;
-    FXdgSurface = nullptr;
+    FRole.reset();
     FConfigured = false;
-}
-
-void TWaylandNativeWindow::ApplySizeRules()
-{
-    if (!FToplevel)
-        return;
-    if (FSizeable) {
-        xdg_toplevel_set_min_size(FToplevel, 1, 1);
-        xdg_toplevel_set_max_size(FToplevel, 0, 0);
-    } else {
-        xdg_toplevel_set_min_size(FToplevel, FSize.Width, FSize.Height);
-        xdg_toplevel_set_max_size(FToplevel, FSize.Width, FSize.Height);
-    }
 }
 
 void TWaylandNativeWindow::Show()
 {
-    if (FToplevel)
+    if (FRole)
         return;
     CreateRole();
     FDisplay.Flush();
@@ -137,7 +93,7 @@ void TWaylandNativeWindow::Show()
 
 void TWaylandNativeWindow::Hide()
 {
-    if (!FToplevel)
+    if (!FRole)
         return;
     // A null picture unmaps the surface; the role goes with it, and Show starts afresh.
     wl_surface_attach(FSurface, nullptr, 0, 0);
@@ -153,8 +109,8 @@ void TWaylandNativeWindow::Hide()
 void TWaylandNativeWindow::SetCaption(std::string const& caption)
 {
     FCaption = caption;
-    if (FToplevel) {
-        xdg_toplevel_set_title(FToplevel, FCaption.c_str());
+    if (FRole) {
+        FRole->SetTitle(FCaption);
         FDisplay.Flush();
     }
 }
@@ -162,19 +118,33 @@ void TWaylandNativeWindow::SetCaption(std::string const& caption)
 void TWaylandNativeWindow::SetClientSize(int width, int height)
 {
     FSize = { std::max(1, width), std::max(1, height) };
-    ApplySizeRules();
+    if (FRole)
+        FRole->SetContentSize(FSize);
 }
 
-TShmBuffer& TWaylandNativeWindow::FreeBuffer()
+TShmBuffer& TWaylandNativeWindow::FreeBuffer(TShmBuffer const* preferred)
 {
     // Buffers of an old size go as soon as the compositor lets go of them.
     TSize const size = BufferSize();
-    std::erase_if(FBuffers,
-        [&](auto const& buffer) { return !buffer->Busy() && buffer->Size() != size && buffer.get() != FPainted; });
+    auto const outgrown = [&](TShmBuffer const& buffer) {
+        return !buffer.Busy() && buffer.Size() != size && &buffer != FPainted;
+    };
+    if (FShown && outgrown(*FShown))
+        FShown = nullptr;
+    if (preferred && outgrown(*preferred))
+        preferred = nullptr;
+    std::erase_if(FBuffers, [&](auto const& buffer) { return outgrown(*buffer); });
+    auto const usable = [&](TShmBuffer const& buffer) {
+        return !buffer.Busy() && buffer.Size() == size && &buffer != FPainted;
+    };
+    if (preferred && usable(*preferred))
+        for (auto& buffer : FBuffers)
+            if (buffer.get() == preferred)
+                return *buffer;
     for (auto& buffer : FBuffers)
-        if (!buffer->Busy() && buffer->Size() == size && buffer.get() != FPainted)
+        if (usable(*buffer))
             return *buffer;
-    FBuffers.push_back(std::make_unique<TShmBuffer>(FDisplay.Shm(), size.Width, size.Height));
+    FBuffers.push_back(std::make_unique<TShmBuffer>(FDisplay.Shm(), size.Width, size.Height, FDisplay.BufferQueue()));
     return *FBuffers.back();
 }
 
@@ -234,13 +204,24 @@ void TWaylandNativeWindow::PresentRects(std::span<TRect const> changed)
         if (TRect const area = part.Intersected(client); !area.IsEmpty())
             FDamage.Add(area);
     if (!FFrameCallback)
-        Commit();
+        Commit(true);
 }
 
-void TWaylandNativeWindow::Commit()
+void TWaylandNativeWindow::Commit(bool mayWait)
 {
-    if (!FConfigured || !FPainted || FDamage.IsEmpty())
+    if (!FConfigured || !FPainted)
         return;
+    if (FDamage.IsEmpty()) {
+        // A configure acknowledged, and with libdecor the frame drawn anew for it, take effect with
+        // the surface's next commit: a still window makes one without a picture.
+        if (FAcknowledged && FShown) {
+            wl_surface_commit(FSurface);
+            FDisplay.Flush();
+        }
+        FAcknowledged = false;
+        return;
+    }
+    FAcknowledged = false;
     TShmBuffer& shown = *FPainted;
     if (FScale > 1) {
         TSurface blocks = shown.View();
@@ -252,9 +233,13 @@ void TWaylandNativeWindow::Commit()
         TRect const damaged = Scaled(area);
         wl_surface_damage_buffer(FSurface, damaged.Left, damaged.Top, damaged.Width(), damaged.Height());
     }
-    FFrameCallback = wl_surface_frame(FSurface);
-    wl_callback_add_listener(FFrameCallback, &FrameListener, this);
-    FCallbackAskedAt = WaylandClockMilliseconds();
+    std::uint64_t const now = WaylandClockMilliseconds();
+    if (AsksForCallback(now)) {
+        FFrameCallback = wl_surface_frame(FSurface);
+        wl_callback_add_listener(FFrameCallback, &FrameListener, this);
+        FCallbackAskedAt = now;
+    }
+    FCommittedAt = now;
     wl_surface_commit(FSurface);
     shown.SetBusy(true);
     for (auto& buffer : FBuffers)
@@ -263,10 +248,46 @@ void TWaylandNativeWindow::Commit()
                 buffer->AddMissing(Scaled(area));
     FDamage.Clear();
     FDisplay.Flush();
+    TShmBuffer* const previous = FShown;
+    FShown = &shown;
+    if (mayWait && previous)
+        WaitForRelease(*previous);
     // From now on the program paints into a buffer the compositor does not hold, brought up to date.
-    TShmBuffer& next = FreeBuffer();
+    TShmBuffer& next = FreeBuffer(previous);
     next.CatchUpWith(shown);
     PaintInto(next);
+    // A buffer neither shown nor painted into misses ever more: it goes, and comes back if needed.
+    std::erase_if(FBuffers, [&](auto const& buffer) {
+        TShmBuffer const* const which = buffer.get();
+        return !which->Busy() && which != &next && which != FShown;
+    });
+}
+
+void TWaylandNativeWindow::WaitForRelease(TShmBuffer const& previous)
+{
+    // A compositor that has what it needs of a picture once the next one comes (weston reads our
+    // memory as it composes, and lets the last picture go as it takes the new one) answers within a
+    // fraction of a millisecond: the program paints into that buffer next, which misses only this
+    // picture's changes, where a third buffer would miss two pictures' and need twice the copying.
+    // One that keeps pictures longer is not waited for again for a while.
+    if (!previous.Busy() || previous.Size() != BufferSize())
+        return;
+    if (FCommitsBeforeWaitingAgain > 0) {
+        --FCommitsBeforeWaitingAgain;
+        return;
+    }
+    if (!FDisplay.WaitForRelease(previous, ReleaseWaitMicroseconds))
+        FCommitsBeforeWaitingAgain = CommitsWithoutWaitingAfterALateRelease;
+}
+
+bool TWaylandNativeWindow::AsksForCallback(std::uint64_t now) const
+{
+    // Presenting faster than every other refresh of a 60 Hz output is paced by callbacks; slower,
+    // the compositor shows each picture before the next comes, and a callback now and then tells
+    // that the window is still seen. Each callback wakes the program once more.
+    bool const quick = FCommittedAt != 0 && now - FCommittedAt < PacedWithinMilliseconds;
+    bool const probe = FCallbackAskedAt == 0 || now - FCallbackAskedAt >= ProbeEveryMilliseconds;
+    return quick || probe;
 }
 
 std::optional<std::uint64_t> TWaylandNativeWindow::CheckCallback(std::uint64_t now)
@@ -281,20 +302,11 @@ std::optional<std::uint64_t> TWaylandNativeWindow::CheckCallback(std::uint64_t n
     return std::nullopt;
 }
 
-void TWaylandNativeWindow::OnToplevelConfigure(int width, int height, bool fullScreen)
+TSize TWaylandNativeWindow::TakeConfiguration(TSize proposed, bool fullScreen)
 {
-    FConfiguredSize = { width, height };
-    FFullScreen = fullScreen;
-}
-
-void TWaylandNativeWindow::OnSurfaceConfigure(std::uint32_t serial)
-{
-    xdg_surface_ack_configure(FXdgSurface, serial);
-    bool const first = !FConfigured;
-    FConfigured = true;
-    bool const takesSize = FSizeable && !FFullScreen && FConfiguredSize.Width > 0 && FConfiguredSize.Height > 0;
-    if (takesSize && FConfiguredSize != FSize) {
-        FSize = FConfiguredSize;
+    bool const takesSize = FSizeable && !fullScreen && proposed.Width > 0 && proposed.Height > 0;
+    if (takesSize && proposed != FSize) {
+        FSize = proposed;
         TWindowEvent resized;
         resized.Kind = TWindowEventKind::Resized;
         resized.WindowId = FId;
@@ -302,10 +314,18 @@ void TWaylandNativeWindow::OnSurfaceConfigure(std::uint32_t serial)
         resized.Height = FSize.Height;
         FDisplay.Post(resized);
     }
+    return FSize;
+}
+
+void TWaylandNativeWindow::Configured()
+{
+    bool const first = !FConfigured;
+    FConfigured = true;
+    FAcknowledged = true;
     if (first)
         FDisplay.Post(TWindowEventKind::Exposed, FId);
     else if (!FFrameCallback)
-        Commit(); // the acknowledgement travels with the next picture; a still window sends none
+        Commit(false); // the acknowledgement travels with the next picture, or alone
 }
 
 void TWaylandNativeWindow::OnClose() { FDisplay.Post(TWindowEventKind::CloseRequest, FId); }
@@ -318,7 +338,7 @@ void TWaylandNativeWindow::OnFrameDone()
         FConcealed = false;
         FDisplay.Post(TWindowEventKind::Exposed, FId);
     }
-    Commit();
+    Commit(false);
 }
 
 } // namespace vork

@@ -1,5 +1,6 @@
 #include "platform/system/wayland/internal/WaylandSeat.h"
 
+#include "platform/system/wayland/internal/WaylandCursorNames.h"
 #include "platform/system/wayland/internal/WaylandDisplay.h"
 #include "platform/system/wayland/internal/WaylandKeyMap.h"
 #include "platform/system/wayland/internal/WaylandNativeWindow.h"
@@ -119,9 +120,6 @@ TWaylandSeat::TWaylandSeat(TWaylandDisplay& display)
     FXkb = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
     if (FDisplay.Seat())
         wl_seat_add_listener(FDisplay.Seat(), &SeatListener, this);
-    // The theme's arrow over our windows (XCURSOR_THEME and XCURSOR_SIZE choose, as everywhere).
-    char const* size = std::getenv("XCURSOR_SIZE");
-    FCursorTheme = wl_cursor_theme_load(std::getenv("XCURSOR_THEME"), size ? std::atoi(size) : 24, FDisplay.Shm());
     FCursorSurface = wl_compositor_create_surface(FDisplay.Compositor());
 }
 
@@ -169,37 +167,64 @@ TShiftState TWaylandSeat::Shift() const
     return shift;
 }
 
-void TWaylandSeat::ShowArrow(std::uint32_t serial)
+void TWaylandSeat::SetCursor(TCursor cursor)
 {
-    // TODO(cursors): once the seam carries the program's pointer shape (TCursor), it is mapped to the
-    // theme's names here (crHandPoint "hand2", crCross "crosshair", crIBeam "xterm", crHourGlass
-    // "watch", crNone no surface at all) and set again at every entry; until then every window of
-    // ours shows the theme's arrow.
-    ShowThemeCursor(serial, "left_ptr");
+    FCursor = cursor;
+    if (FPointer && FPointerWindow != 0) {
+        ShowCursor(FEnterSerial);
+        FDisplay.Flush();
+    }
 }
 
-void TWaylandSeat::ShowThemeCursor(std::uint32_t serial, char const* name)
+void TWaylandSeat::ShowCursor(std::uint32_t serial)
+{
+    auto const names = ThemeCursorNames(FCursor);
+    if (names.empty()) {
+        wl_pointer_set_cursor(FPointer, serial, nullptr, 0, 0);
+        return;
+    }
+    if (!FCursorTheme) {
+        // Loaded at the first entry, when the outputs' scale is known: the theme's images are made
+        // that many times larger and shown at that scale, so they keep their size on a dense screen.
+        FCursorScale = FDisplay.OutputScale();
+        char const* size = std::getenv("XCURSOR_SIZE");
+        int const pixels = size && std::atoi(size) > 0 ? std::atoi(size) : 24;
+        FCursorTheme = wl_cursor_theme_load(std::getenv("XCURSOR_THEME"), pixels * FCursorScale, FDisplay.Shm());
+        if (FCursorScale > 1)
+            wl_surface_set_buffer_scale(FCursorSurface, FCursorScale);
+    }
+    for (char const* name : names)
+        if (ShowThemeCursor(serial, name))
+            return;
+    (void)ShowThemeCursor(serial, "left_ptr");
+}
+
+bool TWaylandSeat::ShowThemeCursor(std::uint32_t serial, char const* name)
 {
     wl_cursor* cursor = FCursorTheme ? wl_cursor_theme_get_cursor(FCursorTheme, name) : nullptr;
     if (!cursor || cursor->image_count == 0)
-        return;
+        return false;
     wl_cursor_image* image = cursor->images[0];
     wl_buffer* buffer = wl_cursor_image_get_buffer(image);
     if (!buffer)
-        return;
-    wl_pointer_set_cursor(FPointer, serial, FCursorSurface, static_cast<std::int32_t>(image->hotspot_x),
-        static_cast<std::int32_t>(image->hotspot_y));
+        return false;
+    wl_pointer_set_cursor(FPointer, serial, FCursorSurface, static_cast<std::int32_t>(image->hotspot_x) / FCursorScale,
+        static_cast<std::int32_t>(image->hotspot_y) / FCursorScale);
     wl_surface_attach(FCursorSurface, buffer, 0, 0);
     wl_surface_damage_buffer(
         FCursorSurface, 0, 0, static_cast<std::int32_t>(image->width), static_cast<std::int32_t>(image->height));
     wl_surface_commit(FCursorSurface);
+    return true;
 }
 
 void TWaylandSeat::OnPointerEnter(std::uint32_t serial, wl_surface* surface, double x, double y)
 {
     TWaylandNativeWindow const* window = FDisplay.WindowOf(surface);
     FPointerWindow = window ? window->Id() : 0;
-    ShowArrow(serial);
+    // A frame's surfaces (libdecor's) are not ours: their plugin shows its own shapes over them.
+    FEnterSerial = serial;
+    if (window)
+        ShowCursor(serial);
     OnPointerMotion(x, y);
 }
 

@@ -53,11 +53,7 @@ std::uint64_t TWaylandWindowSystem::NowNanoseconds() const
     return MonotonicNanoseconds() - FStartMilliseconds * 1'000'000U;
 }
 
-void TWaylandWindowSystem::Dispatch()
-{
-    if (wl_display_dispatch_pending(FDisplay->Display()) < 0)
-        FDisplay->ReportLoss();
-}
+void TWaylandWindowSystem::Dispatch() { FDisplay->Dispatch(); }
 
 bool TWaylandWindowSystem::ReadWithin(std::uint64_t nanoseconds)
 {

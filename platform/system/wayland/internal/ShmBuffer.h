@@ -7,6 +7,7 @@
 #include <cstddef>
 
 struct wl_buffer;
+struct wl_event_queue;
 struct wl_shm;
 
 namespace vork {
@@ -17,8 +18,9 @@ namespace vork {
 // write into it.
 class TShmBuffer {
 public:
-    // Throws Exception when the memory cannot be had.
-    TShmBuffer(wl_shm* shm, int width, int height);
+    // Throws Exception when the memory cannot be had. Its release comes on `queue` (the display's
+    // queue for buffers, BufferQueue), so that it can be waited for alone.
+    TShmBuffer(wl_shm* shm, int width, int height, wl_event_queue* queue);
     ~TShmBuffer();
     TShmBuffer(TShmBuffer const&) = delete;
     TShmBuffer& operator=(TShmBuffer const&) = delete;

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+struct libdecor;
 struct wl_compositor;
 struct wl_display;
+struct wl_event_queue;
 struct wl_output;
 struct wl_registry;
 struct wl_seat;
@@ -21,6 +23,7 @@ struct zxdg_decoration_manager_v1;
 
 namespace vork {
 
+class TShmBuffer;
 class TWaylandNativeWindow;
 
 // The connection to a Wayland compositor and what the backend shares over it: the compositor's
@@ -41,9 +44,14 @@ public:
     [[nodiscard]] wl_display* Display() const { return FDisplay; }
     [[nodiscard]] wl_compositor* Compositor() const { return FCompositor; }
     [[nodiscard]] wl_shm* Shm() const { return FShm; }
+    // The queue the shared buffers' releases come on, dispatched with the others by Dispatch.
+    [[nodiscard]] wl_event_queue* BufferQueue() const { return FBufferQueue; }
     [[nodiscard]] xdg_wm_base* WmBase() const { return FWmBase; }
     // Nothing where the compositor draws no frames around windows.
     [[nodiscard]] zxdg_decoration_manager_v1* Decorations() const { return FDecorations; }
+    // libdecor, which frames windows where the compositor does not (no xdg-decoration): made at the
+    // first window that asks, as it looks for its plugin and binds globals of its own.
+    [[nodiscard]] libdecor* Frames();
     // Nothing on a compositor without input (a headless one).
     [[nodiscard]] wl_seat* Seat() const { return FSeat; }
     [[nodiscard]] std::string const& Name() const { return FName; }
@@ -65,6 +73,11 @@ public:
 
     // Sends what is queued; a connection found dead reports and ends the process.
     void Flush();
+    // Dispatches every event read and not yet dispatched, the buffers' releases too.
+    void Dispatch();
+    // Reads the connection for up to `microseconds` until `buffer` is released, dispatching only the
+    // buffers' releases (everything else read waits for Dispatch); false when the time ran out.
+    bool WaitForRelease(TShmBuffer const& buffer, std::uint64_t microseconds);
     // Ends the process unless the connection is still good (after any call that returned -1).
     void CheckConnection();
     [[noreturn]] void ReportLoss() const;
@@ -74,10 +87,12 @@ public:
 private:
     wl_display* FDisplay { nullptr };
     wl_registry* FRegistry { nullptr };
+    wl_event_queue* FBufferQueue { nullptr };
     wl_compositor* FCompositor { nullptr };
     wl_shm* FShm { nullptr };
     xdg_wm_base* FWmBase { nullptr };
     zxdg_decoration_manager_v1* FDecorations { nullptr };
+    libdecor* FFrames { nullptr };
     wl_seat* FSeat { nullptr };
     std::vector<wl_output*> FOutputs;
     int FOutputScale { 1 };

@@ -3,6 +3,7 @@
 #include "platform/draw/DisjointRectSet.h"
 #include "platform/system/WindowSystem.h"
 #include "platform/system/wayland/internal/ShmBuffer.h"
+#include "platform/system/wayland/internal/WaylandRole.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,9 +11,6 @@
 
 struct wl_callback;
 struct wl_surface;
-struct xdg_surface;
-struct xdg_toplevel;
-struct zxdg_toplevel_decoration_v1;
 
 namespace vork {
 
@@ -26,8 +24,11 @@ class TWaylandDisplay;
 // becomes the one painted into, after the latest picture's changes have been copied into it (the
 // program repaints only what changed); a third is made only if the compositor still holds both.
 //
-// Presenting is paced by the compositor's frame callbacks: while the last picture has not been
-// called back for, changes gather and go in one commit when it is. A window not called back for
+// Presenting is paced by the compositor's frame callbacks: while the last picture asked for has not
+// been called back for, changes gather and go in one commit when it is. A picture asks when it
+// follows the last within PacedWithinMilliseconds (presenting at the output's pace), and at least
+// every ProbeEveryMilliseconds; a window presenting more slowly needs no pacing, and a callback
+// for every picture would wake it once more each. A window not called back for
 // ConcealedAfterMilliseconds (hidden, minimised, on another workspace) posts Concealed, and
 // Exposed when it is called back again.
 //
@@ -38,10 +39,15 @@ class TWaylandDisplay;
 // takes the sizes the compositor configures (Resized), except when made full-screen (kiosk shells),
 // where it keeps its own and the compositor centres it. The compositor places windows itself:
 // Left and Top are not ours to choose on Wayland; a dialog is a toplevel whose parent is its owner.
-// The frame is the compositor's (xdg-decoration) where it offers one.
+// The frame is the compositor's (xdg-decoration) where it offers one, libdecor's where it does not
+// (WaylandRole.h); popups have none.
 class TWaylandNativeWindow : public TNativeWindow {
 public:
     static constexpr std::uint64_t ConcealedAfterMilliseconds = 1000;
+    static constexpr std::uint64_t PacedWithinMilliseconds = 34; // two refreshes at 60 Hz
+    static constexpr std::uint64_t ProbeEveryMilliseconds = 250;
+    static constexpr std::uint64_t ReleaseWaitMicroseconds = 2000;
+    static constexpr int CommitsWithoutWaitingAfterALateRelease = 100;
 
     // `scale`: the outputs' integer scale; the buffers are that many times larger, each pixel of the
     // program an N x N block of them (wl_surface.set_buffer_scale), and everything else (sizes,
@@ -61,25 +67,32 @@ public:
     void SetClientSize(int width, int height) override;
 
     [[nodiscard]] wl_surface* Surface() const { return FSurface; }
-    [[nodiscard]] xdg_toplevel* Toplevel() const { return FToplevel; }
+    // What makes it a desktop's window while it is shown; nothing while hidden.
+    [[nodiscard]] TWaylandRole const* Role() const { return FRole.get(); }
 
     // Posts Concealed when the last picture has waited too long for its callback (`now`: the
     // system's clock); when that will be, or nothing when no picture waits.
     std::optional<std::uint64_t> CheckCallback(std::uint64_t now);
 
-    // The compositor's side, from the listeners.
-    void OnToplevelConfigure(int width, int height, bool fullScreen);
-    void OnSurfaceConfigure(std::uint32_t serial);
+    // The compositor's side, from the role and the listeners. A configure is taken in two steps: the
+    // size the compositor proposes (0 x 0: none) is taken or refused by the size rules, giving the
+    // size of the pictures from now on; once the role has acknowledged it, Configured.
+    [[nodiscard]] TSize TakeConfiguration(TSize proposed, bool fullScreen);
+    void Configured();
     void OnClose();
     void OnFrameDone();
 
 private:
     void CreateRole();
     void DestroyRole();
-    void ApplySizeRules();
-    void Commit();
-    // A buffer of the client size the compositor does not hold, made if there is none.
-    TShmBuffer& FreeBuffer();
+    // `mayWait`: called from the program's present, not from a dispatch, so the connection may be
+    // read for the last picture's release.
+    void Commit(bool mayWait);
+    void WaitForRelease(TShmBuffer const& previous);
+    [[nodiscard]] bool AsksForCallback(std::uint64_t now) const;
+    // A buffer of the client size the compositor does not hold, `preferred` if it is one, made if
+    // there is none.
+    TShmBuffer& FreeBuffer(TShmBuffer const* preferred = nullptr);
     void PaintInto(TShmBuffer& buffer);
     [[nodiscard]] TSize BufferSize() const { return { FSize.Width * FScale, FSize.Height * FScale }; }
     [[nodiscard]] TRect Scaled(TRect const& area) const;
@@ -90,22 +103,23 @@ private:
     bool FSizeable { true };
     bool FDialog { false };
     int FOwnerId { 0 };
+    bool FPopup { false };
     int FScale { 1 };
     TSize FSize;
     wl_surface* FSurface { nullptr };
-    xdg_surface* FXdgSurface { nullptr };
-    xdg_toplevel* FToplevel { nullptr };
-    zxdg_toplevel_decoration_v1* FDecoration { nullptr };
+    std::unique_ptr<TWaylandRole> FRole;
     bool FConfigured { false };
-    TSize FConfiguredSize;
-    bool FFullScreen { false };
+    bool FAcknowledged { false }; // a configure acknowledged and not yet committed
 
     std::vector<std::unique_ptr<TShmBuffer>> FBuffers;
     TShmBuffer* FPainted { nullptr }; // the buffer FFrame shows (at scale 1), or its blocks go into
-    TSurface FFrame;                  // a view of FPainted at scale 1; memory of the program's size else
-    TDisjointRectSet FDamage { 8 };   // presented, not yet committed
+    TShmBuffer* FShown { nullptr };   // the latest picture committed
+    int FCommitsBeforeWaitingAgain { 0 };
+    TSurface FFrame;                // a view of FPainted at scale 1; memory of the program's size else
+    TDisjointRectSet FDamage { 8 }; // presented, not yet committed
     wl_callback* FFrameCallback { nullptr };
-    std::uint64_t FCallbackAskedAt { 0 };
+    std::uint64_t FCallbackAskedAt { 0 }; // 0: never
+    std::uint64_t FCommittedAt { 0 };     // the last picture's commit; 0: none yet
     bool FConcealed { false };
 };
 

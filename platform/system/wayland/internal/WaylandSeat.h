@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Cursor.h"
 #include "platform/core/Input.h"
 #include "platform/system/wayland/internal/ClickPairing.h"
 
@@ -23,7 +24,8 @@ class TWaylandDisplay;
 // buttons and motion in client coordinates with the shift state after the event and our
 // double-click pairing (ClickPairing.h); keys through xkbcommon with the keymap the compositor
 // sends, repeated as the compositor asks (rate and delay), Alt+F4 that reaches the window as a
-// close request (no compositor took it for itself), as on X11; the theme's arrow over our windows.
+// close request (no compositor took it for itself), as on X11; the program's pointer shape over
+// our windows, from the cursor theme (XCURSOR_THEME, XCURSOR_SIZE) at the outputs' scale.
 // A seat without a pointer or keyboard (or no seat at all) simply brings no input.
 class TWaylandSeat {
 public:
@@ -31,6 +33,10 @@ public:
     ~TWaylandSeat();
     TWaylandSeat(TWaylandSeat const&) = delete;
     TWaylandSeat& operator=(TWaylandSeat const&) = delete;
+
+    // The pointer's shape over every window of ours from now on (WaylandCursorNames.h), at once if
+    // the pointer is over one.
+    void SetCursor(TCursor cursor);
 
     // Posts the key repeats due at `now` (WaylandClockMilliseconds); when the next one is due.
     std::optional<std::uint64_t> RepeatKeys(std::uint64_t now);
@@ -51,9 +57,11 @@ public:
 private:
     [[nodiscard]] TShiftState Shift() const;
     void PostKey(std::uint32_t key, bool down, bool repeat);
-    void ShowArrow(std::uint32_t serial);
-    // The cursor theme's shape `name` over our windows (the first image: no animated shapes).
-    void ShowThemeCursor(std::uint32_t serial, char const* name);
+    // The program's shape over our windows, `serial` the pointer's entry into one; no theme, or no
+    // image of the shape in it, leaves the compositor's.
+    void ShowCursor(std::uint32_t serial);
+    // The theme's first image of `name`, on the cursor surface; false when the theme lacks it.
+    bool ShowThemeCursor(std::uint32_t serial, char const* name);
 
     TWaylandDisplay& FDisplay;
     wl_pointer* FPointer { nullptr };
@@ -63,6 +71,9 @@ private:
     xkb_state* FState { nullptr };
     wl_cursor_theme* FCursorTheme { nullptr };
     wl_surface* FCursorSurface { nullptr };
+    int FCursorScale { 1 };
+    TCursor FCursor { crDefault };
+    std::uint32_t FEnterSerial { 0 };
 
     int FPointerWindow { 0 };
     int FX { 0 };

@@ -11,11 +11,13 @@
 
 namespace vork {
 
-// The window system of a Wayland desktop, on libwayland-client alone: windows (WaylandNativeWindow.h),
-// pointer and keyboard (WaylandSeat.h), and an idle wait that sleeps in the compositor's connection
+// The window system of a Wayland desktop, on libwayland-client: windows (WaylandNativeWindow.h) with
+// the compositor's frames or libdecor's (WaylandRole.h), pointer, its shapes from the cursor theme,
+// and keyboard (WaylandSeat.h), and an idle wait that sleeps in the compositor's connection
 // until it has something or the deadline comes, to the nanosecond (epoll_pwait2, or ppoll), as on
 // X11: timers tick as exactly. Reading follows the protocol's rule for one reader: prepare_read,
-// sleep, read_events or cancel_read, dispatch_pending.
+// sleep, read_events or cancel_read, dispatch_pending (the buffers' releases on a queue of their
+// own, so that a window can wait for one alone).
 //
 // Dense outputs: every window is drawn at the largest integer scale the outputs give (wl_output.scale),
 // each pixel an N x N block, as on X11; VORK_SCALE is X11's, the compositor knows its outputs.
@@ -33,6 +35,7 @@ public:
     [[nodiscard]] std::uint64_t NowMilliseconds() const override;
     std::optional<TWindowEvent> WaitEvent(std::optional<std::uint64_t> deadline) override;
     void Beep(unsigned type) override { (void)type; }
+    void SetCursor(TCursor cursor) override { FSeat->SetCursor(cursor); }
 
     [[nodiscard]] TWaylandDisplay& Display() { return *FDisplay; }
 
