@@ -8,6 +8,7 @@
 #include "platform/timers/Timer.h"
 #include "starfield/internal/StarFlight.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace vork {
@@ -72,8 +73,17 @@ void TLightSpeed::Animate(TCanvas& canvas)
     UpdateSpawnGeometry();
     if (!Visible() && !ComponentState().Contains(csDesigning))
         return;
-    for (int slot = 1; slot <= SlotCount; ++slot)
+    // A slot past StarsCount that is free stays free, so the step ends at the last slot that can hold
+    // a star: the intro's 100 stars leave 155 slots that a step would otherwise read (about 90 cache
+    // lines, each a miss after a sleep) only to find them free.
+    int const end = std::max<int>(FStarsCount, FLiveEnd);
+    int liveEnd = 0;
+    for (int slot = 1; slot <= end; ++slot) {
         StepSlot(canvas, slot);
+        if (!FStars[static_cast<std::size_t>(slot - 1)].IsFree())
+            liveEnd = slot;
+    }
+    FLiveEnd = liveEnd;
 }
 
 void TLightSpeed::UpdateSpawnGeometry()

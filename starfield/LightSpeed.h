@@ -97,6 +97,8 @@ private:
     TTimer* FTimer { nullptr }; // owned through the component list
     // Slot n lives at index n - 1.
     std::array<TStarRec, SlotCount> FStars;
+    // No slot past this one holds a star (0: none does); with StarsCount, where a step ends.
+    int FLiveEnd { 0 };
     int FSpanX { 0 };
     int FSpanY { 0 };
     int FScale { 0 };

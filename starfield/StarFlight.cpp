@@ -35,6 +35,16 @@ bool SumFitsDouble(int origin, float offset)
     return origin > -limit && origin < limit && std::fabs(offset) < static_cast<float>(limit);
 }
 
+// `value` rounded to an integer as the current rounding mode rounds (to the nearest, ties to even),
+// for |value| under 2^51: adding and taking away 1.5 * 2^52 leaves no fraction bits, as every double
+// operation rounds. std::nearbyint and std::lrint do the same through a library call.
+double RoundedWhole(double value)
+{
+    static_assert(FLT_EVAL_METHOD == 0, "double operations must round to double");
+    constexpr double wholeNumbers = 6755399441055744.0;
+    return (value + wholeNumbers) - wholeNumbers;
+}
+
 // The body of RoundedSum, inline in the streak ends: they are most of the calls.
 int RoundedSumInline(int origin, float offset)
 {
@@ -44,13 +54,8 @@ int RoundedSumInline(int origin, float offset)
     // bits and is exact in both formats; otherwise the offset is under 1/8 (it has 24 bits), both
     // rounded sums stay within 1/8 of the integer origin, and both round to it.
     if (SumFitsDouble(origin, offset)) {
-        // Adding and taking away 1.5 * 2^52 leaves no fraction bits: the sum is rounded to an integer,
-        // to the nearest with ties to even, as every double operation rounds; std::lrint would do
-        // the same through a library call.
-        static_assert(FLT_EVAL_METHOD == 0, "double operations must round to double");
-        constexpr double wholeNumbers = 6755399441055744.0;
         double const sum = static_cast<double>(origin) + static_cast<double>(offset);
-        return static_cast<int>((sum + wholeNumbers) - wholeNumbers);
+        return static_cast<int>(RoundedWhole(sum));
     }
     return RoundToInt(Extended(origin) + Extended(offset));
 }
@@ -66,7 +71,7 @@ int BrighteningRange(float factor)
     double const square = static_cast<double>(factor) * static_cast<double>(factor);
     double const fourth = square * square;
     if (fourth >= 0.0 && fourth < 1048576.0) {
-        double const nearest = std::nearbyint(fourth);
+        double const nearest = RoundedWhole(fourth);
         if (std::fabs(std::fabs(fourth - nearest) - 0.5) > 1e-9)
             return std::max(1, static_cast<int>(nearest));
     }
