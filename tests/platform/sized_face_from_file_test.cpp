@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -46,6 +47,12 @@ protected:
 private:
     std::vector<std::string> FWritten;
 };
+
+int OpenDescriptors()
+{
+    auto const entries = std::filesystem::directory_iterator("/proc/self/fd");
+    return static_cast<int>(std::distance(begin(entries), end(entries)));
+}
 
 std::vector<char> BytesOf(std::string const& path)
 {
@@ -98,6 +105,26 @@ TEST_F(FaceFromFile, UnusableFilesGiveNoFace)
         font.File = c.File;
         EXPECT_EQ(FCache.Face(font, -16), nullptr) << c.Name;
     }
+}
+
+TEST_F(FaceFromFile, TheFacesHoldOneDescriptorAtMostAndNoneOnceReleased)
+{
+    TResolvedFont const first = Liberation();
+    TResolvedFont const second = FResolver.Resolve("DejaVu Sans", false, false);
+    ASSERT_NE(first.File, second.File);
+    int const before = OpenDescriptors();
+    for (int height : { -12, -20, -31 }) {
+        for (TResolvedFont const& font : { first, second }) {
+            TSizedFace* face = FCache.Face(font, height);
+            ASSERT_NE(face, nullptr) << font.File;
+            EXPECT_FALSE(face->Glyph(U'W').Bits.empty()) << font.File;
+            EXPECT_LE(OpenDescriptors(), before + 1) << font.File << " at " << height;
+        }
+    }
+    FCache.ReleaseFiles();
+    EXPECT_EQ(OpenDescriptors(), before);
+    // Read again after the release: the file opens again.
+    EXPECT_FALSE(FCache.Face(first, -44)->Glyph(U'Q').Bits.empty());
 }
 
 } // namespace
