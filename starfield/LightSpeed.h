@@ -83,7 +83,8 @@ protected:
 
 private:
     void UpdateSpawnGeometry();
-    void StepSlot(TCanvas& canvas, int slot);
+    struct TStepShared; // what every slot of one step reads
+    void StepSlot(TCanvas& canvas, int slot, TStepShared const& shared);
     void HandIntervalToTimer();
 
     Byte FStarsCount { 0 };

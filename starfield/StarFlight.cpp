@@ -224,6 +224,32 @@ bool IsPastMargin(TStarRec const& star, int clientWidth, int clientHeight)
     return x < -5.0L || x > Extended(clientWidth) + 5.0L || y < -5.0L || y > Extended(clientHeight) + 5.0L;
 }
 
+TMarginTest::TMarginTest(int centerX, int centerY, int clientWidth, int clientHeight)
+    : FCenterX(centerX)
+    , FCenterY(centerY)
+    , FClientWidth(clientWidth)
+    , FClientHeight(clientHeight)
+    , FSharedFit(std::abs(centerX) < (1 << 24) && std::abs(centerY) < (1 << 24) && std::abs(clientWidth) < (1 << 24)
+          && std::abs(clientHeight) < (1 << 24))
+    , FRight(clientWidth + 5.0)
+    , FBottom(clientHeight + 5.0)
+{
+}
+
+bool TMarginTest::IsPast(TStarRec const& star) const
+{
+    // IsPastMargin's double case, with the origin's and the size's part of its condition decided once.
+    float const sizeX = std::fabs(star.TailX);
+    float const sizeY = std::fabs(star.TailY);
+    if (FSharedFit && star.OriginX == FCenterX && star.OriginY == FCenterY && sizeX >= 0x1p-6f && sizeX < 0x1p24f
+        && sizeY >= 0x1p-6f && sizeY < 0x1p24f) {
+        double const x = FCenterX + static_cast<double>(star.TailX);
+        double const y = FCenterY + static_cast<double>(star.TailY);
+        return x < -5.0 || x > FRight || y < -5.0 || y > FBottom;
+    }
+    return IsPastMargin(star, FClientWidth, FClientHeight);
+}
+
 int RoundedSum(int origin, float offset) { return RoundedSumInline(origin, offset); }
 
 TPoint TailPoint(TStarRec const& star)
@@ -236,12 +262,39 @@ TPoint HeadPoint(TStarRec const& star)
     return { RoundedSumInline(star.OriginX, star.HeadX), RoundedSumInline(star.OriginY, star.HeadY) };
 }
 
+namespace {
+
+bool OffsetFitsDouble(float offset) { return std::fabs(offset) < static_cast<float>(1 << 24); }
+
+// TailPoint and HeadPoint together: both ends share the origin, so its check and conversion are
+// made once, and the four sums are rounded in double when SumFitsDouble holds for each.
+void StreakEnds(TStarRec const& star, TPoint& tail, TPoint& head)
+{
+    constexpr int limit = 1 << 24;
+    if (star.OriginX > -limit && star.OriginX < limit && star.OriginY > -limit && star.OriginY < limit
+        && OffsetFitsDouble(star.TailX) && OffsetFitsDouble(star.TailY) && OffsetFitsDouble(star.HeadX)
+        && OffsetFitsDouble(star.HeadY)) {
+        auto const originX = static_cast<double>(star.OriginX);
+        auto const originY = static_cast<double>(star.OriginY);
+        tail = { static_cast<int>(RoundedWhole(originX + static_cast<double>(star.TailX))),
+            static_cast<int>(RoundedWhole(originY + static_cast<double>(star.TailY))) };
+        head = { static_cast<int>(RoundedWhole(originX + static_cast<double>(star.HeadX))),
+            static_cast<int>(RoundedWhole(originY + static_cast<double>(star.HeadY))) };
+        return;
+    }
+    tail = TailPoint(star);
+    head = HeadPoint(star);
+}
+
+} // namespace
+
 void DrawStreak(TCanvas& canvas, TStarRec const& star, TColor color)
 {
     canvas.Pen().SetWidth(star.PenWidth);
     canvas.Pen().SetColor(color);
-    TPoint const tail = TailPoint(star);
-    TPoint const head = HeadPoint(star);
+    TPoint tail;
+    TPoint head;
+    StreakEnds(star, tail, head);
     canvas.MoveTo(tail.X, tail.Y);
     canvas.LineTo(head.X, head.Y);
 }
