@@ -32,7 +32,7 @@ protected:
     // A file in the test's temporary folder holding `bytes`; removed when the test ends.
     std::string WriteFile(std::string const& name, std::vector<char> const& bytes)
     {
-        std::string const path = testing::TempDir() + name;
+        std::string path = testing::TempDir() + name;
         std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         FWritten.push_back(path);
         return path;
