@@ -26,11 +26,11 @@ class TPersistent;
 // What a restore may need beyond the value itself: the handlers of the root (the form) by method
 // name; nothing for a name the program does not offer.
 struct TLayoutContext {
-    std::function<std::optional<TLayoutMethod>(std::string const& methodName)> FindMethod;
+    std::function<std::optional<TLayoutMethod>(std::string const& methodName)> FindMethod {};
     // Set by the layout reader while it applies a value: keeps `resolve` to run once every object
     // of the layout exists (before the after-load steps), and reports what it raises at that
     // value's place. A property naming another component of the layout resolves through it.
-    std::function<void(std::function<void()> resolve)> AfterObjects;
+    std::function<void(std::function<void()> resolve)> AfterObjects {};
 };
 
 // The values a stored integer property accepts, both ends included. Every integer property declares

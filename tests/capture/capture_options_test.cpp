@@ -67,8 +67,9 @@ TEST_P(CaptureTimes, EveryTimeOptionReadsTheTimeInItsUnit)
     std::string const time = GetParam().Text;
     EXPECT_EQ(Parse("--at " + time + " -o still.png").AtMs, GetParam().Ms);
     EXPECT_EQ(Parse("--notice " + time + " -o intro.gif").NoticeMs, GetParam().Ms);
-    if (GetParam().Ms >= 10)
+    if (GetParam().Ms >= 10) {
         EXPECT_EQ(Parse("--seconds " + time + " -o intro.gif").SpanMs, GetParam().Ms);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, CaptureTimes,
