@@ -8,6 +8,7 @@
 #include "platform/timers/Timer.h"
 #include "starfield/internal/StarFlight.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace vork {
@@ -67,13 +68,36 @@ void TLightSpeed::HandIntervalToTimer()
 
 void TLightSpeed::TimerTick(TObject*) { Animate(Canvas()); }
 
+struct TLightSpeed::TStepShared {
+    // A canvas bound to no surface (the window minimised or hidden) shows nothing: the flight goes on
+    // without its streaks' rounding and clipping. The canvas keeps the pen the last drawn streak left;
+    // the next drawn streak sets width, colour and position anew.
+    bool Drawing;
+    bool Multiplay;
+    bool Colored;
+    TColor Erase;
+    LightSpeedDetail::TMarginTest Margin;
+};
+
 void TLightSpeed::Animate(TCanvas& canvas)
 {
     UpdateSpawnGeometry();
     if (!Visible() && !ComponentState().Contains(csDesigning))
         return;
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        StepSlot(canvas, slot);
+    // A slot past StarsCount that is free stays free, so the step ends at the last slot that can hold
+    // a star: the intro's 100 stars leave 155 slots that a step would otherwise read (about 90 cache
+    // lines, each a miss after a sleep) only to find them free.
+    int const end = std::max<int>(FStarsCount, FLiveEnd);
+    // Nothing a step does changes these: read once, not for each of 255 slots.
+    TStepShared const shared { canvas.Surface() != nullptr, FOptions.Contains(loMultiplay),
+        FOptions.Contains(loColored), Color(), { FCenterX, FCenterY, ClientWidth(), ClientHeight() } };
+    int liveEnd = 0;
+    for (int slot = 1; slot <= end; ++slot) {
+        StepSlot(canvas, slot, shared);
+        if (!FStars[static_cast<std::size_t>(slot - 1)].IsFree())
+            liveEnd = slot;
+    }
+    FLiveEnd = liveEnd;
 }
 
 void TLightSpeed::UpdateSpawnGeometry()
@@ -84,12 +108,9 @@ void TLightSpeed::UpdateSpawnGeometry()
     FScale = LightSpeedDetail::GrowthScale(span);
 }
 
-void TLightSpeed::StepSlot(TCanvas& canvas, int slot)
+void TLightSpeed::StepSlot(TCanvas& canvas, int slot, TStepShared const& shared)
 {
-    // A canvas bound to no surface (the window minimised or hidden) shows nothing: the flight goes on
-    // without its streaks' rounding and clipping. The canvas keeps the pen the last drawn streak left;
-    // the next drawn streak sets width, colour and position anew.
-    bool const drawing = canvas.Surface() != nullptr;
+    bool const drawing = shared.Drawing;
     TStarRec& star = FStars[static_cast<std::size_t>(slot - 1)];
     if (star.IsFree()) {
         if (slot > FStarsCount)
@@ -98,17 +119,17 @@ void TLightSpeed::StepSlot(TCanvas& canvas, int slot)
         // searching forever, the slot stays free, takes no draws, and is tried again next step.
         if (!LightSpeedDetail::SpawnSquareHasRoom(FSpanX) || !LightSpeedDetail::SpawnSquareHasRoom(FSpanY))
             return;
-        LightSpeedDetail::CreateStar(star, FSpanX, FSpanY, FScale, FSpeed, FBrightness, FOptions.Contains(loColored));
+        LightSpeedDetail::CreateStar(star, FSpanX, FSpanY, FScale, FSpeed, FBrightness, shared.Colored);
     } else if (drawing) {
         // The star still holds the origin and offsets of its previous drawing: the same pixels.
-        LightSpeedDetail::DrawStreak(canvas, star, Color());
+        LightSpeedDetail::DrawStreak(canvas, star, shared.Erase);
     }
     LightSpeedDetail::MoveStar(star, FCenterX, FCenterY);
-    if (FOptions.Contains(loMultiplay))
-        LightSpeedDetail::BrightenStar(star, FOptions.Contains(loColored));
+    if (shared.Multiplay)
+        LightSpeedDetail::BrightenStar(star, shared.Colored);
     if (drawing)
         LightSpeedDetail::DrawStreak(canvas, star, static_cast<TColor>(star.StarColor));
-    if (LightSpeedDetail::IsPastMargin(star, ClientWidth(), ClientHeight()))
+    if (shared.Margin.IsPast(star))
         star.StarColor = TStarRec::FreeColor;
 }
 

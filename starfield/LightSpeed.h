@@ -83,7 +83,8 @@ protected:
 
 private:
     void UpdateSpawnGeometry();
-    void StepSlot(TCanvas& canvas, int slot);
+    struct TStepShared; // what every slot of one step reads
+    void StepSlot(TCanvas& canvas, int slot, TStepShared const& shared);
     void HandIntervalToTimer();
 
     Byte FStarsCount { 0 };
@@ -97,6 +98,8 @@ private:
     TTimer* FTimer { nullptr }; // owned through the component list
     // Slot n lives at index n - 1.
     std::array<TStarRec, SlotCount> FStars;
+    // No slot past this one holds a star (0: none does); with StarsCount, where a step ends.
+    int FLiveEnd { 0 };
     int FSpanX { 0 };
     int FSpanY { 0 };
     int FScale { 0 };

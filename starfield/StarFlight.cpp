@@ -35,6 +35,16 @@ bool SumFitsDouble(int origin, float offset)
     return origin > -limit && origin < limit && std::fabs(offset) < static_cast<float>(limit);
 }
 
+// `value` rounded to an integer as the current rounding mode rounds (to the nearest, ties to even),
+// for |value| under 2^51: adding and taking away 1.5 * 2^52 leaves no fraction bits, as every double
+// operation rounds. std::nearbyint and std::lrint do the same through a library call.
+double RoundedWhole(double value)
+{
+    static_assert(FLT_EVAL_METHOD == 0, "double operations must round to double");
+    constexpr double wholeNumbers = 6755399441055744.0;
+    return (value + wholeNumbers) - wholeNumbers;
+}
+
 // The body of RoundedSum, inline in the streak ends: they are most of the calls.
 int RoundedSumInline(int origin, float offset)
 {
@@ -44,13 +54,8 @@ int RoundedSumInline(int origin, float offset)
     // bits and is exact in both formats; otherwise the offset is under 1/8 (it has 24 bits), both
     // rounded sums stay within 1/8 of the integer origin, and both round to it.
     if (SumFitsDouble(origin, offset)) {
-        // Adding and taking away 1.5 * 2^52 leaves no fraction bits: the sum is rounded to an integer,
-        // to the nearest with ties to even, as every double operation rounds; std::lrint would do
-        // the same through a library call.
-        static_assert(FLT_EVAL_METHOD == 0, "double operations must round to double");
-        constexpr double wholeNumbers = 6755399441055744.0;
         double const sum = static_cast<double>(origin) + static_cast<double>(offset);
-        return static_cast<int>((sum + wholeNumbers) - wholeNumbers);
+        return static_cast<int>(RoundedWhole(sum));
     }
     return RoundToInt(Extended(origin) + Extended(offset));
 }
@@ -66,7 +71,7 @@ int BrighteningRange(float factor)
     double const square = static_cast<double>(factor) * static_cast<double>(factor);
     double const fourth = square * square;
     if (fourth >= 0.0 && fourth < 1048576.0) {
-        double const nearest = std::nearbyint(fourth);
+        double const nearest = RoundedWhole(fourth);
         if (std::fabs(std::fabs(fourth - nearest) - 0.5) > 1e-9)
             return std::max(1, static_cast<int>(nearest));
     }
@@ -219,6 +224,32 @@ bool IsPastMargin(TStarRec const& star, int clientWidth, int clientHeight)
     return x < -5.0L || x > Extended(clientWidth) + 5.0L || y < -5.0L || y > Extended(clientHeight) + 5.0L;
 }
 
+TMarginTest::TMarginTest(int centerX, int centerY, int clientWidth, int clientHeight)
+    : FCenterX(centerX)
+    , FCenterY(centerY)
+    , FClientWidth(clientWidth)
+    , FClientHeight(clientHeight)
+    , FSharedFit(std::abs(centerX) < (1 << 24) && std::abs(centerY) < (1 << 24) && std::abs(clientWidth) < (1 << 24)
+          && std::abs(clientHeight) < (1 << 24))
+    , FRight(clientWidth + 5.0)
+    , FBottom(clientHeight + 5.0)
+{
+}
+
+bool TMarginTest::IsPast(TStarRec const& star) const
+{
+    // IsPastMargin's double case, with the origin's and the size's part of its condition decided once.
+    float const sizeX = std::fabs(star.TailX);
+    float const sizeY = std::fabs(star.TailY);
+    if (FSharedFit && star.OriginX == FCenterX && star.OriginY == FCenterY && sizeX >= 0x1p-6f && sizeX < 0x1p24f
+        && sizeY >= 0x1p-6f && sizeY < 0x1p24f) {
+        double const x = FCenterX + static_cast<double>(star.TailX);
+        double const y = FCenterY + static_cast<double>(star.TailY);
+        return x < -5.0 || x > FRight || y < -5.0 || y > FBottom;
+    }
+    return IsPastMargin(star, FClientWidth, FClientHeight);
+}
+
 int RoundedSum(int origin, float offset) { return RoundedSumInline(origin, offset); }
 
 TPoint TailPoint(TStarRec const& star)
@@ -231,12 +262,39 @@ TPoint HeadPoint(TStarRec const& star)
     return { RoundedSumInline(star.OriginX, star.HeadX), RoundedSumInline(star.OriginY, star.HeadY) };
 }
 
+namespace {
+
+bool OffsetFitsDouble(float offset) { return std::fabs(offset) < static_cast<float>(1 << 24); }
+
+// TailPoint and HeadPoint together: both ends share the origin, so its check and conversion are
+// made once, and the four sums are rounded in double when SumFitsDouble holds for each.
+void StreakEnds(TStarRec const& star, TPoint& tail, TPoint& head)
+{
+    constexpr int limit = 1 << 24;
+    if (star.OriginX > -limit && star.OriginX < limit && star.OriginY > -limit && star.OriginY < limit
+        && OffsetFitsDouble(star.TailX) && OffsetFitsDouble(star.TailY) && OffsetFitsDouble(star.HeadX)
+        && OffsetFitsDouble(star.HeadY)) {
+        auto const originX = static_cast<double>(star.OriginX);
+        auto const originY = static_cast<double>(star.OriginY);
+        tail = { static_cast<int>(RoundedWhole(originX + static_cast<double>(star.TailX))),
+            static_cast<int>(RoundedWhole(originY + static_cast<double>(star.TailY))) };
+        head = { static_cast<int>(RoundedWhole(originX + static_cast<double>(star.HeadX))),
+            static_cast<int>(RoundedWhole(originY + static_cast<double>(star.HeadY))) };
+        return;
+    }
+    tail = TailPoint(star);
+    head = HeadPoint(star);
+}
+
+} // namespace
+
 void DrawStreak(TCanvas& canvas, TStarRec const& star, TColor color)
 {
     canvas.Pen().SetWidth(star.PenWidth);
     canvas.Pen().SetColor(color);
-    TPoint const tail = TailPoint(star);
-    TPoint const head = HeadPoint(star);
+    TPoint tail;
+    TPoint head;
+    StreakEnds(star, tail, head);
     canvas.MoveTo(tail.X, tail.Y);
     canvas.LineTo(head.X, head.Y);
 }

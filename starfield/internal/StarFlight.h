@@ -59,6 +59,24 @@ void BrightenStar(TStarRec& star, bool colored);
 // tested left, right, top, bottom.
 [[nodiscard]] bool IsPastMargin(TStarRec const& star, int clientWidth, int clientHeight);
 
+// IsPastMargin for the stars of one step, all centred on (centerX, centerY) in a client area of one
+// size: what they share is checked once, so a star's test is a few comparisons.
+class TMarginTest {
+public:
+    TMarginTest(int centerX, int centerY, int clientWidth, int clientHeight);
+    // IsPastMargin(star, clientWidth, clientHeight), for any star.
+    [[nodiscard]] bool IsPast(TStarRec const& star) const;
+
+private:
+    int FCenterX;
+    int FCenterY;
+    int FClientWidth;
+    int FClientHeight;
+    bool FSharedFit; // the centre and the size are small enough for the sums in double
+    double FRight;
+    double FBottom;
+};
+
 // round(origin + offset) with the sum taken in extended precision, as RoundToInt rounds it.
 [[nodiscard]] int RoundedSum(int origin, float offset);
 

@@ -427,6 +427,24 @@ TEST_F(StarfieldTest, LoweredStarsCountLetsHigherSlotsRetireForGood)
     EXPECT_GT(LiveCount(), 0);
 }
 
+TEST_F(StarfieldTest, StarInTheLastSlotFliesOnAfterTheCountIsLowered)
+{
+    SetRandSeed(23);
+    Field->SetStarsCount(255);
+    Step();
+    ASSERT_FALSE(Field->Star(TLightSpeed::SlotCount).IsFree());
+    Field->SetStarsCount(1);
+    int moves = 0;
+    while (!Field->Star(TLightSpeed::SlotCount).IsFree() && moves < 400) {
+        TStarRec const before = Field->Star(TLightSpeed::SlotCount);
+        Step();
+        ASSERT_FALSE(SameBits(before, Field->Star(TLightSpeed::SlotCount))) << "frozen at step " << moves;
+        ++moves;
+    }
+    EXPECT_TRUE(Field->Star(TLightSpeed::SlotCount).IsFree()) << "it leaves the control in the end";
+    EXPECT_GT(moves, 1);
+}
+
 TEST_F(StarfieldTest, RaisedStarsCountFillsTheNewSlotsAtTheNextStep)
 {
     SetRandSeed(13);

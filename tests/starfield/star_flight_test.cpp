@@ -504,3 +504,53 @@ TEST(FlightArithmetic, MarginTestDecidesAsTheExtendedSums)
             << originX << " + " << std::setprecision(9) << tailX << ", " << originY << " + " << tailY;
     }
 }
+
+TEST(FlightArithmetic, MarginTestOfAStepDecidesAsIsPastMargin)
+{
+    std::uint32_t state = 17;
+    int const centres[] = { -5, 0, 100, 205, (1 << 24) - 1, 1 << 24, INT_MIN, INT_MAX };
+    struct TSize {
+        int Width;
+        int Height;
+    };
+    TSize const sizes[] = { { 200, 160 }, { 0, 0 }, { -7, 3 }, { 1 << 24, 160 }, { 200, INT_MAX } };
+    for (int i = 0; i < 1 << 18; ++i) {
+        int const centreX = centres[NextBits(state) % std::size(centres)];
+        int const centreY = centres[NextBits(state) % std::size(centres)];
+        TSize const size = sizes[NextBits(state) % std::size(sizes)];
+        float const tailX = FloatOfBits(NextBits(state));
+        float const tailY = i % 2 ? std::ldexp(tailX, -40) : FloatOfBits(NextBits(state));
+        // Mostly centred on the step's centre, as a moved star is; now and then elsewhere.
+        int const originX = i % 7 == 0 ? centreX / 2 : centreX;
+        TStarRec const star = LiveStar(originX, centreY, tailX, tailY, tailX, tailY);
+        TMarginTest const margin(centreX, centreY, size.Width, size.Height);
+        ASSERT_EQ(margin.IsPast(star), IsPastMargin(star, size.Width, size.Height))
+            << originX << " + " << std::setprecision(9) << tailX << ", " << centreY << " + " << tailY << " in "
+            << size.Width << " x " << size.Height;
+    }
+}
+
+TEST(FlightArithmetic, DrawnStreakEndsAreTheRoundedEnds)
+{
+    std::uint32_t state = 19;
+    int const origins[] = { -5, 0, 100, (1 << 24) - 1, 1 << 24, -(1 << 24), INT_MAX };
+    TCanvas unbound; // no surface: the pen moves, nothing is drawn
+    for (int i = 0; i < 1 << 17; ++i) {
+        int const originX = origins[NextBits(state) % std::size(origins)];
+        int const originY = origins[NextBits(state) % std::size(origins)];
+        // Offsets of every size, and now and then one of a star's usual few pixels.
+        float const tailX = i % 3 ? FloatOfBits(NextBits(state)) : 0.5f * static_cast<float>(NextBits(state) % 64);
+        float const tailY = FloatOfBits(NextBits(state));
+        float const headX = i % 5 ? FloatOfBits(NextBits(state)) : tailX * 1.5f;
+        float const headY = i % 4 ? std::ldexp(tailY, 3) : FloatOfBits(NextBits(state));
+        TStarRec const star = LiveStar(originX, originY, tailX, tailY, headX, headY);
+        DrawStreak(unbound, star, Streak);
+        ASSERT_EQ(unbound.PenPos(), HeadPoint(star))
+            << originX << ", " << originY << " + " << std::setprecision(9) << headX << ", " << headY;
+        // The tail's rounding, seen at the end the pen stops on.
+        TStarRec const tailAsHead = LiveStar(originX, originY, headX, headY, tailX, tailY);
+        DrawStreak(unbound, tailAsHead, Streak);
+        ASSERT_EQ(unbound.PenPos(), TailPoint(star))
+            << originX << ", " << originY << " + " << std::setprecision(9) << tailX << ", " << tailY;
+    }
+}

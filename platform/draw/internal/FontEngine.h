@@ -13,7 +13,11 @@ public:
     [[nodiscard]] static TFontEngine& Instance();
 
     [[nodiscard]] TFontResolver& Resolver() { return FResolver; }
-    void ReleaseLookups() override { FResolver.ReleaseConfiguration(); }
+    void ReleaseLookups() override
+    {
+        FResolver.ReleaseConfiguration();
+        FGlyphs.ReleaseFiles();
+    }
 
 private:
     TFontEngine() = default;

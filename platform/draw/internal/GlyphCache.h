@@ -25,11 +25,21 @@ public:
     // The resolved font at `height` (TFont's meaning); nullptr when its file cannot be opened. The
     // pointer holds until the next call.
     [[nodiscard]] TSizedFace* Face(TResolvedFont const& font, int height);
+    // Closes the font file kept open for the next read; a later read opens it again.
+    void ReleaseFiles();
+
+    // The faces read their files through one descriptor, opened by whichever face reads and kept
+    // until another face reads: a program's fonts hold one descriptor at most, however many it opens.
+    struct TOpenFile {
+        int Descriptor { -1 };
+        void const* Owner { nullptr };
+    };
 
 private:
     [[nodiscard]] FT_Face OpenFace(std::string const& file, int index);
 
     FT_Library FLibrary { nullptr };
+    TOpenFile FOpenFile;
     std::map<std::pair<std::string, int>, FT_Face> FFaces;
     std::map<std::tuple<std::string, int, int, bool, bool, TFaceFit>, std::unique_ptr<TSizedFace>> FSizedFaces;
 };
