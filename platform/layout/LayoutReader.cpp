@@ -2,14 +2,13 @@
 
 #include "platform/core/Exception.h"
 #include "platform/core/OutOfResources.h"
+#include "platform/core/PublishedProperties.h"
 #include "platform/layout/ClassRegistry.h"
 #include "platform/layout/LayoutError.h"
 #include "platform/layout/internal/LayoutLexer.h"
 
 #include <exception>
-#include <typeindex>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 namespace vork {
@@ -147,18 +146,14 @@ private:
     std::vector<TReference> FReferences;
     TComponent* FRoot { nullptr };
     std::vector<TComponent*> FCreated;
-    // The published properties of each class met, listed once for the whole read rather than once
-    // per property line (a class lists the same properties whatever the state of its object).
+    // The published properties of each class met, listed once for the process rather than once
+    // per read or per property line (a class lists the same properties whatever its object's state).
     [[nodiscard]] TPropertyList const& PropertiesOf(TPersistent const& object) const;
-    mutable std::unordered_map<std::type_index, TPropertyList> FPropertiesOfClass;
 };
 
 TPropertyList const& TLayoutReader::PropertiesOf(TPersistent const& object) const
 {
-    auto [place, added] = FPropertiesOfClass.try_emplace(std::type_index(typeid(object)));
-    if (added)
-        object.DefineProperties(place->second);
-    return place->second;
+    return PublishedPropertiesOf(object);
 }
 
 THeader TLayoutReader::ReadHeader()

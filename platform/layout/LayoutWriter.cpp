@@ -1,13 +1,11 @@
 #include "platform/layout/LayoutWriter.h"
 
 #include "platform/core/PropertyList.h"
+#include "platform/core/PublishedProperties.h"
 #include "platform/layout/ClassRegistry.h"
 
 #include <cstddef>
 #include <string>
-#include <typeindex>
-#include <typeinfo>
-#include <unordered_map>
 
 namespace vork {
 
@@ -85,19 +83,15 @@ public:
 private:
     void WriteProperties(TPersistent const& object, std::string const& prefix, int indent);
     void WriteLine(int indent, std::string const& text);
-    // Each class's published properties, listed once for the whole text (the list is the class's).
+    // Each class's published properties, listed once for the process (the list is the class's).
     [[nodiscard]] TPropertyList const& PropertiesOf(TPersistent const& object);
 
     std::string FText;
-    std::unordered_map<std::type_index, TPropertyList> FPropertiesOfClass;
 };
 
 TPropertyList const& TLayoutWriter::PropertiesOf(TPersistent const& object)
 {
-    auto [place, added] = FPropertiesOfClass.try_emplace(std::type_index(typeid(object)));
-    if (added)
-        object.DefineProperties(place->second);
-    return place->second;
+    return PublishedPropertiesOf(object);
 }
 
 void TLayoutWriter::WriteLine(int indent, std::string const& text)
