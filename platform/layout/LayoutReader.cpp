@@ -146,15 +146,7 @@ private:
     std::vector<TReference> FReferences;
     TComponent* FRoot { nullptr };
     std::vector<TComponent*> FCreated;
-    // The published properties of each class met, listed once for the process rather than once
-    // per read or per property line (a class lists the same properties whatever its object's state).
-    [[nodiscard]] TPropertyList const& PropertiesOf(TPersistent const& object) const;
 };
-
-TPropertyList const& TLayoutReader::PropertiesOf(TPersistent const& object) const
-{
-    return PublishedPropertiesOf(object);
-}
 
 THeader TLayoutReader::ReadHeader()
 {
@@ -285,7 +277,7 @@ TResolvedProperty TLayoutReader::Resolve(TPersistent& target, std::vector<TNameP
     for (std::size_t i = 0; i < path.size(); ++i) {
         auto const& part = path[i];
         resolved.FullName += (i ? "." : "") + part.Name;
-        auto const* property = PropertiesOf(*resolved.Object).Find(part.Name);
+        auto const* property = PublishedPropertiesOf(*resolved.Object).Find(part.Name);
         if (!property)
             ThrowLayoutError(part.Position, "unknown property '" + resolved.FullName + "'");
         bool last = i + 1 == path.size();

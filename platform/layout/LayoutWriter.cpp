@@ -83,16 +83,9 @@ public:
 private:
     void WriteProperties(TPersistent const& object, std::string const& prefix, int indent);
     void WriteLine(int indent, std::string const& text);
-    // Each class's published properties, listed once for the process (the list is the class's).
-    [[nodiscard]] TPropertyList const& PropertiesOf(TPersistent const& object);
 
     std::string FText;
 };
-
-TPropertyList const& TLayoutWriter::PropertiesOf(TPersistent const& object)
-{
-    return PublishedPropertiesOf(object);
-}
 
 void TLayoutWriter::WriteLine(int indent, std::string const& text)
 {
@@ -113,7 +106,7 @@ void TLayoutWriter::WriteObject(TComponent const& component, int indent)
 
 void TLayoutWriter::WriteProperties(TPersistent const& object, std::string const& prefix, int indent)
 {
-    for (auto const& property : PropertiesOf(object).Items()) {
+    for (auto const& property : PublishedPropertiesOf(object).Items()) {
         if (property.IsObject()) {
             if (property.StoredObject && !property.StoredObject(object))
                 continue;
