@@ -79,6 +79,18 @@ TEST_F(Labels, WhileLoadingTheStoredSizeStaysUntilTheAfterLoadStep)
     EXPECT_EQ(Label->BoundsRect(), Bounds(8, 56, Measure("V").Width, Measure("V").Height));
 }
 
+TEST_F(Labels, AutoSizeStopsAtTheLargestSizeALayoutStores)
+{
+    // A long caption in a huge font measures wider than any layout can store; the label keeps to the
+    // largest stored width rather than one its own layout could not give back.
+    std::string const caption(200, 'W');
+    Label->Font().SetHeight(-400);
+    Label->SetCaption(caption);
+    ASSERT_GT(Measure(caption).Width, TControl::SizeRange.Max);
+    EXPECT_EQ(Label->Width(), TControl::SizeRange.Max);
+    EXPECT_EQ(Label->Height(), Measure(caption).Height);
+}
+
 TEST_F(Labels, ARightJustifiedLabelKeepsItsRightEdge)
 {
     Label->SetAutoSize(false);
