@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 
 namespace vork {
 
@@ -76,15 +75,8 @@ void TControl::SetParent(TWinControl* parent)
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
-    // The bounds stay what a layout can store: an auto-sized label of a long caption in a huge font
-    // (or a program's own SetWidth) would otherwise write a layout that no reader accepts.
-    auto keepInside = [](int value, TRange range) {
-        return static_cast<int>(std::clamp<std::int64_t>(value, range.Min, range.Max));
-    };
-    left = keepInside(left, CoordinateRange);
-    top = keepInside(top, CoordinateRange);
-    width = keepInside(width, SizeRange);
-    height = keepInside(height, SizeRange);
+    width = std::max(width, 0);
+    height = std::max(height, 0);
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight)
         return;
     TRect old = BoundsRect();

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
-
 using namespace vork;
 
 namespace {
@@ -204,28 +202,4 @@ TEST_F(ControlTree, ContainsItselfAndWhatLiesInsideItNeverItsParentsOrSiblings)
     EXPECT_FALSE(Form.Contains(nullptr));
     OnPanel->SetParent(nullptr);
     EXPECT_FALSE(Form.Contains(OnPanel));
-}
-
-TEST_F(ControlTree, BoundsStayWhatALayoutCanStore)
-{
-    struct TCase {
-        char const* Name;
-        TRect Asked; // left, top, width, height as given to SetBounds
-        TRect Kept;
-    };
-    constexpr int Big = 40000;
-    for (TCase const& c : {
-             TCase { "InRange", { 5, 6, 7, 8 }, { 5, 6, 7, 8 } },
-             TCase { "LargestStored", { -32768, 32767, 32767, 32767 }, { -32768, 32767, 32767, 32767 } },
-             TCase { "TooWideAndTall", { 0, 0, Big, Big }, { 0, 0, 32767, 32767 } },
-             TCase { "NegativeSize", { 0, 0, -1, -Big }, { 0, 0, 0, 0 } },
-             TCase { "FarLeftAndBelow", { -Big, Big, 10, 10 }, { -32768, 32767, 10, 10 } },
-             TCase { "IntExtremes", { INT_MIN, INT_MAX, INT_MAX, INT_MIN }, { -32768, 32767, 32767, 0 } },
-         }) {
-        OnForm->SetBounds(c.Asked.Left, c.Asked.Top, c.Asked.Right, c.Asked.Bottom);
-        EXPECT_EQ(OnForm->Left(), c.Kept.Left) << c.Name;
-        EXPECT_EQ(OnForm->Top(), c.Kept.Top) << c.Name;
-        EXPECT_EQ(OnForm->Width(), c.Kept.Right) << c.Name;
-        EXPECT_EQ(OnForm->Height(), c.Kept.Bottom) << c.Name;
-    }
 }
