@@ -7,11 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace vork;
 
 namespace {
+
+TPublishedProperty Named(std::string name)
+{
+    TPublishedProperty property;
+    property.Name = std::move(name);
+    return property;
+}
 
 // Counts how often its class is asked for its properties; lists one property, "Size".
 struct TCountedThing : TPersistent {
@@ -19,7 +27,7 @@ struct TCountedThing : TPersistent {
     void DefineProperties(TPropertyList& list) const override
     {
         ++Listings;
-        list.Add(TPublishedProperty { .Name = "Size" });
+        list.Add(Named("Size"));
     }
 };
 
@@ -27,7 +35,7 @@ struct TLargerThing : TCountedThing {
     void DefineProperties(TPropertyList& list) const override
     {
         TCountedThing::DefineProperties(list);
-        list.Add(TPublishedProperty { .Name = "Weight" });
+        list.Add(Named("Weight"));
     }
 };
 
@@ -36,12 +44,12 @@ struct TFailingOnceThing : TPersistent {
     static inline bool Failed = false;
     void DefineProperties(TPropertyList& list) const override
     {
-        list.Add(TPublishedProperty { .Name = "First" });
+        list.Add(Named("First"));
         if (!Failed) {
             Failed = true;
             throw Exception("listing failed");
         }
-        list.Add(TPublishedProperty { .Name = "Second" });
+        list.Add(Named("Second"));
     }
 };
 
