@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace vork {
 
@@ -101,10 +102,17 @@ void TLabel::AdjustBounds()
 {
     if (!FAutoSize || IsLoading())
         return;
+    // The caption's size, kept to what a layout can store: a long caption in a huge font measures
+    // wider than that, and the label's own layout would then be refused when read back.
+    auto keepInside = [](int value, TRange range) {
+        return static_cast<int>(std::clamp<std::int64_t>(value, range.Min, range.Max));
+    };
     TSize size = TextSize();
+    size.Width = keepInside(size.Width, SizeRange);
+    size.Height = keepInside(size.Height, SizeRange);
     int left = Left();
     if (FAlignment == taRightJustify)
-        left = Left() + Width() - size.Width;
+        left = keepInside(Left() + Width() - size.Width, CoordinateRange);
     SetBounds(left, Top(), size.Width, size.Height);
 }
 

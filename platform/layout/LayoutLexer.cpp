@@ -123,10 +123,15 @@ void TLayoutLexer::Advance()
 void TLayoutLexer::ReadIdentifier()
 {
     FCurrent.Kind = TLayoutTokenKind::Identifier;
-    std::size_t start = FOffset;
-    while (!AtEnd() && IsIdentifierPart(Peek()))
-        Step();
-    FCurrent.Text = std::string(FText.substr(start, FOffset - start));
+    // An identifier never holds a line break, so its characters only move the column: one scan
+    // rather than a step per character (most of a layout's characters are in identifiers).
+    std::size_t const start = FOffset;
+    std::size_t end = start;
+    while (end < FText.size() && IsIdentifierPart(FText[end]))
+        ++end;
+    FOffset = end;
+    FColumn += static_cast<int>(end - start);
+    FCurrent.Text = std::string(FText.substr(start, end - start));
 }
 
 void TLayoutLexer::ReadInteger()

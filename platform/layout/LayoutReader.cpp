@@ -2,14 +2,13 @@
 
 #include "platform/core/Exception.h"
 #include "platform/core/OutOfResources.h"
+#include "platform/core/PublishedProperties.h"
 #include "platform/layout/ClassRegistry.h"
 #include "platform/layout/LayoutError.h"
 #include "platform/layout/internal/LayoutLexer.h"
 
 #include <exception>
-#include <typeindex>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 namespace vork {
@@ -147,19 +146,7 @@ private:
     std::vector<TReference> FReferences;
     TComponent* FRoot { nullptr };
     std::vector<TComponent*> FCreated;
-    // The published properties of each class met, listed once for the whole read rather than once
-    // per property line (a class lists the same properties whatever the state of its object).
-    [[nodiscard]] TPropertyList const& PropertiesOf(TPersistent const& object) const;
-    mutable std::unordered_map<std::type_index, TPropertyList> FPropertiesOfClass;
 };
-
-TPropertyList const& TLayoutReader::PropertiesOf(TPersistent const& object) const
-{
-    auto [place, added] = FPropertiesOfClass.try_emplace(std::type_index(typeid(object)));
-    if (added)
-        object.DefineProperties(place->second);
-    return place->second;
-}
 
 THeader TLayoutReader::ReadHeader()
 {
@@ -290,7 +277,7 @@ TResolvedProperty TLayoutReader::Resolve(TPersistent& target, std::vector<TNameP
     for (std::size_t i = 0; i < path.size(); ++i) {
         auto const& part = path[i];
         resolved.FullName += (i ? "." : "") + part.Name;
-        auto const* property = PropertiesOf(*resolved.Object).Find(part.Name);
+        auto const* property = PublishedPropertiesOf(*resolved.Object).Find(part.Name);
         if (!property)
             ThrowLayoutError(part.Position, "unknown property '" + resolved.FullName + "'");
         bool last = i + 1 == path.size();

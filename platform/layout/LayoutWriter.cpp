@@ -1,13 +1,11 @@
 #include "platform/layout/LayoutWriter.h"
 
 #include "platform/core/PropertyList.h"
+#include "platform/core/PublishedProperties.h"
 #include "platform/layout/ClassRegistry.h"
 
 #include <cstddef>
 #include <string>
-#include <typeindex>
-#include <typeinfo>
-#include <unordered_map>
 
 namespace vork {
 
@@ -85,20 +83,9 @@ public:
 private:
     void WriteProperties(TPersistent const& object, std::string const& prefix, int indent);
     void WriteLine(int indent, std::string const& text);
-    // Each class's published properties, listed once for the whole text (the list is the class's).
-    [[nodiscard]] TPropertyList const& PropertiesOf(TPersistent const& object);
 
     std::string FText;
-    std::unordered_map<std::type_index, TPropertyList> FPropertiesOfClass;
 };
-
-TPropertyList const& TLayoutWriter::PropertiesOf(TPersistent const& object)
-{
-    auto [place, added] = FPropertiesOfClass.try_emplace(std::type_index(typeid(object)));
-    if (added)
-        object.DefineProperties(place->second);
-    return place->second;
-}
 
 void TLayoutWriter::WriteLine(int indent, std::string const& text)
 {
@@ -119,7 +106,7 @@ void TLayoutWriter::WriteObject(TComponent const& component, int indent)
 
 void TLayoutWriter::WriteProperties(TPersistent const& object, std::string const& prefix, int indent)
 {
-    for (auto const& property : PropertiesOf(object).Items()) {
+    for (auto const& property : PublishedPropertiesOf(object).Items()) {
         if (property.IsObject()) {
             if (property.StoredObject && !property.StoredObject(object))
                 continue;

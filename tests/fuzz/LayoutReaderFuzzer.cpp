@@ -59,40 +59,30 @@ void CheckRoundTrip(std::string_view text)
         Fault("write, read, write changed the text", first + "\n----\n" + second);
 }
 
+// The real classes under a root the read creates, with the sample form's handlers to name: what
+// reads writes back the same, twice. (A read creates its root of any registered class, so this is
+// also where a created root of the sample classes is read.)
 void CheckCreatedRoot(std::string_view text)
 {
     TSampleForm host(nullptr);
-    try {
-        auto root = ReadLayout(text, &host, host.Methods());
-        (void)WriteLayout(*root);
-    } catch (Exception const&) {
-        if (host.ComponentCount() != 0)
-            Fault("a failed read left its root behind");
-    }
-}
-
-// The real classes under a root the read creates; what reads writes back the same, twice.
-void CheckRealClasses(std::string_view text)
-{
-    TComponent host(nullptr);
     std::string first;
     try {
-        auto root = ReadLayout(text, &host);
+        auto root = ReadLayout(text, &host, host.Methods());
         first = WriteLayout(*root);
     } catch (Exception const&) {
         if (host.ComponentCount() != 0)
-            Fault("a failed read of real classes left its root behind");
+            Fault("a failed read left its root behind");
         return;
     }
     std::string second;
     try {
-        auto again = ReadLayout(first, &host);
+        auto again = ReadLayout(first, &host, host.Methods());
         second = WriteLayout(*again);
     } catch (Exception const& error) {
-        Fault("the writer's own text of real classes was refused", first + "\n----\n" + error.what());
+        Fault("the writer's own text of a created root was refused", first + "\n----\n" + error.what());
     }
     if (first != second)
-        Fault("write, read, write of real classes changed the text", first + "\n----\n" + second);
+        Fault("write, read, write of a created root changed the text", first + "\n----\n" + second);
 }
 
 void Prepare()
@@ -120,7 +110,6 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     try {
         CheckRoundTrip(text);
         CheckCreatedRoot(text);
-        CheckRealClasses(text);
     } catch (std::exception const& error) {
         Fault("an exception other than Exception escaped", error.what());
     }

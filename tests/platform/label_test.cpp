@@ -79,6 +79,34 @@ TEST_F(Labels, WhileLoadingTheStoredSizeStaysUntilTheAfterLoadStep)
     EXPECT_EQ(Label->BoundsRect(), Bounds(8, 56, Measure("V").Width, Measure("V").Height));
 }
 
+TEST_F(Labels, AutoSizeStopsAtTheLargestSizeALayoutStores)
+{
+    // A long caption in a huge font measures wider than any layout can store; the label keeps to the
+    // largest stored width (and a right-justified one to the leftmost stored position) rather than
+    // take bounds its own layout could not give back.
+    std::string const caption(200, 'W');
+    Label->Font().SetHeight(-400);
+    ASSERT_GT(Measure(caption).Width, TControl::SizeRange.Max);
+    struct TCase {
+        char const* Name;
+        TAlignment Alignment;
+        int Left;
+        int KeptLeft;
+    };
+    for (TCase const& c : { TCase { "LeftJustified", taLeftJustify, 10, 10 },
+             TCase { "RightJustifiedFromTheLeftmost", taRightJustify, -32768, -32768 } }) {
+        Label->SetAutoSize(false);
+        Label->SetCaption("");
+        Label->SetBounds(c.Left, 10, 10, 20);
+        Label->SetAlignment(c.Alignment);
+        Label->SetCaption(caption);
+        Label->SetAutoSize(true);
+        EXPECT_EQ(Label->Left(), c.KeptLeft) << c.Name;
+        EXPECT_EQ(Label->Width(), TControl::SizeRange.Max) << c.Name;
+        EXPECT_EQ(Label->Height(), Measure(caption).Height) << c.Name;
+    }
+}
+
 TEST_F(Labels, ARightJustifiedLabelKeepsItsRightEdge)
 {
     Label->SetAutoSize(false);

@@ -178,3 +178,29 @@ TEST_F(StandardLayout, TheAcceleratorOfARestoredButtonWorks)
     TSurface shot = App.Screenshot(*Form);
     EXPECT_EQ(ColorAt(shot, 200, 287), ColorToRGB(clBtnHighlight));
 }
+
+TEST(StandardLayoutSizes, ALabelSizedAfterItsReadWritesALayoutThatReadsBack)
+{
+    // The label's after-load step sizes it to its caption: here wider than a layout can store.
+    THeadlessApplication app;
+    RegisterStandardClasses();
+    std::string const stored = "object Main: TForm\n"
+                               "  object Wide: TLabel\n"
+                               "    Caption = '"
+        + std::string(200, 'W')
+        + "'\n"
+          "    Font.Height = -400\n"
+          "    ParentFont = False\n"
+          "  end\n"
+          "end\n";
+    auto root = ReadLayout(stored, nullptr);
+    auto* wide = dynamic_cast<TLabel*>(root->FindComponent("Wide"));
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(wide->Width(), TControl::SizeRange.Max);
+    std::string const written = WriteLayout(*root);
+    root.reset();
+    std::unique_ptr<TComponent> again;
+    EXPECT_NO_THROW(again = ReadLayout(written, nullptr)) << written;
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(WriteLayout(*again), written);
+}
