@@ -116,9 +116,12 @@ TEST_F(WaylandWindowSystem, AfterAPresentTheFrameBufferIsTheOtherBufferWithTheWh
     EXPECT_EQ(screen.PixelAt(place.Left + 50, place.Top + 50), 0x204060U);
 }
 
-// weston lets the last picture go as soon as it takes the next: the window waits that moment, so
-// two buffers take turns, each brought up to date with the one picture it missed.
-TEST_F(WaylandWindowSystem, PresentingPictureAfterPictureTwoBuffersTakeTurns)
+// weston lets the last picture go as soon as it takes the next: the window waits that moment (a
+// little while), so two buffers take turns, each brought up to date with the picture it missed. A
+// compositor slow to answer (a loaded machine) gets a third buffer rather than a wait: whichever
+// buffer is painted into next holds every picture so far, and there are never more than three.
+// (How often two suffice is a matter of speed: bench/measure-intro --wayland shows it.)
+TEST_F(WaylandWindowSystem, PresentingPictureAfterPictureTheBuffersTakeTurnsUpToDate)
 {
     SKIP_WITHOUT_WESTON();
     Start();
@@ -138,7 +141,8 @@ TEST_F(WaylandWindowSystem, PresentingPictureAfterPictureTwoBuffersTakeTurns)
                 << "picture " << picture << " lacks spot " << earlier;
         (void)FSystem->WaitEvent(FSystem->NowMilliseconds() + 60);
     }
-    EXPECT_EQ(memories.size(), 2U) << "buffers painted into";
+    EXPECT_GE(memories.size(), 2U) << "buffers painted into";
+    EXPECT_LE(memories.size(), 3U) << "buffers painted into";
 }
 
 // The program's new size makes new buffers; the old ones go once the compositor lets go of them,
