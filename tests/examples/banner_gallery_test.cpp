@@ -527,20 +527,22 @@ TEST_F(GalleryByHand, EscapeClosesTheStarfieldsMenu)
     EXPECT_FALSE(Same(before, Shot(), { 482, 256, 632, 286 }));
 }
 
+// The pointer's shape over the gallery's parts, by its X cursor name (the cursor theme's too).
+struct TPointerCase {
+    char const* Where;
+    TPoint Point;
+    char const* Shape;
+};
+TPointerCase const PointerCases[] = {
+    { "button", BtnAgain, "hand2" },
+    { "starfield", { 100, 300 }, "tcross" },
+    { "label", LabelCentreText, "left_ptr" },
+    { "another button", BtnPixels, "hand2" },
+};
+
 TEST_F(GalleryByHand, ThePointerIsTheHandOverTheButtonsAndTheCrossOverTheStars)
 {
-    struct TCase {
-        char const* Where;
-        TPoint Point;
-        char const* Shape;
-    };
-    static TCase const cases[] = {
-        { "button", BtnAgain, "hand2" },
-        { "starfield", { 100, 300 }, "tcross" },
-        { "label", LabelCentreText, "left_ptr" },
-        { "another button", BtnPixels, "hand2" },
-    };
-    for (TCase const& c : cases) {
+    for (TPointerCase const& c : PointerCases) {
         MoveTo(c.Point);
         std::this_thread::sleep_for(300ms);
         EXPECT_EQ(FServer->CursorName(), c.Shape) << c.Where;
@@ -557,18 +559,7 @@ TEST(BannerGalleryOnWayland, ThePointerIsTheThemesHandOverTheButtonsAndTheCrossO
     auto const window = weston.WaitForShown(
         [](TRect const& shown) { return shown.Width() == 640 && shown.Height() == 482; });
     ASSERT_TRUE(window) << "no gallery window: " << gallery.Errors();
-    struct TCase {
-        char const* Where;
-        TPoint Point;
-        char const* Shape;
-    };
-    static TCase const cases[] = {
-        { "button", BtnAgain, "hand2" },
-        { "starfield", { 100, 300 }, "tcross" },
-        { "label", LabelCentreText, "left_ptr" },
-        { "another button", BtnPixels, "hand2" },
-    };
-    for (TCase const& c : cases) {
+    for (TPointerCase const& c : PointerCases) {
         auto const cursor = LoadThemeCursor(c.Shape);
         ASSERT_TRUE(cursor) << "the theme has no " << c.Shape;
         TPoint const at { window->Left + c.Point.X, window->Top + c.Point.Y };
