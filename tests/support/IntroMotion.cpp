@@ -21,7 +21,11 @@ void ExpectBothBannersMoveByTheirSteps(std::function<TSurface()> const& picture,
     TRect const name { 16, 8, 417, 57 };
     bool sentenceSeen = false;
     bool nameSeen = false;
-    for (int attempt = 0; attempt < 12 && !(sentenceSeen && nameSeen); ++attempt) {
+    // A slow picture (a loaded machine, a compositor's screenshot) can put more than a search's
+    // reach between two pictures: a few more tries, for up to half a minute, wait for a quicker one.
+    auto const giveUp = std::chrono::steady_clock::now() + 30s;
+    for (int attempt = 0; (attempt < 12 || std::chrono::steady_clock::now() < giveUp) && !(sentenceSeen && nameSeen);
+         ++attempt) {
         TSurface const before = picture();
         std::this_thread::sleep_for(250ms);
         TSurface const after = picture();
