@@ -69,8 +69,9 @@ TRect SolidShownRect(TSurface const& output, int least)
     return { left, top, right, bottom };
 }
 
-// What the traced intro wrote: each timer's interval and tick times, and the times of the presents
-// (CLOCK_MONOTONIC nanoseconds, the steady clock's).
+#ifdef VORK_INTRO_TRACED_PATH
+// What the traced intro (built with the benchmarks) wrote: each timer's interval and tick times, and
+// the times of the presents (CLOCK_MONOTONIC nanoseconds, the steady clock's).
 struct TIntroTrace {
     struct TTimerTicks {
         double IntervalMilliseconds { 0 };
@@ -111,6 +112,7 @@ TIntroTrace ParseIntroTrace(std::string const& text)
     }
     return trace;
 }
+#endif
 
 std::string MappedFiles(int pid)
 {
