@@ -224,13 +224,20 @@ bool IsPastMargin(TStarRec const& star, int clientWidth, int clientHeight)
     return x < -5.0L || x > Extended(clientWidth) + 5.0L || y < -5.0L || y > Extended(clientHeight) + 5.0L;
 }
 
+namespace {
+
+// Below 2^24 in size an int is exact as a float (and -2^31 has no std::abs).
+bool WithinFloatPrecision(int value) { return value > -(1 << 24) && value < (1 << 24); }
+
+} // namespace
+
 TMarginTest::TMarginTest(int centerX, int centerY, int clientWidth, int clientHeight)
     : FCenterX(centerX)
     , FCenterY(centerY)
     , FClientWidth(clientWidth)
     , FClientHeight(clientHeight)
-    , FSharedFit(std::abs(centerX) < (1 << 24) && std::abs(centerY) < (1 << 24) && std::abs(clientWidth) < (1 << 24)
-          && std::abs(clientHeight) < (1 << 24))
+    , FSharedFit(WithinFloatPrecision(centerX) && WithinFloatPrecision(centerY) && WithinFloatPrecision(clientWidth)
+          && WithinFloatPrecision(clientHeight))
     , FRight(clientWidth + 5.0)
     , FBottom(clientHeight + 5.0)
 {

@@ -89,12 +89,12 @@ TEST(IntroEnvironment, TooFewFileDescriptorsEndItWithOneLineInsteadOfAWindowWith
     SKIP_WITHOUT_XVFB();
     TXServer server;
 #if defined(VORK_SANITIZE)
-    // The sanitizers' runtime checks memory through a pipe of its own, which four descriptors leave no
-    // room for: it would report a fault of its own before the program gets to say anything.
-    std::vector<char const*> const limits { "5" };
-#else
-    std::vector<char const*> const limits { "4", "5" };
+    // The sanitizers' runtime checks memory through a pipe of its own, which a limit this low leaves
+    // no room for while the fonts are read (their descriptor is open then): it reports a fault of its
+    // own before the program gets to say anything. The plain build runs this test.
+    GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own";
 #endif
+    std::vector<char const*> const limits { "4", "5" };
     for (char const* limit : limits) {
         SCOPED_TRACE(std::string("ulimit -n ") + limit);
         TChildProcess& intro = server.Start(

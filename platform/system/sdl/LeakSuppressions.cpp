@@ -7,7 +7,9 @@
 extern "C" char const* __lsan_default_suppressions();
 extern "C" char const* __lsan_default_options();
 
-extern "C" char const* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// On Wayland, libdecor's cairo plugin draws the title with pango, whose fontconfig configuration is
+// process-wide and never freed either.
+extern "C" char const* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libfontconfig.so\n"; }
 
 // A leak that is known and suppressed is no news at the end of every run (LSAN_OPTIONS still wins).
 extern "C" char const* __lsan_default_options() { return "print_suppressions=0"; }
