@@ -1,12 +1,11 @@
 #include "platform/system/sdl/internal/X11ConnectionLoss.h"
 
+#include "platform/system/LostConnection.h"
+
 #include <X11/Xlib.h>
 
 #include <atomic>
-#include <cerrno>
-#include <cstdlib>
 #include <string>
-#include <string_view>
 #include <unistd.h>
 
 namespace vork {
@@ -14,18 +13,6 @@ namespace vork {
 namespace {
 
 std::atomic_flag Reported = ATOMIC_FLAG_INIT;
-
-void WriteAll(int descriptor, std::string_view text)
-{
-    while (!text.empty()) {
-        ssize_t const written = write(descriptor, text.data(), text.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return;
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
 
 [[noreturn]] int HandleConnectionLoss(Display* display)
 {
@@ -35,9 +22,7 @@ void WriteAll(int descriptor, std::string_view text)
             pause();
     // DisplayString only reads the name kept in the Display: nothing goes over the connection.
     std::string const name = display ? DisplayString(display) : "";
-    WriteAll(STDERR_FILENO,
-        std::string(program_invocation_short_name) + ": lost the connection to the X display " + name + "\n");
-    _exit(1);
+    ExitOnLostConnection("X display " + name);
 }
 
 } // namespace

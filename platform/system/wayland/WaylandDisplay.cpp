@@ -1,6 +1,7 @@
 #include "platform/system/wayland/internal/WaylandDisplay.h"
 
 #include "platform/core/Exception.h"
+#include "platform/system/LostConnection.h"
 #include "platform/system/wayland/internal/ShmBuffer.h"
 #include "platform/system/wayland/internal/WaylandNativeWindow.h"
 
@@ -52,29 +53,15 @@ void OnOutputDescription(void*, wl_output*, char const*) { }
 wl_output_listener const OutputListener { OnOutputGeometry, OnOutputMode, OnOutputDone, OnOutputScale, OnOutputName,
     OnOutputDescription };
 
-void WriteAll(int descriptor, std::string_view text);
-
 // libdecor's errors are a compositor it cannot frame for, or a frame configured wrongly: the window
 // shows without a frame, which the line says.
 void OnFramesError(libdecor*, libdecor_error, char const* message)
 {
-    WriteAll(STDERR_FILENO, std::string(program_invocation_short_name) + ": window frames: " + message + "\n");
+    WriteWhole(STDERR_FILENO, std::string(program_invocation_short_name) + ": window frames: " + message + "\n");
 }
 
 libdecor_interface FramesInterface { OnFramesError, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     nullptr, nullptr, nullptr };
-
-void WriteAll(int descriptor, std::string_view text)
-{
-    while (!text.empty()) {
-        ssize_t const written = write(descriptor, text.data(), text.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return;
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
 
 } // namespace
 
@@ -240,9 +227,7 @@ void TWaylandDisplay::CheckConnection()
 
 void TWaylandDisplay::ReportLoss() const
 {
-    WriteAll(STDERR_FILENO,
-        std::string(program_invocation_short_name) + ": lost the connection to the Wayland display " + FName + "\n");
-    _exit(1);
+    ExitOnLostConnection("Wayland display " + FName);
 }
 
 } // namespace vork
