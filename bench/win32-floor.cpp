@@ -65,16 +65,20 @@ TFrame MakeFrame()
     return frame;
 }
 
-TFrame Frame;
-
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_NCCREATE) {
+        auto const* create = reinterpret_cast<CREATESTRUCTW const*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
     switch (message) {
     case WM_PAINT: {
+        // Uncovered parts come back from the section, which holds the last frame.
+        auto const* frame = reinterpret_cast<TFrame const*>(GetWindowLongPtrW(window, GWLP_USERDATA));
         PAINTSTRUCT paint;
         HDC const dc = BeginPaint(window, &paint);
         RECT const& area = paint.rcPaint;
-        BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, Frame.Memory, area.left,
+        BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, frame->Memory, area.left,
             area.top, SRCCOPY);
         EndPaint(window, &paint);
         return 0;
@@ -89,7 +93,7 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     }
 }
 
-HWND MakeWindow()
+HWND MakeWindow(TFrame& frame)
 {
     WNDCLASSEXW windowClass {};
     windowClass.cbSize = sizeof windowClass;
@@ -104,7 +108,7 @@ HWND MakeWindow()
     AdjustWindowRectEx(&outer, WS_OVERLAPPEDWINDOW, FALSE, 0);
     return CreateWindowExW(0, windowClass.lpszClassName, L"win32-floor", WS_OVERLAPPEDWINDOW, ClientLeft + outer.left,
         ClientTop + outer.top, outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
-        windowClass.hInstance, nullptr);
+        windowClass.hInstance, &frame);
 }
 
 // Milliseconds of the performance counter, which wine reads without asking its server.
@@ -142,8 +146,8 @@ int main(int argc, char** argv)
     double const seconds = argc > 1 ? std::atof(argv[1]) : 0.0;
     // The system's timer period otherwise rounds each wait up to its next 15.6 ms tick, as for the intro.
     timeBeginPeriod(1);
-    Frame = MakeFrame();
-    HWND const window = MakeWindow();
+    TFrame frame = MakeFrame();
+    HWND const window = MakeWindow(frame);
     if (!window)
         return 1;
     HDC const screen = GetDC(window); // the window's own DC (CS_OWNDC): kept, never released per present
@@ -155,7 +159,7 @@ int main(int argc, char** argv)
     samework::TBareBanner lower(
         samework::TBareBanner::TAxis::Horizontal, 417, 25, LowerStripWidth, LowerStripHeight, 6);
     samework::TBareBanner upper(samework::TBareBanner::TAxis::Vertical, 401, 49, UpperStripWidth, UpperStripHeight, 4);
-    samework::TPixelArea const field = PixelsOf(Frame, starfieldArea);
+    samework::TPixelArea const field = PixelsOf(frame, starfieldArea);
     for (int y = 0; y < field.Height; ++y)
         for (int x = 0; x < field.Width; ++x)
             field.Origin[y * field.Pitch + x] = 0;
@@ -174,14 +178,14 @@ int main(int argc, char** argv)
             if (starfieldTurn)
                 starfield.Step(field);
             if (bannersTurn) {
-                lower.Tick(PixelsOf(Frame, lowerArea));
-                upper.Tick(PixelsOf(Frame, upperArea));
+                lower.Tick(PixelsOf(frame, lowerArea));
+                upper.Tick(PixelsOf(frame, upperArea));
             }
             GdiFlush();
             for (RECT const* area : { &starfieldArea, &lowerArea, &upperArea }) {
                 if (area == &starfieldArea ? starfieldTurn : bannersTurn)
                     BitBlt(screen, area->left, area->top, area->right - area->left, area->bottom - area->top,
-                        Frame.Memory, area->left, area->top, SRCCOPY);
+                        frame.Memory, area->left, area->top, SRCCOPY);
             }
             // Keep to the schedule; after a stall, skip missed periods instead of bursting.
             while (starfieldDue <= now)
