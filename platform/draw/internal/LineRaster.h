@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace vork {
@@ -141,6 +142,52 @@ void WalkLine(TLinePoint start, TLinePoint end, TLineBox const& box, Plot&& plot
     } else {
         LineRasterDetail::Walk(start.Y, sy, ady, box.MinY, box.MaxY, start.X, sx, adx, box.MinX, box.MaxX,
             [&](long long y, long long x) { plot(x, y); });
+    }
+}
+
+// True when every pixel that a pen of `before` + 1 + `after` pixels paints around the path from
+// `start` to `end` lies in `clip` (in the same coordinates): the whole line can be drawn unclipped.
+inline bool LineStaysInside(TLinePoint start, TLinePoint end, int before, int after, long long clipLeft,
+    long long clipTop, long long clipRight, long long clipBottom)
+{
+    // Both ends are counted, though the end point is left out: a line one pixel short of the clip
+    // is drawn through the clipped walk, which paints the same pixels.
+    return std::min(start.X, end.X) - before >= clipLeft && std::max(start.X, end.X) + after < clipRight
+        && std::min(start.Y, end.Y) - before >= clipTop && std::max(start.Y, end.Y) + after < clipBottom;
+}
+
+// Walks the path of a line that LineStaysInside: `stamp(pixel)` receives, for each path pixel in
+// order from the start (the end point left out), `first` moved as far as that pixel lies from the
+// start; `first` is the address that stands for the start (its pen square's corner, say), and
+// `rowStride` the distance of one row down, in pixels. The same path as WalkLine's (the minor offset of step s is s * minor / major
+// rounded, halves up), walked by one pointer: the step along the longer axis is always taken, the
+// one along the shorter axis when the error term carries, which is decided without a branch,
+// since whether it carries changes from pixel to pixel in no predictable way.
+template<typename Pixel, typename Stamp>
+void WalkInsideLine(Pixel* first, std::ptrdiff_t rowStride, TLinePoint start, TLinePoint end, Stamp&& stamp)
+{
+    long long const dx = end.X - start.X;
+    long long const dy = end.Y - start.Y;
+    long long const adx = dx < 0 ? -dx : dx;
+    long long const ady = dy < 0 ? -dy : dy;
+    std::ptrdiff_t const stepX = dx < 0 ? -1 : 1;
+    std::ptrdiff_t const stepY = dy < 0 ? -rowStride : rowStride;
+    bool const alongX = adx >= ady;
+    long long const major = alongX ? adx : ady;
+    long long const twiceMinor = 2 * (alongX ? ady : adx);
+    std::ptrdiff_t const majorStep = alongX ? stepX : stepY;
+    std::ptrdiff_t const minorStep = alongX ? stepY : stepX;
+    long long const period = 2 * major;
+    // remainder - period is the error term: it starts at major - period and carries at 0 or above.
+    long long error = -major;
+    Pixel* pixel = first;
+    for (long long step = 0; step < major; ++step) {
+        stamp(pixel);
+        pixel += majorStep;
+        error += twiceMinor;
+        std::ptrdiff_t const carry = error >= 0 ? 1 : 0;
+        error -= carry * period;
+        pixel += carry * minorStep;
     }
 }
 
