@@ -64,6 +64,16 @@ int RoundedSumInline(int origin, float offset)
 
 namespace {
 
+// Factor^4 grows without bound with the control's size (the scale grows with the span); a range
+// past the int range would wrap, so it saturates instead. Any draw above 255 caps the channel anyway.
+// Out of line: inlined, the compiler loaded every factor through the x87 unit for this rare case
+// and handed it to the double arithmetic through memory, a stall on every star's brightening.
+[[gnu::noinline]] int ExtendedFourthPowerRounded(float factor)
+{
+    long double const f = Extended(factor);
+    return std::max(1, RoundToInt(f * f * f * f));
+}
+
 // BrighteningRange, inline in the star's turn of a step.
 inline int FourthPowerRounded(float factor)
 {
@@ -78,10 +88,7 @@ inline int FourthPowerRounded(float factor)
         if (std::fabs(std::fabs(fourth - nearest) - 0.5) > 1e-9)
             return std::max(1, static_cast<int>(nearest));
     }
-    // Factor^4 grows without bound with the control's size (the scale grows with the span); a range
-    // past the int range would wrap, so it saturates instead. Any draw above 255 caps the channel anyway.
-    long double const f = Extended(factor);
-    return std::max(1, RoundToInt(f * f * f * f));
+    return ExtendedFourthPowerRounded(factor);
 }
 
 } // namespace

@@ -151,9 +151,14 @@ inline bool LineStaysInside(TLinePoint start, TLinePoint end, int before, int af
     long long clipTop, long long clipRight, long long clipBottom)
 {
     // Both ends are counted, though the end point is left out: a line one pixel short of the clip
-    // is drawn through the clipped walk, which paints the same pixels.
-    return std::min(start.X, end.X) - before >= clipLeft && std::max(start.X, end.X) + after < clipRight
-        && std::min(start.Y, end.Y) - before >= clipTop && std::max(start.Y, end.Y) + after < clipBottom;
+    // is drawn through the clipped walk, which paints the same pixels. Each end is compared with
+    // each edge and the answers combined without branching: which end is the smaller depends on
+    // the line's direction, which a branch would guess wrong half the time.
+    bool const left = (start.X - before >= clipLeft) & (end.X - before >= clipLeft);
+    bool const right = (start.X + after < clipRight) & (end.X + after < clipRight);
+    bool const top = (start.Y - before >= clipTop) & (end.Y - before >= clipTop);
+    bool const bottom = (start.Y + after < clipBottom) & (end.Y + after < clipBottom);
+    return left & right & top & bottom;
 }
 
 // Walks the path of a line that LineStaysInside: `stamp(pixel)` receives, for each path pixel in
@@ -172,11 +177,12 @@ void WalkInsideLine(Pixel* first, std::ptrdiff_t rowStride, TLinePoint start, TL
     long long const ady = dy < 0 ? -dy : dy;
     std::ptrdiff_t const stepX = dx < 0 ? -1 : 1;
     std::ptrdiff_t const stepY = dy < 0 ? -rowStride : rowStride;
-    bool const alongX = adx >= ady;
-    long long const major = alongX ? adx : ady;
-    long long const twiceMinor = 2 * (alongX ? ady : adx);
-    std::ptrdiff_t const majorStep = alongX ? stepX : stepY;
-    std::ptrdiff_t const minorStep = alongX ? stepY : stepX;
+    // Which axis is the longer is chosen by masks, not a branch: it changes from line to line.
+    std::ptrdiff_t const alongX = -static_cast<std::ptrdiff_t>(adx >= ady); // all ones or zero
+    long long const major = std::max(adx, ady);
+    long long const twiceMinor = 2 * std::min(adx, ady);
+    std::ptrdiff_t const majorStep = (stepX & alongX) | (stepY & ~alongX);
+    std::ptrdiff_t const minorStep = (stepY & alongX) | (stepX & ~alongX);
     long long const period = 2 * major;
     // remainder - period is the error term: it starts at major - period and carries at 0 or above.
     long long error = -major;
