@@ -43,6 +43,75 @@ void FillSurfaceRect(TSurface& surface, TRect const& rect, TPixel pixel)
         std::memcpy(surface.Scanline(y) + rect.Left, first, columns * sizeof(TPixel));
 }
 
+// The top-left pixel of the pen square around `point`, which lies on the surface with its square.
+TPixel* SquareCorner(TPixel* pixels, std::ptrdiff_t stride, TLinePoint point, int before)
+{
+    return pixels + static_cast<std::ptrdiff_t>(point.Y - before) * stride + static_cast<std::ptrdiff_t>(point.X - before);
+}
+
+// A line of a pen of `Width` that LineStaysInside: each path pixel's square stored without clipping,
+// in loops the compiler unrolls.
+template<int Width>
+void DrawInsideLineOfWidth(TPixel* pixels, std::ptrdiff_t stride, TLinePoint start, TLinePoint end, TPixel pen)
+{
+    TPixel* const corner = SquareCorner(pixels, stride, start, (Width - 1) / 2);
+    WalkInsideLine(corner, stride, start, end, [&](TPixel* at) {
+        for (int row = 0; row < Width; ++row)
+            for (int column = 0; column < Width; ++column)
+                at[row * stride + column] = pen;
+    });
+}
+
+// The wide pens' lines that LineStaysInside, apart from LineTo, whose one-pixel lines are most of
+// the calls and keep their few registers to themselves.
+[[gnu::noinline]] void DrawWideInsideLine(
+    TPixel* pixels, std::ptrdiff_t stride, TLinePoint start, TLinePoint end, int width, TPixel pen)
+{
+    switch (width) {
+    case 2:
+        DrawInsideLineOfWidth<2>(pixels, stride, start, end, pen);
+        return;
+    case 3:
+        DrawInsideLineOfWidth<3>(pixels, stride, start, end, pen);
+        return;
+    default:
+        break;
+    }
+    TPixel* const corner = SquareCorner(pixels, stride, start, (width - 1) / 2);
+    WalkInsideLine(corner, stride, start, end, [&](TPixel* at) {
+        for (int row = 0; row < width; ++row)
+            FillPixels(at + row * stride, static_cast<std::size_t>(width), pen);
+    });
+}
+
+// A line that reaches past the clip: only the path pixels whose square reaches the clip are walked,
+// and each square is cut to the clip.
+[[gnu::noinline]] void DrawClippedLine(
+    TSurface& surface, TRect const& clip, TLinePoint start, TLinePoint end, int penWidth, TPixel pen)
+{
+    int const before = (penWidth - 1) / 2;
+    int const after = penWidth / 2;
+    TLineBox reach { static_cast<long long>(clip.Left) - after, static_cast<long long>(clip.Top) - after,
+        static_cast<long long>(clip.Right) - 1 + before, static_cast<long long>(clip.Bottom) - 1 + before };
+    TPixel* const pixels = surface.Scanline(0);
+    std::ptrdiff_t const stride = surface.Stride();
+    if (penWidth == 1) {
+        WalkLine(start, end, reach, [&](long long px, long long py) { pixels[py * stride + px] = pen; });
+        return;
+    }
+    // A pen's square is a few pixels wide: plain stores, where a fill per row would be a call per row.
+    WalkLine(start, end, reach, [&](long long px, long long py) {
+        TRect const square = TRect { static_cast<int>(px - before), static_cast<int>(py - before),
+            static_cast<int>(px + after + 1), static_cast<int>(py + after + 1) }
+                                 .Intersected(clip);
+        for (int row = square.Top; row < square.Bottom; ++row) {
+            TPixel* const line = pixels + row * stride;
+            for (int column = square.Left; column < square.Right; ++column)
+                line[column] = pen;
+        }
+    });
+}
+
 } // namespace
 
 TCanvas::TCanvas(TSurface* surface)
@@ -190,31 +259,23 @@ void TCanvas::LineTo(int x, int y)
     TLinePoint end { static_cast<long long>(x) + FState.Origin.X, static_cast<long long>(y) + FState.Origin.Y };
     int penWidth = FState.Pen.Width();
     TPixel pen = PixelFromColor(FState.Pen.Color());
-    // A pixel of the path paints the square from -(w-1)/2 to +w/2 around it; only path pixels whose
-    // square reaches the clip are walked.
+    // A pixel of the path paints the square from -(w-1)/2 to +w/2 around it.
     int before = (penWidth - 1) / 2;
     int after = penWidth / 2;
-    TLineBox reach { static_cast<long long>(clip.Left) - after, static_cast<long long>(clip.Top) - after,
-        static_cast<long long>(clip.Right) - 1 + before, static_cast<long long>(clip.Bottom) - 1 + before };
+    // Most lines (a starfield's streaks) lie wholly inside the clip: no clipping at any step.
+    if (!LineStaysInside(start, end, before, after, clip.Left, clip.Top, clip.Right, clip.Bottom)) {
+        DrawClippedLine(*FSurface, clip, start, end, penWidth, pen);
+        return;
+    }
     // The first pixel and the stride in locals: stores through a pixel pointer could otherwise be
     // taken to change the surface's own fields, which would then be read again for every pixel.
     TPixel* const pixels = FSurface->Scanline(0);
     std::ptrdiff_t const stride = FSurface->Stride();
     if (penWidth == 1) {
-        WalkLine(start, end, reach, [&](long long px, long long py) { pixels[py * stride + px] = pen; });
+        WalkInsideLine(pixels + start.Y * stride + start.X, stride, start, end, [pen](TPixel* at) { *at = pen; });
         return;
     }
-    // A pen's square is a few pixels wide: plain stores, where a fill per row would be a call per row.
-    WalkLine(start, end, reach, [&](long long px, long long py) {
-        TRect const square = TRect { static_cast<int>(px - before), static_cast<int>(py - before),
-            static_cast<int>(px + after + 1), static_cast<int>(py + after + 1) }
-                                 .Intersected(clip);
-        for (int row = square.Top; row < square.Bottom; ++row) {
-            TPixel* const line = pixels + row * stride;
-            for (int column = square.Left; column < square.Right; ++column)
-                line[column] = pen;
-        }
-    });
+    DrawWideInsideLine(pixels, stride, start, end, penWidth, pen);
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text)
