@@ -74,7 +74,7 @@ namespace {
     return std::max(1, RoundToInt(f * f * f * f));
 }
 
-// BrighteningRange, inline in the star's turn of a step.
+// BrighteningRange's body, for the star's turn of a step in this file.
 inline int FourthPowerRounded(float factor)
 {
     // Factor^4 in extended precision goes through the x87 unit, and every live star asks for it on
@@ -186,7 +186,7 @@ void CreateStar(TStarRec& star, int spanX, int spanY, int scale, TLightSpeedSpee
 
 namespace {
 
-// MoveStar, inline in the star's turn of a step.
+// MoveStar's body, for the star's turn of a step in this file.
 inline void Move(TStarRec& star, int centerX, int centerY)
 {
     star.OriginX = centerX;
@@ -207,7 +207,7 @@ void MoveStar(TStarRec& star, int centerX, int centerY) { Move(star, centerX, ce
 
 namespace {
 
-// BrightenStar, inline in the star's turn of a step.
+// BrightenStar's body, for the star's turn of a step in this file.
 inline void Brighten(TStarRec& star, bool colored)
 {
     int const range = FourthPowerRounded(star.Factor);
@@ -311,7 +311,7 @@ void StreakEnds(TStarRec const& star, TPoint& tail, TPoint& head)
 
 namespace {
 
-// DrawStreak, inline in the star's turn of a step.
+// DrawStreak's body, for the star's turn of a step in this file.
 inline void Streak(TCanvas& canvas, TStarRec const& star, TColor color)
 {
     canvas.Pen().SetWidth(star.PenWidth);
@@ -329,8 +329,9 @@ void DrawStreak(TCanvas& canvas, TStarRec const& star, TColor color) { Streak(ca
 
 void FlyStar(TCanvas& canvas, TStarRec& star, bool erase, TStepShared const& shared)
 {
-    // One function for the whole turn, beside the arithmetic it calls: the compiler keeps the star
-    // in registers from the erasing to the margin test instead of passing it through five calls.
+    // One function for the whole turn, in the file of the arithmetic it calls: the move and the
+    // margin test are inlined and the rest are calls within one file, where they were five calls
+    // from the control into this one.
     if (erase && shared.Drawing) {
         // The star still holds the origin and offsets of its previous drawing: the same pixels.
         Streak(canvas, star, shared.Erase);

@@ -46,7 +46,8 @@ void FillSurfaceRect(TSurface& surface, TRect const& rect, TPixel pixel)
 // The top-left pixel of the pen square around `point`, which lies on the surface with its square.
 TPixel* SquareCorner(TPixel* pixels, std::ptrdiff_t stride, TLinePoint point, int before)
 {
-    return pixels + static_cast<std::ptrdiff_t>(point.Y - before) * stride + static_cast<std::ptrdiff_t>(point.X - before);
+    return pixels + static_cast<std::ptrdiff_t>(point.Y - before) * stride
+        + static_cast<std::ptrdiff_t>(point.X - before);
 }
 
 // A line of a pen of `Width` that LineStaysInside: each path pixel's square stored without clipping,

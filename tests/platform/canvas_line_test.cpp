@@ -229,6 +229,9 @@ TEST(LineTest, WidePenStaysInsideTheClipAtTheSurfaceEdge)
 // start; each path pixel paints its pen square, cut to the bitmap.
 void PaintByTheRule(std::vector<TColor>& pixels, int size, TLine line, int width, TColor color)
 {
+    auto const at = [size](int x, int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x);
+    };
     int const dx = line.To.X - line.From.X;
     int const dy = line.To.Y - line.From.Y;
     int const major = std::max(std::abs(dx), std::abs(dy));
@@ -243,7 +246,7 @@ void PaintByTheRule(std::vector<TColor>& pixels, int size, TLine line, int width
         for (int py = y - (width - 1) / 2; py <= y + width / 2; ++py)
             for (int px = x - (width - 1) / 2; px <= x + width / 2; ++px)
                 if (px >= 0 && px < size && py >= 0 && py < size)
-                    pixels[static_cast<std::size_t>(py * size + px)] = color;
+                    pixels[at(px, py)] = color;
     }
 }
 
@@ -264,11 +267,12 @@ TEST(LineTest, RandomLinesInsideAndAcrossTheEdgePaintThePixelsOfTheRule)
         TBitmap bitmap;
         FillBitmap(bitmap, size, size, Ring);
         DrawLine(bitmap.Canvas(), line, First, width);
-        std::vector<TColor> expected(static_cast<std::size_t>(size * size), Ring);
+        std::vector<TColor> expected(std::size_t { size } * size, Ring);
         PaintByTheRule(expected, size, line, width, First);
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
-                ASSERT_EQ(bitmap.PixelColor(x, y), expected[static_cast<std::size_t>(y * size + x)])
+                ASSERT_EQ(bitmap.PixelColor(x, y),
+                    expected[std::size_t { size } * static_cast<std::size_t>(y) + static_cast<std::size_t>(x)])
                     << testing::PrintToString(line) << " width " << width << " at " << x << "," << y;
             }
         }

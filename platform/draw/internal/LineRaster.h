@@ -163,11 +163,11 @@ inline bool LineStaysInside(TLinePoint start, TLinePoint end, int before, int af
 
 // Walks the path of a line that LineStaysInside: `stamp(pixel)` receives, for each path pixel in
 // order from the start (the end point left out), `first` moved as far as that pixel lies from the
-// start; `first` is the address that stands for the start (its pen square's corner, say), and
-// `rowStride` the distance of one row down, in pixels. The same path as WalkLine's (the minor offset of step s is s * minor / major
-// rounded, halves up), walked by one pointer: the step along the longer axis is always taken, the
-// one along the shorter axis when the error term carries, which is decided without a branch,
-// since whether it carries changes from pixel to pixel in no predictable way.
+// start; `first` stands for the start (its pen square's corner, say), and `rowStride` is the
+// distance of one row down, in pixels. The path is WalkLine's (the minor offset of step s is
+// s * minor / major rounded, halves up), walked by one pointer: the step along the longer axis is
+// always taken, the one along the shorter axis when the error term carries, which is decided
+// without a branch, since whether it carries changes from pixel to pixel in no predictable way.
 template<typename Pixel, typename Stamp>
 void WalkInsideLine(Pixel* first, std::ptrdiff_t rowStride, TLinePoint start, TLinePoint end, Stamp&& stamp)
 {
