@@ -3,6 +3,7 @@
 #include "platform/draw/Bitmap.h"
 #include "platform/draw/internal/LineRaster.h"
 #include "platform/draw/internal/PixelFill.h"
+#include "platform/draw/internal/PixelRows.h"
 #include "platform/draw/internal/TextRenderer.h"
 
 #include <algorithm>
@@ -23,24 +24,18 @@ int Moved(int value, long long offset)
     return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + offset, INT_MIN, INT_MAX));
 }
 
+// The box of every pen square along the path from `start` to `end` (the end point included: a little
+// more than the line covers is still a box that covers it), clamped to the int range.
+TRect LineBounds(TLinePoint start, TLinePoint end, int before, int after)
+{
+    auto clamp = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); };
+    return { clamp(std::min(start.X, end.X) - before), clamp(std::min(start.Y, end.Y) - before),
+        clamp(std::max(start.X, end.X) + after + 1), clamp(std::max(start.Y, end.Y) + after + 1) };
+}
+
 TRect Normalized(int left, int top, int right, int bottom)
 {
     return { std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom) };
-}
-
-// Callers clip.
-void FillSurfaceRect(TSurface& surface, TRect const& rect, TPixel pixel)
-{
-    auto const columns = static_cast<std::size_t>(rect.Width());
-    if (rect.Left == 0 && rect.Right == surface.Width()) {
-        // Whole rows are one run of memory: fill them in one go.
-        FillPixels(surface.Scanline(rect.Top), columns * static_cast<std::size_t>(rect.Height()), pixel);
-        return;
-    }
-    TPixel* first = surface.Scanline(rect.Top) + rect.Left;
-    FillPixels(first, columns, pixel);
-    for (int y = rect.Top + 1; y < rect.Bottom; ++y)
-        std::memcpy(surface.Scanline(y) + rect.Left, first, columns * sizeof(TPixel));
 }
 
 } // namespace
@@ -76,6 +71,22 @@ void TCanvas::SetSurfaceClip(TBadge<TControl>, TRect const& surfaceRect)
     FState.Clip = FSurface ? surfaceRect.Intersected(FSurface->Bounds()) : TRect {};
 }
 
+void TCanvas::FillSurfaceRect(TRect const& rect, TPixel pixel)
+{
+    TSurface& surface = *FSurface;
+    surface.NoteWritten(rect);
+    auto const columns = static_cast<std::size_t>(rect.Width());
+    if (rect.Left == 0 && rect.Right == surface.Width()) {
+        // Whole rows are one run of memory: fill them in one go.
+        FillPixels(surface.Row(rect.Top), columns * static_cast<std::size_t>(rect.Height()), pixel);
+        return;
+    }
+    TPixel* first = surface.Row(rect.Top) + rect.Left;
+    FillPixels(first, columns, pixel);
+    for (int y = rect.Top + 1; y < rect.Bottom; ++y)
+        std::memcpy(surface.Row(y) + rect.Left, first, columns * sizeof(TPixel));
+}
+
 void TCanvas::FillRect(TRect const& rect)
 {
     if (FState.Brush.Style() == bsClear)
@@ -83,7 +94,7 @@ void TCanvas::FillRect(TRect const& rect)
     TRect target = ClippedToSurface(rect);
     if (target.IsEmpty())
         return;
-    FillSurfaceRect(*FSurface, target, PixelFromColor(FState.Brush.Color()));
+    FillSurfaceRect(target, PixelFromColor(FState.Brush.Color()));
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom)
@@ -98,7 +109,7 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
     auto band = [&](TRect const& part) {
         TRect target = ClippedToSurface(part);
         if (!target.IsEmpty())
-            FillSurfaceRect(*FSurface, target, pen);
+            FillSurfaceRect(target, pen);
     };
     if (2LL * width >= static_cast<long long>(outer.Right) - outer.Left
         || 2LL * width >= static_cast<long long>(outer.Bottom) - outer.Top) {
@@ -114,7 +125,7 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
     TRect inner = ClippedToSurface(
         { outer.Left + width, outer.Top + width, outer.Right - width, outer.Bottom - width });
     if (!inner.IsEmpty())
-        FillSurfaceRect(*FSurface, inner, PixelFromColor(FState.Brush.Color()));
+        FillSurfaceRect(inner, PixelFromColor(FState.Brush.Color()));
 }
 
 void TCanvas::CopyRect(TRect const& destRect, TCanvas const& source, TRect const& sourceRect)
@@ -165,10 +176,12 @@ void TCanvas::CopyFromSurface(TRect const& destRect, TSurface const& source, TRe
     // On one surface, rows are copied away from the side the copy moves to, so no source row is
     // overwritten before it is read; memmove takes care of overlap inside a row.
     bool bottomUp = sameSurface && dy > sy;
+    FSurface->NoteWritten(
+        { static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(right), static_cast<int>(bottom) });
     for (int i = 0; i < rows; ++i) {
         int row = bottomUp ? rows - 1 - i : i;
         TPixel const* from = source.Scanline(static_cast<int>(sy) + row) + sx;
-        TPixel* to = FSurface->Scanline(static_cast<int>(dy) + row) + dx;
+        TPixel* to = FSurface->Row(static_cast<int>(dy) + row) + dx;
         if (sameSurface)
             std::memmove(to, from, columns * sizeof(TPixel));
         else
@@ -196,9 +209,11 @@ void TCanvas::LineTo(int x, int y)
     int after = penWidth / 2;
     TLineBox reach { static_cast<long long>(clip.Left) - after, static_cast<long long>(clip.Top) - after,
         static_cast<long long>(clip.Right) - 1 + before, static_cast<long long>(clip.Bottom) - 1 + before };
+    // Noted as the box of the whole path with its pen squares, clipped: at most what the walk paints.
+    FSurface->NoteWritten(LineBounds(start, end, before, after).Intersected(clip));
     // The first pixel and the stride in locals: stores through a pixel pointer could otherwise be
     // taken to change the surface's own fields, which would then be read again for every pixel.
-    TPixel* const pixels = FSurface->Scanline(0);
+    TPixel* const pixels = FSurface->Row(0);
     std::ptrdiff_t const stride = FSurface->Stride();
     if (penWidth == 1) {
         WalkLine(start, end, reach, [&](long long px, long long py) { pixels[py * stride + px] = pen; });
@@ -228,7 +243,10 @@ void TCanvas::TextOut(int x, int y, std::string_view text)
     std::optional<TPixel> cell;
     if (FState.Brush.Style() != bsClear)
         cell = PixelFromColor(FState.Brush.Color());
-    int width = RenderText(*FSurface, clip, origin, FState.Font, text, PixelFromColor(FState.Font.Color()), cell);
+    TRect written;
+    int width = RenderText({ FSurface->Row(0), FSurface->Stride() }, clip, origin, FState.Font, text,
+        PixelFromColor(FState.Font.Color()), cell, written);
+    FSurface->NoteWritten(written);
     FState.PenPos = { Moved(x, width), y };
 }
 
@@ -249,7 +267,7 @@ void TCanvas::SetPixel(int x, int y, TColor color)
     TPoint at = ToSurface(x, y);
     if (!ClipRect().Contains(at))
         return;
-    FSurface->SetPixelAt(at.X, at.Y, PixelFromColor(color));
+    FSurface->SetPixelAt(at.X, at.Y, PixelFromColor(color)); // noted there
 }
 
 } // namespace vork

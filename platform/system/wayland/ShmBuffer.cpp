@@ -24,6 +24,7 @@ wl_buffer_listener const BufferListener { OnRelease };
 TShmBuffer::TShmBuffer(wl_shm* shm, int width, int height, wl_event_queue* queue)
     : FWidth(std::max(width, 1))
     , FHeight(std::max(height, 1))
+    , FMissingRows(FHeight)
 {
     int const stride = FWidth * static_cast<int>(sizeof(TPixel));
     FBytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(FHeight);
@@ -57,23 +58,43 @@ TShmBuffer::~TShmBuffer()
 
 TSurface TShmBuffer::View() const { return TSurface::Over(static_cast<TPixel*>(FMemory), FWidth, FHeight, FWidth); }
 
+void TShmBuffer::AddMissing(TDisjointRectSet const& areas, TRowSpans const& drawn)
+{
+    for (TRect const& area : areas)
+        FMissing.Add(area);
+    FMissingRows.Unite(drawn);
+}
+
+void TShmBuffer::ForgetMissing()
+{
+    FMissing.Clear();
+    FMissingRows.Clear();
+    FMissingEverything = false;
+}
+
 void TShmBuffer::CatchUpWith(TShmBuffer const& latest)
 {
     TSurface const from = latest.View();
     TSurface to = View();
-    auto copy = [&](TRect const& area) {
-        TRect const part = area.Intersected(from.Bounds()).Intersected(to.Bounds());
-        for (int y = part.Top; y < part.Bottom; ++y)
-            std::memcpy(to.Scanline(y) + part.Left, from.Scanline(y) + part.Left,
-                static_cast<std::size_t>(part.Width()) * sizeof(TPixel));
+    auto copyRow = [&](TRect const& part) {
+        std::memcpy(to.Scanline(part.Top) + part.Left, from.Scanline(part.Top) + part.Left,
+            static_cast<std::size_t>(part.Width()) * sizeof(TPixel));
     };
-    if (FMissingEverything)
-        copy(to.Bounds());
-    else
-        for (TRect const& area : FMissing)
-            copy(area);
-    FMissing.Clear();
-    FMissingEverything = false;
+    TRect const bounds = from.Bounds().Intersected(to.Bounds());
+    if (FMissingEverything) {
+        for (int y = bounds.Top; y < bounds.Bottom; ++y)
+            copyRow({ bounds.Left, y, bounds.Right, y + 1 });
+    } else {
+        // The starfield presents its whole rectangle for the few streaks it moved: what those rows
+        // drew is about a quarter of it, and each line of memory copied is a line read cold.
+        for (TRect const& area : FMissing) {
+            TRect const part = area.Intersected(bounds);
+            for (int y = part.Top; y < part.Bottom; ++y)
+                if (TRect const drawn = FMissingRows.NotedIn(part, y); !drawn.IsEmpty())
+                    copyRow(drawn);
+        }
+    }
+    ForgetMissing();
 }
 
 } // namespace vork

@@ -2,6 +2,7 @@
 
 #include "platform/draw/DisjointRectSet.h"
 #include "platform/draw/Rect.h"
+#include "platform/draw/RowSpans.h"
 #include "platform/draw/Surface.h"
 
 #include <cstddef>
@@ -32,17 +33,23 @@ public:
     void SetBusy(bool busy) { FBusy = busy; }
 
     // What the latest picture has and this buffer does not yet (presented while it was not the one
-    // painted into); everything for a new buffer.
+    // painted into): the presented rectangles, and in their rows the columns drawn; everything for a
+    // new buffer.
     [[nodiscard]] TDisjointRectSet const& Missing() const { return FMissing; }
     [[nodiscard]] bool MissingEverything() const { return FMissingEverything; }
-    void AddMissing(TRect const& area) { FMissing.Add(area); }
-    // The program paints all of it anew (new memory): nothing to copy.
-    void ForgetMissing()
+    // All of `area` changed.
+    void AddMissing(TRect const& area)
     {
-        FMissing.Clear();
-        FMissingEverything = false;
+        FMissing.Add(area);
+        FMissingRows.Add(area);
     }
-    // Copies what it misses from `latest`, which has the whole latest picture.
+    // `areas` were presented, and only the pixels `drawn` notes were drawn into them: a picture
+    // painted by the canvas, which notes what it writes (TSurface::SetWriteNotes).
+    void AddMissing(TDisjointRectSet const& areas, TRowSpans const& drawn);
+    // The program paints all of it anew (new memory): nothing to copy.
+    void ForgetMissing();
+    // Copies what it misses from `latest`, which has the whole latest picture: in each missing
+    // rectangle, the columns of each row that were drawn.
     void CatchUpWith(TShmBuffer const& latest);
 
 private:
@@ -53,6 +60,7 @@ private:
     int FHeight { 0 };
     bool FBusy { false };
     TDisjointRectSet FMissing { 4 };
+    TRowSpans FMissingRows;
     bool FMissingEverything { true };
 };
 
