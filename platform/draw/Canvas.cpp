@@ -1,6 +1,7 @@
 #include "platform/draw/Canvas.h"
 
 #include "platform/draw/Bitmap.h"
+#include "platform/draw/RowSpans.h"
 #include "platform/draw/internal/LineRaster.h"
 #include "platform/draw/internal/PixelFill.h"
 #include "platform/draw/internal/PixelRows.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <utility>
 
 namespace vork {
 
@@ -24,13 +26,26 @@ int Moved(int value, long long offset)
     return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + offset, INT_MIN, INT_MAX));
 }
 
-// The box of every pen square along the path from `start` to `end` (the end point included: a little
-// more than the line covers is still a box that covers it), clamped to the int range.
-TRect LineBounds(TLinePoint start, TLinePoint end, int before, int after)
+// The run of the `count` pixels in which `to` differs from `from`, as [first, last): first == last
+// when they are equal. Eight pixels (32 bytes) are compared at a time, a fixed-size memcmp the
+// compiler turns into two vector compares.
+std::pair<std::size_t, std::size_t> DifferingRun(TPixel const* to, TPixel const* from, std::size_t count)
 {
-    auto clamp = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); };
-    return { clamp(std::min(start.X, end.X) - before), clamp(std::min(start.Y, end.Y) - before),
-        clamp(std::max(start.X, end.X) + after + 1), clamp(std::max(start.Y, end.Y) + after + 1) };
+    constexpr std::size_t Block = 8;
+    constexpr std::size_t BlockBytes = Block * sizeof(TPixel);
+    std::size_t first = 0;
+    while (first + Block <= count && std::memcmp(to + first, from + first, BlockBytes) == 0)
+        first += Block;
+    while (first < count && to[first] == from[first])
+        ++first;
+    if (first == count)
+        return { count, count };
+    std::size_t last = count;
+    while (last - first >= Block && std::memcmp(to + last - Block, from + last - Block, BlockBytes) == 0)
+        last -= Block;
+    while (to[last - 1] == from[last - 1]) // stops at `first`, which differs
+        --last;
+    return { first, last };
 }
 
 TRect Normalized(int left, int top, int right, int bottom)
@@ -176,6 +191,23 @@ void TCanvas::CopyFromSurface(TRect const& destRect, TSurface const& source, TRe
     // On one surface, rows are copied away from the side the copy moves to, so no source row is
     // overwritten before it is read; memmove takes care of overlap inside a row.
     bool bottomUp = sameSurface && dy > sy;
+    if (FSurface->WriteNotes() && !sameSurface) {
+        // A surface that notes what is drawn (a window's frame buffer that is copied across to a
+        // second buffer) gets only the run of each row that changes, and notes that run: a banner
+        // repaints its whole strip for a text moved by a pixel or two.
+        for (int row = 0; row < rows; ++row) {
+            int const y = static_cast<int>(dy) + row;
+            TPixel const* from = source.Scanline(static_cast<int>(sy) + row) + sx;
+            TPixel* to = FSurface->Row(y) + dx;
+            auto const [first, last] = DifferingRun(to, from, columns);
+            if (first == last)
+                continue;
+            std::memcpy(to + first, from + first, (last - first) * sizeof(TPixel));
+            FSurface->NoteWritten({ static_cast<int>(dx + static_cast<long long>(first)), y,
+                static_cast<int>(dx + static_cast<long long>(last)), y + 1 });
+        }
+        return;
+    }
     FSurface->NoteWritten(
         { static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(right), static_cast<int>(bottom) });
     for (int i = 0; i < rows; ++i) {
@@ -209,12 +241,26 @@ void TCanvas::LineTo(int x, int y)
     int after = penWidth / 2;
     TLineBox reach { static_cast<long long>(clip.Left) - after, static_cast<long long>(clip.Top) - after,
         static_cast<long long>(clip.Right) - 1 + before, static_cast<long long>(clip.Bottom) - 1 + before };
-    // Noted as the box of the whole path with its pen squares, clipped: at most what the walk paints.
-    FSurface->NoteWritten(LineBounds(start, end, before, after).Intersected(clip));
     // The first pixel and the stride in locals: stores through a pixel pointer could otherwise be
     // taken to change the surface's own fields, which would then be read again for every pixel.
     TPixel* const pixels = FSurface->Row(0);
     std::ptrdiff_t const stride = FSurface->Stride();
+    if (TRowSpans* const notes = FSurface->FNotes) {
+        // Each pixel is noted as it is painted: a streak's box would note the whole corner it
+        // crosses, where the path takes a few columns of each row.
+        WalkLine(start, end, reach, [&](long long px, long long py) {
+            TRect const square = TRect { static_cast<int>(px - before), static_cast<int>(py - before),
+                static_cast<int>(px + after + 1), static_cast<int>(py + after + 1) }
+                                     .Intersected(clip);
+            for (int row = square.Top; row < square.Bottom; ++row) {
+                TPixel* const line = pixels + row * stride;
+                for (int column = square.Left; column < square.Right; ++column)
+                    line[column] = pen;
+                notes->AddRun(row, square.Left, square.Right);
+            }
+        });
+        return;
+    }
     if (penWidth == 1) {
         WalkLine(start, end, reach, [&](long long px, long long py) { pixels[py * stride + px] = pen; });
         return;

@@ -3,6 +3,8 @@
 #include "platform/core/Export.h"
 #include "platform/draw/Rect.h"
 
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 namespace VORK_API vork {
@@ -24,6 +26,18 @@ public:
 
     // Notes `rect`; the part outside rows 0 to Rows() - 1 is left out.
     void Add(TRect const& rect);
+    // Notes columns `left` to `right` - 1 of row `y` (nothing for a row outside the rows). Inline:
+    // the canvas notes each pixel of a line's path.
+    void AddRun(int y, int left, int right)
+    {
+        if (static_cast<unsigned>(y) >= FSpans.size() || left >= right)
+            return;
+        TSpan& span = FSpans[static_cast<std::size_t>(y)];
+        span.Left = std::min(span.Left, left);
+        span.Right = std::max(span.Right, right);
+        FFirst = std::min(FFirst, y);
+        FLast = std::max(FLast, y + 1);
+    }
     // Notes everything `other` holds in the rows both have.
     void Unite(TRowSpans const& other);
     // The part of row `y` of `rect` that is noted: empty where nothing of it is (or `y` lies outside
@@ -35,11 +49,12 @@ private:
         int Left;
         int Right;
     };
-    static constexpr TSpan Nothing { 0, 0 };
+    // A row without a run: any run noted into it is its own minimum and maximum.
+    static constexpr TSpan Nothing { INT_MAX, INT_MIN };
 
     std::vector<TSpan> FSpans;
-    int FFirst { 0 }; // the rows that may hold a run: FFirst to FLast - 1
-    int FLast { 0 };
+    int FFirst { INT_MAX }; // the rows that may hold a run: FFirst to FLast - 1
+    int FLast { INT_MIN };
 };
 
 } // namespace vork
