@@ -3,6 +3,7 @@
 // arrive in client coordinates with our pairing; the choice of backend follows the environment.
 
 #include "platform/core/Exception.h"
+#include "platform/draw/Canvas.h"
 #include "platform/system/desktop/DesktopWindowSystem.h"
 #include "platform/system/wayland/internal/WaylandNativeWindow.h"
 #include "platform/system/wayland/internal/WaylandWindowSystemImpl.h"
@@ -143,6 +144,53 @@ TEST_F(WaylandWindowSystem, PresentingPictureAfterPictureTheBuffersTakeTurnsUpTo
     }
     EXPECT_GE(memories.size(), 2U) << "buffers painted into";
     EXPECT_LE(memories.size(), 3U) << "buffers painted into";
+}
+
+// The buffer painted next is brought up to date with only what the canvas drew (the frame buffer
+// notes it), though the program presents a whole rectangle, as the starfield does for the streaks
+// it erased and drew: picture after picture, that buffer must equal the picture drawn in plain memory.
+TEST_F(WaylandWindowSystem, StreaksDrawnInAPresentedRectangleReachTheBufferPaintedNext)
+{
+    SKIP_WITHOUT_WESTON();
+    Start();
+    TNativeWindow& window = Open(120, 80);
+    TSurface& buffer = window.FrameBuffer();
+    // Not black: the window is found on the screen by its pixels that are not.
+    TColor const ground = static_cast<TColor>(0x203040);
+    TSurface model(120, 80, PixelFromColor(ground));
+    TCanvas onScreen(&buffer);
+    TCanvas inMemory(&model);
+    TRect const whole = buffer.Bounds();
+    onScreen.Brush().SetColor(ground);
+    onScreen.FillRect(whole);
+    window.PresentRects({ &whole, 1 });
+    auto streak = [](TCanvas& canvas, int picture, TColor colour) {
+        canvas.Pen().SetColor(colour);
+        canvas.Pen().SetWidth(1 + picture % 3);
+        canvas.MoveTo(60 + picture, 40 - picture);
+        canvas.LineTo(60 + picture * 4, 40 - picture * 3);
+    };
+    TRect const field { 20, 10, 100, 70 };
+    for (int picture = 1; picture <= 8; ++picture) {
+        for (TCanvas* canvas : { &onScreen, &inMemory }) {
+            streak(*canvas, picture - 1, ground);
+            streak(*canvas, picture, static_cast<TColor>(0x102030 * picture));
+        }
+        window.PresentRects({ &field, 1 });
+        (void)FSystem->WaitEvent(FSystem->NowMilliseconds() + 60);
+        TSurface& next = window.FrameBuffer();
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 120; ++x)
+                ASSERT_EQ(next.PixelAt(x, y), model.PixelAt(x, y)) << "picture " << picture << " at " << x << "," << y;
+    }
+    Settle();
+    TSurface const screen = FWeston->Screenshot();
+    TRect const place = ShownRect(screen);
+    ASSERT_EQ(place.Width(), 120);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 120; ++x)
+            ASSERT_EQ(screen.PixelAt(place.Left + x, place.Top + y), model.PixelAt(x, y))
+                << "shown at " << x << "," << y;
 }
 
 // The program's new size makes new buffers; the old ones go once the compositor lets go of them,
