@@ -26,6 +26,26 @@ int Moved(int value, long long offset)
     return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + offset, INT_MIN, INT_MAX));
 }
 
+// Paints the pen's square, `before` and `after` pixels about each pixel of the path, clipped, and
+// hands each row of it to `note` (row, left, right). A pen's square is a few pixels wide: plain
+// stores, where a fill per row would be a call per row.
+template<typename Note>
+void WalkSquares(TPixel* pixels, std::ptrdiff_t stride, TPixel pen, TLinePoint start, TLinePoint end,
+    TLineBox const& reach, TRect const& clip, int before, int after, Note&& note)
+{
+    WalkLine(start, end, reach, [&](long long px, long long py) {
+        TRect const square = TRect { static_cast<int>(px - before), static_cast<int>(py - before),
+            static_cast<int>(px + after + 1), static_cast<int>(py + after + 1) }
+                                 .Intersected(clip);
+        for (int row = square.Top; row < square.Bottom; ++row) {
+            TPixel* const line = pixels + row * stride;
+            for (int column = square.Left; column < square.Right; ++column)
+                line[column] = pen;
+            note(row, square.Left, square.Right);
+        }
+    });
+}
+
 // The run of the `count` pixels in which `to` differs from `from`, as [first, last): first == last
 // when they are equal. Eight pixels (32 bytes) are compared at a time, a fixed-size memcmp the
 // compiler turns into two vector compares.
@@ -247,35 +267,34 @@ void TCanvas::LineTo(int x, int y)
     std::ptrdiff_t const stride = FSurface->Stride();
     if (TRowSpans* const notes = FSurface->FNotes) {
         // Each pixel is noted as it is painted: a streak's box would note the whole corner it
-        // crosses, where the path takes a few columns of each row.
-        WalkLine(start, end, reach, [&](long long px, long long py) {
-            TRect const square = TRect { static_cast<int>(px - before), static_cast<int>(py - before),
-                static_cast<int>(px + after + 1), static_cast<int>(py + after + 1) }
-                                     .Intersected(clip);
-            for (int row = square.Top; row < square.Bottom; ++row) {
-                TPixel* const line = pixels + row * stride;
-                for (int column = square.Left; column < square.Right; ++column)
-                    line[column] = pen;
-                notes->AddRun(row, square.Left, square.Right);
-            }
-        });
+        // crosses, where the path takes a few columns of each row. The rows the path may reach
+        // are taken once: those inside the clip between its ends, pen squares included.
+        long long const lowest = std::min(start.Y, end.Y) - before;
+        long long const highest = std::max(start.Y, end.Y) + after + 1;
+        int const top = static_cast<int>(std::max<long long>(lowest, clip.Top));
+        int const bottom = static_cast<int>(std::min<long long>(highest, clip.Bottom));
+        if (top >= bottom || notes->Rows() < clip.Bottom) {
+            notes->Add({ clip.Left, top, clip.Right, bottom }); // notes shorter than the clip: rows whole
+            WalkSquares(pixels, stride, pen, start, end, reach, clip, before, after, [](int, int, int) {});
+            return;
+        }
+        TRowSpans::TRunNoter const noter = notes->NoteRows(top, bottom);
+        if (penWidth == 1) {
+            WalkLine(start, end, reach, [&](long long px, long long py) {
+                pixels[py * stride + px] = pen;
+                noter.Add(static_cast<int>(py), static_cast<int>(px), static_cast<int>(px) + 1);
+            });
+            return;
+        }
+        WalkSquares(pixels, stride, pen, start, end, reach, clip, before, after,
+            [&](int row, int left, int right) { noter.Add(row, left, right); });
         return;
     }
     if (penWidth == 1) {
         WalkLine(start, end, reach, [&](long long px, long long py) { pixels[py * stride + px] = pen; });
         return;
     }
-    // A pen's square is a few pixels wide: plain stores, where a fill per row would be a call per row.
-    WalkLine(start, end, reach, [&](long long px, long long py) {
-        TRect const square = TRect { static_cast<int>(px - before), static_cast<int>(py - before),
-            static_cast<int>(px + after + 1), static_cast<int>(py + after + 1) }
-                                 .Intersected(clip);
-        for (int row = square.Top; row < square.Bottom; ++row) {
-            TPixel* const line = pixels + row * stride;
-            for (int column = square.Left; column < square.Right; ++column)
-                line[column] = pen;
-        }
-    });
+    WalkSquares(pixels, stride, pen, start, end, reach, clip, before, after, [](int, int, int) {});
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text)

@@ -28,6 +28,22 @@ void TRowSpans::Add(TRect const& rect)
         AddRun(y, rect.Left, rect.Right);
 }
 
+void TRowSpans::AddRun(int y, int left, int right)
+{
+    if (static_cast<unsigned>(y) >= FSpans.size() || left >= right)
+        return;
+    NoteRows(y, y + 1).Add(y, left, right);
+}
+
+TRowSpans::TRunNoter TRowSpans::NoteRows(int top, int bottom)
+{
+    if (top < bottom) {
+        FFirst = std::min(FFirst, top);
+        FLast = std::max(FLast, bottom);
+    }
+    return TRunNoter(FSpans.data());
+}
+
 void TRowSpans::Unite(TRowSpans const& other)
 {
     if (other.IsEmpty())

@@ -16,6 +16,33 @@ namespace VORK_API vork {
 // noted.
 class TRowSpans {
 public:
+    // Columns Left to Right - 1 of one row; Left >= Right holds none.
+    struct TSpan {
+        int Left;
+        int Right;
+    };
+
+    // Notes many runs at the cost of a store each, for the canvas's lines (each pixel of a path
+    // noted as it is painted). Made by NoteRows, whose rows it writes without checking anything.
+    class TRunNoter {
+    public:
+        // `y` one of the rows NoteRows took, `left` below `right`.
+        void Add(int y, int left, int right) const
+        {
+            TSpan& span = FSpans[static_cast<std::size_t>(y)];
+            span.Left = std::min(span.Left, left);
+            span.Right = std::max(span.Right, right);
+        }
+
+    private:
+        friend class TRowSpans;
+        explicit TRunNoter(TSpan* spans)
+            : FSpans(spans)
+        {
+        }
+        TSpan* FSpans;
+    };
+
     explicit TRowSpans(int rows = 0);
 
     // Forgets every note and holds `rows` rows (negative counts as 0).
@@ -26,18 +53,11 @@ public:
 
     // Notes `rect`; the part outside rows 0 to Rows() - 1 is left out.
     void Add(TRect const& rect);
-    // Notes columns `left` to `right` - 1 of row `y` (nothing for a row outside the rows). Inline:
-    // the canvas notes each pixel of a line's path.
-    void AddRun(int y, int left, int right)
-    {
-        if (static_cast<unsigned>(y) >= FSpans.size() || left >= right)
-            return;
-        TSpan& span = FSpans[static_cast<std::size_t>(y)];
-        span.Left = std::min(span.Left, left);
-        span.Right = std::max(span.Right, right);
-        FFirst = std::min(FFirst, y);
-        FLast = std::max(FLast, y + 1);
-    }
+    // Notes columns `left` to `right` - 1 of row `y` (nothing for a row outside the rows).
+    void AddRun(int y, int left, int right);
+    // Takes rows `top` to `bottom` - 1, which the caller keeps within 0 to Rows() - 1, as rows that
+    // may hold a run, and gives the noter that adds runs to them.
+    [[nodiscard]] TRunNoter NoteRows(int top, int bottom);
     // Notes everything `other` holds in the rows both have.
     void Unite(TRowSpans const& other);
     // The part of row `y` of `rect` that is noted: empty where nothing of it is (or `y` lies outside
@@ -45,10 +65,6 @@ public:
     [[nodiscard]] TRect NotedIn(TRect const& rect, int y) const;
 
 private:
-    struct TSpan {
-        int Left;
-        int Right;
-    };
     // A row without a run: any run noted into it is its own minimum and maximum.
     static constexpr TSpan Nothing { INT_MAX, INT_MIN };
 
