@@ -5,7 +5,6 @@
 #include "platform/core/Random.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
-#include "platform/system/headless/HeadlessWindowSystem.h"
 
 #include <limits>
 #include <string>
@@ -14,21 +13,10 @@ namespace vork {
 
 TRecorder::TRecorder(TRecordingScript script)
     : FScript(std::move(script))
-    , FSaved(vork::Application)
-    , FApplication(std::make_unique<TApplication>())
 {
-    auto system = std::make_unique<THeadlessWindowSystem>();
-    FSystem = system.get();
-    FApplication->SetWindowSystem(std::move(system));
-    vork::Application = FApplication.get();
 }
 
-TRecorder::~TRecorder()
-{
-    FSystem->OnMessageBox = nullptr;
-    FApplication.reset();
-    vork::Application = FSaved;
-}
+TRecorder::~TRecorder() = default;
 
 void TRecorder::Record(std::vector<std::uint64_t> const& timesMs, TSink const& sink)
 {
@@ -37,7 +25,7 @@ void TRecorder::Record(std::vector<std::uint64_t> const& timesMs, TSink const& s
     FNextTime = 0;
     if (FScript.NoticeMs)
         ShowNotice();
-    TForm* form = FScript.MakeForm(*FApplication);
+    TForm* form = FScript.MakeForm(FHeadless.Application());
     // The controls seeded the generator from the clock while they were made.
     SetRandSeed(FScript.Seed);
     form->Show();
@@ -50,14 +38,14 @@ void TRecorder::ShowNotice()
     std::string const program = ParamStr(0);
     char const* const arguments[] = { program.c_str(), "QZ" };
     SetCommandLine(2, arguments);
-    FSystem->OnMessageBox = [this](TMessageBoxInfo const&) {
+    FHeadless.OnMessageBox([this](TMessageBoxInfo const&) {
         // Only the first box is the notice; any later one (an error box) is answered at once.
-        FSystem->OnMessageBox = nullptr;
-        if (TForm* box = FApplication->ModalForm())
+        FHeadless.OnMessageBox(nullptr);
+        if (TForm* box = FHeadless.ModalForm())
             SampleUntil(*FScript.NoticeMs, *box);
         AdvanceTo(*FScript.NoticeMs);
         // Returning with the box open answers it with Enter, its OK button.
-    };
+    });
     BannerUnitStartup();
     SetCommandLine(1, arguments);
 }
@@ -67,21 +55,17 @@ void TRecorder::SampleUntil(std::uint64_t limit, TForm& shown)
     for (; FNextTime < FTimes->size() && (*FTimes)[FNextTime] < limit; ++FNextTime) {
         std::uint64_t const time = (*FTimes)[FNextTime];
         AdvanceTo(time);
-        THeadlessWindow const* window = FSystem->FindWindow(shown.WindowId());
+        THeadlessWindow const* window = FHeadless.System().FindWindow(shown.WindowId());
         (*FSink)(time, window ? window->Frame() : TSurface {});
     }
 }
 
 void TRecorder::AdvanceTo(std::uint64_t timeMs)
 {
-    // A run target lets the window system move its clock while the loop waits; without one (after
-    // this call) the clock stands still, so nothing ticks between two samples but what they ask.
-    auto running = FSystem->ScopedRunTarget(std::max(timeMs, FSystem->NowMilliseconds()));
-    do {
-        FApplication->HandleMessage();
-    } while (FSystem->NowMilliseconds() < timeMs || FSystem->HasEvents()
-        || FApplication->Timers().HasDue(FSystem->NowMilliseconds()));
-    FApplication->UpdateWindows();
+    // Without a run of the loop the virtual clock stands still, so nothing ticks between two samples
+    // but what they ask; a time already passed only lets the loop deliver what is due now.
+    std::uint64_t const now = FHeadless.Now();
+    FHeadless.AdvanceTime(timeMs > now ? timeMs - now : 0);
 }
 
 } // namespace vork

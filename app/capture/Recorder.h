@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/draw/Surface.h"
+#include "platform/testing/HeadlessApplication.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,7 +12,6 @@ namespace vork {
 
 class TApplication;
 class TForm;
-class THeadlessWindowSystem;
 
 // What to record: the program's start-up as a person would meet it, on the virtual clock.
 struct TRecordingScript {
@@ -25,7 +24,8 @@ struct TRecordingScript {
     std::uint32_t Seed { 1997 };
 };
 
-// Runs a script in an application of its own on the headless window system (no display, no sound):
+// Runs a script in an application of its own on the headless window system (no display, no sound),
+// the testing kit's headless application:
 // its timers tick on a virtual clock that moves only as far as the recording asks, so a recording is
 // as fast as the painting and the same every time. While it lives, it is the process-wide
 // `Application`.
@@ -47,7 +47,7 @@ public:
     // `sink`. Exceptions from making the window or from the sink are passed on.
     void Record(std::vector<std::uint64_t> const& timesMs, TSink const& sink);
 
-    [[nodiscard]] TApplication& Application() { return *FApplication; }
+    [[nodiscard]] TApplication& Application() { return FHeadless.Application(); }
 
 private:
     // Runs the loop until the clock reads `timeMs` and everything due by then has run, painted and
@@ -58,9 +58,7 @@ private:
     void ShowNotice();
 
     TRecordingScript FScript;
-    TApplication* FSaved { nullptr };
-    std::unique_ptr<TApplication> FApplication;
-    THeadlessWindowSystem* FSystem { nullptr };
+    THeadlessApplication FHeadless;
     std::vector<std::uint64_t> const* FTimes { nullptr };
     TSink const* FSink { nullptr };
     std::size_t FNextTime { 0 };

@@ -1,11 +1,8 @@
 #include "platform/draw/FontResolver.h"
 
-#include "platform/draw/FontSubstitutes.h"
-
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
-#include <utility>
 
 namespace vork {
 
@@ -33,8 +30,6 @@ int IntegerOf(FcPattern* pattern, char const* object, int fallback)
 
 } // namespace
 
-TFontResolver::TFontResolver() = default;
-
 TFontResolver::~TFontResolver() { ReleaseConfiguration(); }
 
 void TFontResolver::ReleaseConfiguration()
@@ -44,24 +39,11 @@ void TFontResolver::ReleaseConfiguration()
     FConfig = nullptr;
 }
 
-std::string_view TFontResolver::SubstituteFamily(std::string_view family) { return vork::SubstituteFamily(family); }
-
-TFaceFit TFontResolver::SubstituteFit(std::string_view family) { return vork::SubstituteFit(family); }
-
-TResolvedFont const& TFontResolver::Resolve(std::string const& family, bool bold, bool italic)
-{
-    auto key = std::make_tuple(family, bold, italic);
-    auto found = FCache.find(key);
-    if (found != FCache.end())
-        return found->second;
-    if (!FConfig)
-        FConfig = FcInitLoadConfigAndFonts();
-    return FCache.emplace(std::move(key), Match(family, bold, italic)).first->second;
-}
-
-TResolvedFont TFontResolver::Match(std::string const& family, bool bold, bool italic) const
+TResolvedFont TFontResolver::Match(std::string const& family, bool bold, bool italic)
 {
     TResolvedFont resolved;
+    if (!FConfig)
+        FConfig = FcInitLoadConfigAndFonts();
     if (!FConfig)
         return resolved;
     TPattern pattern(FcPatternCreate());

@@ -48,7 +48,9 @@ public:
     [[nodiscard]] static TFaceFit SubstituteFit(std::string_view family);
 
 private:
-    [[nodiscard]] TResolvedFont Match(std::string const& family, bool bold, bool italic) const;
+    // The system's answer to one request not yet cached (fontconfig's, or the page's table of shipped
+    // faces); the fontconfig one loads the configuration first when it was let go.
+    [[nodiscard]] TResolvedFont Match(std::string const& family, bool bold, bool italic);
 
     FcConfig* FConfig { nullptr };
     std::map<std::tuple<std::string, bool, bool>, TResolvedFont> FCache;

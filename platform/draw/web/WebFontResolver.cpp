@@ -7,8 +7,6 @@
 
 #include "platform/draw/FontResolver.h"
 
-#include "platform/draw/FontSubstitutes.h"
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -103,8 +101,6 @@ TShippedFace const& ClosestFace(std::string_view family, bool bold, bool italic)
 
 } // namespace
 
-TFontResolver::TFontResolver() = default;
-
 TFontResolver::~TFontResolver()
 {
     (void)FConfig; // fontconfig's configuration: the page has none
@@ -113,20 +109,7 @@ TFontResolver::~TFontResolver()
 // The page's faces are a table of the shipped files: there is no configuration to let go of.
 void TFontResolver::ReleaseConfiguration() { }
 
-std::string_view TFontResolver::SubstituteFamily(std::string_view family) { return vork::SubstituteFamily(family); }
-
-TFaceFit TFontResolver::SubstituteFit(std::string_view family) { return vork::SubstituteFit(family); }
-
-TResolvedFont const& TFontResolver::Resolve(std::string const& family, bool bold, bool italic)
-{
-    auto key = std::make_tuple(family, bold, italic);
-    auto found = FCache.find(key);
-    if (found != FCache.end())
-        return found->second;
-    return FCache.emplace(std::move(key), Match(family, bold, italic)).first->second;
-}
-
-TResolvedFont TFontResolver::Match(std::string const& family, bool bold, bool italic) const
+TResolvedFont TFontResolver::Match(std::string const& family, bool bold, bool italic)
 {
     std::string_view const asked = SubstituteFamily(family);
     TShippedFace const& face = ClosestFace(ShippedFamily(asked), bold, italic);

@@ -42,8 +42,9 @@ void THeadlessWindowSystem::Beep(unsigned type) { FBeeps.push_back(type); }
 void THeadlessWindowSystem::MessageBoxShown(TMessageBoxInfo const& info)
 {
     FMessageBoxes.push_back(info);
-    if (OnMessageBox)
-        OnMessageBox(info);
+    // Called through a copy: a handler may let itself go (answer only the first box) while it runs.
+    if (auto const handler = OnMessageBox)
+        handler(info);
     // Still open after the handler: answer it, so no test waits on a box forever.
     if (THeadlessWindow* window = FindWindow(info.WindowId); window && window->Shown())
         KeyDown(info.WindowId, VK_RETURN);
