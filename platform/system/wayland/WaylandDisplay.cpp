@@ -225,9 +225,6 @@ void TWaylandDisplay::CheckConnection()
         ReportLoss();
 }
 
-void TWaylandDisplay::ReportLoss() const
-{
-    ExitOnLostConnection("Wayland display " + FName);
-}
+void TWaylandDisplay::ReportLoss() const { ExitOnLostConnection("Wayland display " + FName); }
 
 } // namespace vork
