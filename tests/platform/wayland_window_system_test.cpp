@@ -193,6 +193,43 @@ TEST_F(WaylandWindowSystem, StreaksDrawnInAPresentedRectangleReachTheBufferPaint
                 << "shown at " << x << "," << y;
 }
 
+// What the program draws and presents only later ("what is outside them may have changed in the
+// buffer too"): the buffer painted next already holds it, and presenting it then shows it.
+TEST_F(WaylandWindowSystem, PixelsDrawnBeforeTheyArePresentedAreInTheBufferPaintedNext)
+{
+    SKIP_WITHOUT_WESTON();
+    Start();
+    TNativeWindow& window = Open(120, 80);
+    TSurface& buffer = window.FrameBuffer();
+    TCanvas canvas(&buffer);
+    TRect const whole = buffer.Bounds();
+    TColor const ground = static_cast<TColor>(0x203040);
+    canvas.Brush().SetColor(ground);
+    canvas.FillRect(whole);
+    window.PresentRects({ &whole, 1 });
+    Settle();
+
+    TRect const later { 70, 40, 90, 60 };
+    TRect const now { 10, 10, 20, 20 };
+    canvas.Brush().SetColor(clLime);
+    canvas.FillRect(later);
+    canvas.FillRect(now);
+    window.PresentRects({ &now, 1 });
+    Settle();
+    TSurface& next = window.FrameBuffer();
+    EXPECT_EQ(next.PixelAt(80, 50), PixelFromColor(clLime)) << "drawn, not yet presented, not copied across";
+    EXPECT_EQ(next.PixelAt(15, 15), PixelFromColor(clLime));
+
+    window.PresentRects({ &later, 1 });
+    Settle();
+    TSurface const screen = FWeston->Screenshot();
+    TRect const place = ShownRect(screen);
+    ASSERT_EQ(place.Width(), 120);
+    EXPECT_EQ(screen.PixelAt(place.Left + 80, place.Top + 50), PixelFromColor(clLime));
+    EXPECT_EQ(screen.PixelAt(place.Left + 15, place.Top + 15), PixelFromColor(clLime));
+    EXPECT_EQ(screen.PixelAt(place.Left + 50, place.Top + 30), PixelFromColor(ground));
+}
+
 // The program's new size makes new buffers; the old ones go once the compositor lets go of them,
 // and the compositor shows the new size.
 TEST_F(WaylandWindowSystem, ANewClientSizeIsPaintedAndShownInBuffersOfThatSize)

@@ -24,7 +24,7 @@ wl_buffer_listener const BufferListener { OnRelease };
 TShmBuffer::TShmBuffer(wl_shm* shm, int width, int height, wl_event_queue* queue)
     : FWidth(std::max(width, 1))
     , FHeight(std::max(height, 1))
-    , FMissingRows(FHeight)
+    , FMissing(FHeight)
 {
     int const stride = FWidth * static_cast<int>(sizeof(TPixel));
     FBytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(FHeight);
@@ -58,17 +58,9 @@ TShmBuffer::~TShmBuffer()
 
 TSurface TShmBuffer::View() const { return TSurface::Over(static_cast<TPixel*>(FMemory), FWidth, FHeight, FWidth); }
 
-void TShmBuffer::AddMissing(TDisjointRectSet const& areas, TRowSpans const& drawn)
-{
-    for (TRect const& area : areas)
-        FMissing.Add(area);
-    FMissingRows.Unite(drawn);
-}
-
 void TShmBuffer::ForgetMissing()
 {
     FMissing.Clear();
-    FMissingRows.Clear();
     FMissingEverything = false;
 }
 
@@ -76,23 +68,15 @@ void TShmBuffer::CatchUpWith(TShmBuffer const& latest)
 {
     TSurface const from = latest.View();
     TSurface to = View();
-    auto copyRow = [&](TRect const& part) {
-        std::memcpy(to.Scanline(part.Top) + part.Left, from.Scanline(part.Top) + part.Left,
-            static_cast<std::size_t>(part.Width()) * sizeof(TPixel));
-    };
     TRect const bounds = from.Bounds().Intersected(to.Bounds());
-    if (FMissingEverything) {
-        for (int y = bounds.Top; y < bounds.Bottom; ++y)
-            copyRow({ bounds.Left, y, bounds.Right, y + 1 });
-    } else {
-        // The starfield presents its whole rectangle for the few streaks it moved: what those rows
-        // drew is about a quarter of it, and each line of memory copied is a line read cold.
-        for (TRect const& area : FMissing) {
-            TRect const part = area.Intersected(bounds);
-            for (int y = part.Top; y < part.Bottom; ++y)
-                if (TRect const drawn = FMissingRows.NotedIn(part, y); !drawn.IsEmpty())
-                    copyRow(drawn);
-        }
+    // The starfield presents its whole rectangle for the few streaks it moved, a banner repaints its
+    // strip for a text moved by a pixel: what was drawn of them is about a quarter of their pixels.
+    for (int y = bounds.Top; y < bounds.Bottom; ++y) {
+        TRect const part = FMissingEverything ? TRect { bounds.Left, y, bounds.Right, y + 1 }
+                                              : FMissing.NotedIn(bounds, y);
+        if (!part.IsEmpty())
+            std::memcpy(to.Scanline(y) + part.Left, from.Scanline(y) + part.Left,
+                static_cast<std::size_t>(part.Width()) * sizeof(TPixel));
     }
     ForgetMissing();
 }

@@ -248,8 +248,10 @@ void TWaylandNativeWindow::Commit(bool mayWait)
     for (auto& buffer : FBuffers) {
         if (buffer.get() == &shown)
             continue;
+        // What was drawn, presented or not: the buffer painted next holds the whole latest picture.
+        // At a scale, the blocks drawn are the presented rectangles'.
         if (FScale == 1)
-            buffer->AddMissing(FDamage, FDrawn);
+            buffer->AddMissing(FDrawn);
         else
             for (TRect const& area : FDamage)
                 buffer->AddMissing(Scaled(area));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/draw/DisjointRectSet.h"
 #include "platform/draw/Rect.h"
 #include "platform/draw/RowSpans.h"
 #include "platform/draw/Surface.h"
@@ -32,24 +31,18 @@ public:
     [[nodiscard]] bool Busy() const { return FBusy; }
     void SetBusy(bool busy) { FBusy = busy; }
 
-    // What the latest picture has and this buffer does not yet (presented while it was not the one
-    // painted into): the presented rectangles, and in their rows the columns drawn; everything for a
-    // new buffer.
-    [[nodiscard]] TDisjointRectSet const& Missing() const { return FMissing; }
+    // What the latest picture has and this buffer does not yet (drawn while it was not the one
+    // painted into), as runs of columns per row; everything for a new buffer.
+    [[nodiscard]] TRowSpans const& Missing() const { return FMissing; }
     [[nodiscard]] bool MissingEverything() const { return FMissingEverything; }
     // All of `area` changed.
-    void AddMissing(TRect const& area)
-    {
-        FMissing.Add(area);
-        FMissingRows.Add(area);
-    }
-    // `areas` were presented, and only the pixels `drawn` notes were drawn into them: a picture
-    // painted by the canvas, which notes what it writes (TSurface::SetWriteNotes).
-    void AddMissing(TDisjointRectSet const& areas, TRowSpans const& drawn);
+    void AddMissing(TRect const& area) { FMissing.Add(area); }
+    // The pixels `drawn` notes changed: a picture painted by the canvas, which notes what it writes
+    // (TSurface::SetWriteNotes), whether or not the program has presented them yet.
+    void AddMissing(TRowSpans const& drawn) { FMissing.Unite(drawn); }
     // The program paints all of it anew (new memory): nothing to copy.
     void ForgetMissing();
-    // Copies what it misses from `latest`, which has the whole latest picture: in each missing
-    // rectangle, the columns of each row that were drawn.
+    // Copies what it misses from `latest`, which has the whole latest picture.
     void CatchUpWith(TShmBuffer const& latest);
 
 private:
@@ -59,8 +52,7 @@ private:
     int FWidth { 0 };
     int FHeight { 0 };
     bool FBusy { false };
-    TDisjointRectSet FMissing { 4 };
-    TRowSpans FMissingRows;
+    TRowSpans FMissing;
     bool FMissingEverything { true };
 };
 

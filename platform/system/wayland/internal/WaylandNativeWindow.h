@@ -24,9 +24,9 @@ class TWaylandDisplay;
 // presenting attaches it, damages each changed rectangle and commits once. The other buffer then
 // becomes the one painted into, after the latest picture's changes have been copied into it (the
 // program repaints only what changed); a third is made only if the compositor still holds both.
-// The frame buffer notes what the canvas draws into it (TSurface::SetWriteNotes), and only those
-// columns of each changed rectangle's rows are copied across: a rectangle presented for a few
-// streaks in it is mostly the same pixels in both buffers.
+// The frame buffer notes what the canvas draws into it (TSurface::SetWriteNotes), and only what
+// was drawn is copied across, presented or not yet: a rectangle presented for a few streaks in it
+// is mostly the same pixels in both buffers.
 //
 // Presenting is paced by the compositor's frame callbacks: while the last picture asked for has not
 // been called back for, changes gather and go in one commit when it is. A picture asks when it
