@@ -214,7 +214,8 @@ void StepBareLines(benchmark::State& state)
 
 BENCHMARK(StepOurs)->Name("StarfieldStep/ours");
 BENCHMARK(StepOursNoted)->Name("StarfieldStepNoted/ours");
-BENCHMARK(StepOursCold)->Name("StarfieldStepCold/ours");
+// Each iteration first flushes 64 MB (about 8 ms), so 0.05 s of timed steps take some seconds.
+BENCHMARK(StepOursCold)->Name("StarfieldStepCold/ours")->MinTime(0.05);
 BENCHMARK(StepOursHidden)->Name("StarfieldStepHidden/ours");
 BENCHMARK(StepCairo)->Name("StarfieldStep/peer:cairo");
 BENCHMARK(StepBareLines)->Name("StarfieldStep/floor:bare-lines");

@@ -2,9 +2,11 @@
 // starfield's interval), to the nanosecond, as the intro's loop does. What it costs and how late the
 // machine wakes it are what no loop can do better on the same machine at the same moment.
 //
-//   wake-floor [seconds]     runs for that long (default: until sent SIGTERM)
+//   wake-floor [seconds] [period-ms]     runs for that long (default, or 0: until sent SIGTERM),
+//                                        waking every period-ms milliseconds (default 50; the
+//                                        banners' timers are measured beside a 100 ms one)
 //
-// Writes "tick wake-floor 50 <ns>" (CLOCK_MONOTONIC) to stderr for each wake-up when it ends.
+// Writes "tick wake-floor <period-ms> <ns>" (CLOCK_MONOTONIC) to stderr for each wake-up when it ends.
 
 #include <poll.h>
 
@@ -33,9 +35,10 @@ std::uint64_t NowNanoseconds()
 int main(int argc, char** argv)
 {
     double const seconds = argc > 1 ? std::atof(argv[1]) : 0.0;
+    int const periodMs = argc > 2 && std::atoi(argv[2]) > 0 ? std::atoi(argv[2]) : 50;
     std::signal(SIGTERM, OnSignal);
     std::signal(SIGINT, OnSignal);
-    constexpr std::uint64_t Period = 50000000ULL;
+    std::uint64_t const Period = static_cast<std::uint64_t>(periodMs) * 1000000ULL;
     std::uint64_t const start = NowNanoseconds();
     std::uint64_t const end = seconds > 0 ? start + static_cast<std::uint64_t>(seconds * 1e9) : UINT64_MAX;
     std::vector<std::uint64_t> wakes;
@@ -56,6 +59,6 @@ int main(int argc, char** argv)
             wakes.push_back(NowNanoseconds());
     }
     for (std::uint64_t stamp : wakes)
-        std::fprintf(stderr, "tick wake-floor 50 %llu\n", static_cast<unsigned long long>(stamp));
+        std::fprintf(stderr, "tick wake-floor %d %llu\n", periodMs, static_cast<unsigned long long>(stamp));
     return 0;
 }

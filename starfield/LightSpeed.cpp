@@ -68,17 +68,6 @@ void TLightSpeed::HandIntervalToTimer()
 
 void TLightSpeed::TimerTick(TObject*) { Animate(Canvas()); }
 
-struct TLightSpeed::TStepShared {
-    // A canvas bound to no surface (the window minimised or hidden) shows nothing: the flight goes on
-    // without its streaks' rounding and clipping. The canvas keeps the pen the last drawn streak left;
-    // the next drawn streak sets width, colour and position anew.
-    bool Drawing;
-    bool Multiplay;
-    bool Colored;
-    TColor Erase;
-    LightSpeedDetail::TMarginTest Margin;
-};
-
 void TLightSpeed::Animate(TCanvas& canvas)
 {
     UpdateSpawnGeometry();
@@ -88,9 +77,9 @@ void TLightSpeed::Animate(TCanvas& canvas)
     // a star: the intro's 100 stars leave 155 slots that a step would otherwise read (about 90 cache
     // lines, each a miss after a sleep) only to find them free.
     int const end = std::max<int>(FStarsCount, FLiveEnd);
-    // Nothing a step does changes these: read once, not for each of 255 slots.
-    TStepShared const shared { canvas.Surface() != nullptr, FOptions.Contains(loMultiplay),
-        FOptions.Contains(loColored), Color(), { FCenterX, FCenterY, ClientWidth(), ClientHeight() } };
+    LightSpeedDetail::TStepShared const shared { canvas.Surface() != nullptr, FOptions.Contains(loMultiplay),
+        FOptions.Contains(loColored), FCenterX, FCenterY, Color(),
+        { FCenterX, FCenterY, ClientWidth(), ClientHeight() } };
     int liveEnd = 0;
     for (int slot = 1; slot <= end; ++slot) {
         StepSlot(canvas, slot, shared);
@@ -108,11 +97,11 @@ void TLightSpeed::UpdateSpawnGeometry()
     FScale = LightSpeedDetail::GrowthScale(span);
 }
 
-void TLightSpeed::StepSlot(TCanvas& canvas, int slot, TStepShared const& shared)
+void TLightSpeed::StepSlot(TCanvas& canvas, int slot, LightSpeedDetail::TStepShared const& shared)
 {
-    bool const drawing = shared.Drawing;
     TStarRec& star = FStars[static_cast<std::size_t>(slot - 1)];
-    if (star.IsFree()) {
+    bool const wasLive = !star.IsFree();
+    if (!wasLive) {
         if (slot > FStarsCount)
             return;
         // Under 40 x 40 no point of the spawn square is far enough from the centre: rather than
@@ -120,17 +109,9 @@ void TLightSpeed::StepSlot(TCanvas& canvas, int slot, TStepShared const& shared)
         if (!LightSpeedDetail::SpawnSquareHasRoom(FSpanX) || !LightSpeedDetail::SpawnSquareHasRoom(FSpanY))
             return;
         LightSpeedDetail::CreateStar(star, FSpanX, FSpanY, FScale, FSpeed, FBrightness, shared.Colored);
-    } else if (drawing) {
-        // The star still holds the origin and offsets of its previous drawing: the same pixels.
-        LightSpeedDetail::DrawStreak(canvas, star, shared.Erase);
     }
-    LightSpeedDetail::MoveStar(star, FCenterX, FCenterY);
-    if (shared.Multiplay)
-        LightSpeedDetail::BrightenStar(star, shared.Colored);
-    if (drawing)
-        LightSpeedDetail::DrawStreak(canvas, star, static_cast<TColor>(star.StarColor));
-    if (shared.Margin.IsPast(star))
-        star.StarColor = TStarRec::FreeColor;
+    // A star is not erased in the step that creates it.
+    LightSpeedDetail::FlyStar(canvas, star, wasLive, shared);
 }
 
 TStarRec const& TLightSpeed::Star(int slot) const

@@ -13,6 +13,9 @@
 namespace VORK_API vork {
 
 class TTimer;
+namespace LightSpeedDetail {
+struct TStepShared;
+}
 
 // Up to 255 stars, each a streak on the ray from the centre, growing and speeding up by its own factor
 // until it leaves the control, when its slot is refilled near the centre at a later step. A timer it
@@ -83,8 +86,7 @@ protected:
 
 private:
     void UpdateSpawnGeometry();
-    struct TStepShared; // what every slot of one step reads
-    void StepSlot(TCanvas& canvas, int slot, TStepShared const& shared);
+    void StepSlot(TCanvas& canvas, int slot, LightSpeedDetail::TStepShared const& shared);
     void HandIntervalToTimer();
 
     Byte FStarsCount { 0 };

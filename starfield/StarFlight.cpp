@@ -62,7 +62,20 @@ int RoundedSumInline(int origin, float offset)
 
 } // namespace
 
-int BrighteningRange(float factor)
+namespace {
+
+// Factor^4 grows without bound with the control's size (the scale grows with the span); a range
+// past the int range would wrap, so it saturates instead. Any draw above 255 caps the channel anyway.
+// Out of line: inlined, the compiler loaded every factor through the x87 unit for this rare case
+// and handed it to the double arithmetic through memory, a stall on every star's brightening.
+[[gnu::noinline]] int ExtendedFourthPowerRounded(float factor)
+{
+    long double const f = Extended(factor);
+    return std::max(1, RoundToInt(f * f * f * f));
+}
+
+// BrighteningRange's body, for the star's turn of a step in this file.
+inline int FourthPowerRounded(float factor)
 {
     // Factor^4 in extended precision goes through the x87 unit, and every live star asks for it on
     // every step, shown or not. In double, f * f is exact (48 bits) and one more product rounds once:
@@ -75,11 +88,12 @@ int BrighteningRange(float factor)
         if (std::fabs(std::fabs(fourth - nearest) - 0.5) > 1e-9)
             return std::max(1, static_cast<int>(nearest));
     }
-    // Factor^4 grows without bound with the control's size (the scale grows with the span); a range
-    // past the int range would wrap, so it saturates instead. Any draw above 255 caps the channel anyway.
-    long double const f = Extended(factor);
-    return std::max(1, RoundToInt(f * f * f * f));
+    return ExtendedFourthPowerRounded(factor);
 }
+
+} // namespace
+
+int BrighteningRange(float factor) { return FourthPowerRounded(factor); }
 
 int SpawnSpan(int width, int height) { return std::min(height / 4, width / 4); }
 
@@ -170,7 +184,10 @@ void CreateStar(TStarRec& star, int spanX, int spanY, int scale, TLightSpeedSpee
     star.PenWidth = NewPenWidth();
 }
 
-void MoveStar(TStarRec& star, int centerX, int centerY)
+namespace {
+
+// MoveStar's body, for the star's turn of a step in this file.
+inline void Move(TStarRec& star, int centerX, int centerY)
 {
     star.OriginX = centerX;
     star.OriginY = centerY;
@@ -184,9 +201,16 @@ void MoveStar(TStarRec& star, int centerX, int centerY)
     star.HeadY = static_cast<float>(static_cast<double>(star.HeadY) * factor);
 }
 
-void BrightenStar(TStarRec& star, bool colored)
+} // namespace
+
+void MoveStar(TStarRec& star, int centerX, int centerY) { Move(star, centerX, centerY); }
+
+namespace {
+
+// BrightenStar's body, for the star's turn of a step in this file.
+inline void Brighten(TStarRec& star, bool colored)
 {
-    int const range = BrighteningRange(star.Factor);
+    int const range = FourthPowerRounded(star.Factor);
     int const blue = CappedChannel(Channel(star.StarColor, 16) + Random(range));
     int green = blue;
     int red = blue;
@@ -196,6 +220,10 @@ void BrightenStar(TStarRec& star, bool colored)
     }
     star.StarColor = ColorOf(blue, green, red);
 }
+
+} // namespace
+
+void BrightenStar(TStarRec& star, bool colored) { Brighten(star, colored); }
 
 namespace {
 
@@ -243,20 +271,6 @@ TMarginTest::TMarginTest(int centerX, int centerY, int clientWidth, int clientHe
 {
 }
 
-bool TMarginTest::IsPast(TStarRec const& star) const
-{
-    // IsPastMargin's double case, with the origin's and the size's part of its condition decided once.
-    float const sizeX = std::fabs(star.TailX);
-    float const sizeY = std::fabs(star.TailY);
-    if (FSharedFit && star.OriginX == FCenterX && star.OriginY == FCenterY && sizeX >= 0x1p-6f && sizeX < 0x1p24f
-        && sizeY >= 0x1p-6f && sizeY < 0x1p24f) {
-        double const x = FCenterX + static_cast<double>(star.TailX);
-        double const y = FCenterY + static_cast<double>(star.TailY);
-        return x < -5.0 || x > FRight || y < -5.0 || y > FBottom;
-    }
-    return IsPastMargin(star, FClientWidth, FClientHeight);
-}
-
 int RoundedSum(int origin, float offset) { return RoundedSumInline(origin, offset); }
 
 TPoint TailPoint(TStarRec const& star)
@@ -295,7 +309,10 @@ void StreakEnds(TStarRec const& star, TPoint& tail, TPoint& head)
 
 } // namespace
 
-void DrawStreak(TCanvas& canvas, TStarRec const& star, TColor color)
+namespace {
+
+// DrawStreak's body, for the star's turn of a step in this file.
+inline void Streak(TCanvas& canvas, TStarRec const& star, TColor color)
 {
     canvas.Pen().SetWidth(star.PenWidth);
     canvas.Pen().SetColor(color);
@@ -304,6 +321,28 @@ void DrawStreak(TCanvas& canvas, TStarRec const& star, TColor color)
     StreakEnds(star, tail, head);
     canvas.MoveTo(tail.X, tail.Y);
     canvas.LineTo(head.X, head.Y);
+}
+
+} // namespace
+
+void DrawStreak(TCanvas& canvas, TStarRec const& star, TColor color) { Streak(canvas, star, color); }
+
+void FlyStar(TCanvas& canvas, TStarRec& star, bool erase, TStepShared const& shared)
+{
+    // One function for the whole turn, in the file of the arithmetic it calls: the move and the
+    // margin test are inlined and the rest are calls within one file, where they were five calls
+    // from the control into this one.
+    if (erase && shared.Drawing) {
+        // The star still holds the origin and offsets of its previous drawing: the same pixels.
+        Streak(canvas, star, shared.Erase);
+    }
+    Move(star, shared.CenterX, shared.CenterY);
+    if (shared.Multiplay)
+        Brighten(star, shared.Colored);
+    if (shared.Drawing)
+        Streak(canvas, star, static_cast<TColor>(star.StarColor));
+    if (shared.Margin.IsPast(star))
+        star.StarColor = TStarRec::FreeColor;
 }
 
 } // namespace LightSpeedDetail

@@ -26,6 +26,13 @@ int Moved(int value, long long offset)
     return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + offset, INT_MIN, INT_MAX));
 }
 
+// The path pixels worth walking for a line clipped to `clip`: those whose pen square reaches it.
+TLineBox ReachOf(TRect const& clip, int before, int after)
+{
+    return { static_cast<long long>(clip.Left) - after, static_cast<long long>(clip.Top) - after,
+        static_cast<long long>(clip.Right) - 1 + before, static_cast<long long>(clip.Bottom) - 1 + before };
+}
+
 // Paints the pen's square, `before` and `after` pixels about each pixel of the path, clipped, and
 // hands each row of it to `note` (row, left, right). A pen's square is a few pixels wide: plain
 // stores, where a fill per row would be a call per row.
@@ -71,6 +78,93 @@ std::pair<std::size_t, std::size_t> DifferingRun(TPixel const* to, TPixel const*
 TRect Normalized(int left, int top, int right, int bottom)
 {
     return { std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom) };
+}
+
+// The top-left pixel of the pen square around `point`, which lies on the surface with its square.
+TPixel* SquareCorner(TPixel* pixels, std::ptrdiff_t stride, TLinePoint point, int before)
+{
+    return pixels + static_cast<std::ptrdiff_t>(point.Y - before) * stride
+        + static_cast<std::ptrdiff_t>(point.X - before);
+}
+
+// A line of a pen of `Width` that LineStaysInside: each path pixel's square stored without clipping,
+// in loops the compiler unrolls.
+template<int Width>
+void DrawInsideLineOfWidth(TPixel* pixels, std::ptrdiff_t stride, TLinePoint start, TLinePoint end, TPixel pen)
+{
+    TPixel* const corner = SquareCorner(pixels, stride, start, (Width - 1) / 2);
+    WalkInsideLine(corner, stride, start, end, [&](TPixel* at) {
+        for (int row = 0; row < Width; ++row)
+            for (int column = 0; column < Width; ++column)
+                at[row * stride + column] = pen;
+    });
+}
+
+// The wide pens' lines that LineStaysInside, apart from LineTo, whose one-pixel lines are most of
+// the calls and keep their few registers to themselves.
+[[gnu::noinline]] void DrawWideInsideLine(
+    TPixel* pixels, std::ptrdiff_t stride, TLinePoint start, TLinePoint end, int width, TPixel pen)
+{
+    switch (width) {
+    case 2:
+        DrawInsideLineOfWidth<2>(pixels, stride, start, end, pen);
+        return;
+    case 3:
+        DrawInsideLineOfWidth<3>(pixels, stride, start, end, pen);
+        return;
+    default:
+        break;
+    }
+    TPixel* const corner = SquareCorner(pixels, stride, start, (width - 1) / 2);
+    WalkInsideLine(corner, stride, start, end, [&](TPixel* at) {
+        for (int row = 0; row < width; ++row)
+            FillPixels(at + row * stride, static_cast<std::size_t>(width), pen);
+    });
+}
+
+// A line that reaches past the clip: only the path pixels whose square reaches the clip are walked,
+// and each square is cut to the clip. `pixels` is the surface's first row, taken unnoted.
+[[gnu::noinline]] void DrawClippedLine(TPixel* pixels, std::ptrdiff_t stride, TRect const& clip, TLinePoint start,
+    TLinePoint end, int penWidth, TPixel pen)
+{
+    int const before = (penWidth - 1) / 2;
+    int const after = penWidth / 2;
+    if (penWidth == 1) {
+        WalkLine(start, end, ReachOf(clip, before, after),
+            [&](long long px, long long py) { pixels[py * stride + px] = pen; });
+        return;
+    }
+    WalkSquares(
+        pixels, stride, pen, start, end, ReachOf(clip, before, after), clip, before, after, [](int, int, int) {});
+}
+
+// A line on a surface that notes what is drawn (a Wayland window's frame buffer): each pixel is
+// noted as it is painted, since a streak's box would note the whole corner it crosses where the path
+// takes a few columns of each row. The rows the path may reach are taken once: those inside the clip
+// between its ends, pen squares included.
+[[gnu::noinline]] void DrawNotedLine(TRowSpans& notes, TPixel* pixels, std::ptrdiff_t stride, TRect const& clip,
+    TLinePoint start, TLinePoint end, int penWidth, TPixel pen)
+{
+    int const before = (penWidth - 1) / 2;
+    int const after = penWidth / 2;
+    int const top = static_cast<int>(std::max<long long>(std::min(start.Y, end.Y) - before, clip.Top));
+    int const bottom = static_cast<int>(std::min<long long>(std::max(start.Y, end.Y) + after + 1, clip.Bottom));
+    if (top >= bottom || notes.Rows() < clip.Bottom) {
+        notes.Add({ clip.Left, top, clip.Right, bottom }); // notes shorter than the clip: rows whole
+        DrawClippedLine(pixels, stride, clip, start, end, penWidth, pen);
+        return;
+    }
+    TRowSpans::TRunNoter const noter = notes.NoteRows(top, bottom);
+    TLineBox const reach = ReachOf(clip, before, after);
+    if (penWidth == 1) {
+        WalkLine(start, end, reach, [&](long long px, long long py) {
+            pixels[py * stride + px] = pen;
+            noter.Add(static_cast<int>(py), static_cast<int>(px), static_cast<int>(px) + 1);
+        });
+        return;
+    }
+    WalkSquares(pixels, stride, pen, start, end, reach, clip, before, after,
+        [&](int row, int left, int right) { noter.Add(row, left, right); });
 }
 
 } // namespace
@@ -255,46 +349,27 @@ void TCanvas::LineTo(int x, int y)
     TLinePoint end { static_cast<long long>(x) + FState.Origin.X, static_cast<long long>(y) + FState.Origin.Y };
     int penWidth = FState.Pen.Width();
     TPixel pen = PixelFromColor(FState.Pen.Color());
-    // A pixel of the path paints the square from -(w-1)/2 to +w/2 around it; only path pixels whose
-    // square reaches the clip are walked.
+    // A pixel of the path paints the square from -(w-1)/2 to +w/2 around it.
     int before = (penWidth - 1) / 2;
     int after = penWidth / 2;
-    TLineBox reach { static_cast<long long>(clip.Left) - after, static_cast<long long>(clip.Top) - after,
-        static_cast<long long>(clip.Right) - 1 + before, static_cast<long long>(clip.Bottom) - 1 + before };
     // The first pixel and the stride in locals: stores through a pixel pointer could otherwise be
     // taken to change the surface's own fields, which would then be read again for every pixel.
     TPixel* const pixels = FSurface->Row(0);
     std::ptrdiff_t const stride = FSurface->Stride();
     if (TRowSpans* const notes = FSurface->FNotes) {
-        // Each pixel is noted as it is painted: a streak's box would note the whole corner it
-        // crosses, where the path takes a few columns of each row. The rows the path may reach
-        // are taken once: those inside the clip between its ends, pen squares included.
-        long long const lowest = std::min(start.Y, end.Y) - before;
-        long long const highest = std::max(start.Y, end.Y) + after + 1;
-        int const top = static_cast<int>(std::max<long long>(lowest, clip.Top));
-        int const bottom = static_cast<int>(std::min<long long>(highest, clip.Bottom));
-        if (top >= bottom || notes->Rows() < clip.Bottom) {
-            notes->Add({ clip.Left, top, clip.Right, bottom }); // notes shorter than the clip: rows whole
-            WalkSquares(pixels, stride, pen, start, end, reach, clip, before, after, [](int, int, int) {});
-            return;
-        }
-        TRowSpans::TRunNoter const noter = notes->NoteRows(top, bottom);
-        if (penWidth == 1) {
-            WalkLine(start, end, reach, [&](long long px, long long py) {
-                pixels[py * stride + px] = pen;
-                noter.Add(static_cast<int>(py), static_cast<int>(px), static_cast<int>(px) + 1);
-            });
-            return;
-        }
-        WalkSquares(pixels, stride, pen, start, end, reach, clip, before, after,
-            [&](int row, int left, int right) { noter.Add(row, left, right); });
+        DrawNotedLine(*notes, pixels, stride, clip, start, end, penWidth, pen);
+        return;
+    }
+    // Most lines (a starfield's streaks) lie wholly inside the clip: no clipping at any step.
+    if (!LineStaysInside(start, end, before, after, clip.Left, clip.Top, clip.Right, clip.Bottom)) {
+        DrawClippedLine(pixels, stride, clip, start, end, penWidth, pen);
         return;
     }
     if (penWidth == 1) {
-        WalkLine(start, end, reach, [&](long long px, long long py) { pixels[py * stride + px] = pen; });
+        WalkInsideLine(pixels + start.Y * stride + start.X, stride, start, end, [pen](TPixel* at) { *at = pen; });
         return;
     }
-    WalkSquares(pixels, stride, pen, start, end, reach, clip, before, after, [](int, int, int) {});
+    DrawWideInsideLine(pixels, stride, start, end, penWidth, pen);
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text)

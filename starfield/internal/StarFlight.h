@@ -7,6 +7,8 @@
 #include "starfield/LightSpeedSpeed.h"
 #include "starfield/StarRec.h"
 
+#include <cmath>
+
 namespace vork {
 
 class TCanvas;
@@ -64,8 +66,20 @@ void BrightenStar(TStarRec& star, bool colored);
 class TMarginTest {
 public:
     TMarginTest(int centerX, int centerY, int clientWidth, int clientHeight);
-    // IsPastMargin(star, clientWidth, clientHeight), for any star.
-    [[nodiscard]] bool IsPast(TStarRec const& star) const;
+    // IsPastMargin(star, clientWidth, clientHeight), for any star. Inline: every star's turn asks.
+    [[nodiscard]] bool IsPast(TStarRec const& star) const
+    {
+        // IsPastMargin's double case, with the origin's and the size's part of its condition decided once.
+        float const sizeX = std::fabs(star.TailX);
+        float const sizeY = std::fabs(star.TailY);
+        if (FSharedFit && star.OriginX == FCenterX && star.OriginY == FCenterY && sizeX >= 0x1p-6f && sizeX < 0x1p24f
+            && sizeY >= 0x1p-6f && sizeY < 0x1p24f) {
+            double const x = FCenterX + static_cast<double>(star.TailX);
+            double const y = FCenterY + static_cast<double>(star.TailY);
+            return x < -5.0 || x > FRight || y < -5.0 || y > FBottom;
+        }
+        return IsPastMargin(star, FClientWidth, FClientHeight);
+    }
 
 private:
     int FCenterX;
@@ -76,6 +90,26 @@ private:
     double FRight;
     double FBottom;
 };
+
+// What every star of one step shares: nothing a step does changes it, so it is read once, not for
+// each of 255 slots.
+struct TStepShared {
+    // A canvas bound to no surface (the window minimised or hidden) shows nothing: the flight goes on
+    // without its streaks' rounding and clipping.
+    bool Drawing;
+    bool Multiplay;
+    bool Colored;
+    int CenterX;
+    int CenterY;
+    TColor Erase; // the control's Color
+    TMarginTest Margin;
+};
+
+// A star's turn of a step, after its slot was found live or a star was created in it: the previous
+// streak erased (when `erase`, and drawing), the star moved around the centre, brightened (with
+// Multiplay), its streak drawn, and the star retired (StarColor free) when past the margin. The
+// canvas keeps the pen the last drawn streak left; each streak sets width, colour and position anew.
+void FlyStar(TCanvas& canvas, TStarRec& star, bool erase, TStepShared const& shared);
 
 // round(origin + offset) with the sum taken in extended precision, as RoundToInt rounds it.
 [[nodiscard]] int RoundedSum(int origin, float offset);

@@ -141,6 +141,20 @@ protected:
         return false;
     }
 
+    // Looks at the window every 50 ms until `holds` is true of a screenshot (true) or `timeout` has
+    // passed (false): a loaded machine or a slow X server shows a change later, never sooner.
+    template<typename TCondition>
+    bool WaitUntilShot(TCondition holds, std::chrono::milliseconds timeout) const
+    {
+        auto const end = std::chrono::steady_clock::now() + timeout;
+        do {
+            if (holds(Shot()))
+                return true;
+            std::this_thread::sleep_for(50ms);
+        } while (std::chrono::steady_clock::now() < end);
+        return false;
+    }
+
     std::optional<TXServer> FServer;
     TXWindowId FWindow {};
 };
@@ -314,20 +328,30 @@ TPoint MeanLitPosition(TSurface const& shot, TRect const& rect)
 TEST_F(BannerGallery, TheStarfieldsCentreFollowsAClick)
 {
     // The layout centres the stars in the middle, x 232 of 464. The streaks far out are the longest,
-    // so the mean soon drifts back towards the middle: look a few steps after each click.
+    // so the mean soon drifts back towards the middle: look from the click on, until it has moved.
     TPoint const before = MeanLitPosition(Shot(), Starfield);
     EXPECT_NEAR(before.X, 232, 40);
 
     TRect const client = FServer->ClientRect(FWindow);
     FServer->ClickAt(client.Left + Starfield.Left + 40, client.Top + Starfield.Top + 30);
-    std::this_thread::sleep_for(300ms);
-    int const left = MeanLitPosition(Shot(), Starfield).X;
-    EXPECT_LT(left, before.X - 50) << "after a click near the left edge";
+    int left = before.X;
+    EXPECT_TRUE(WaitUntilShot(
+        [&](TSurface const& shot) {
+            left = MeanLitPosition(shot, Starfield).X;
+            return left >= 0 && left < before.X - 50;
+        },
+        5s))
+        << "after a click near the left edge the stars' mean stayed at x " << left;
 
-    std::this_thread::sleep_for(700ms);
     FServer->ClickAt(client.Left + Starfield.Left + 424, client.Top + Starfield.Top + 180);
-    std::this_thread::sleep_for(300ms);
-    EXPECT_GT(MeanLitPosition(Shot(), Starfield).X, left + 100) << "after a click near the right edge";
+    int right = left;
+    EXPECT_TRUE(WaitUntilShot(
+        [&](TSurface const& shot) {
+            right = MeanLitPosition(shot, Starfield).X;
+            return right > left + 100;
+        },
+        5s))
+        << "after a click near the right edge the stars' mean stayed at x " << right;
 }
 
 TEST_F(BannerGallery, StarsCountZeroLetsTheStarfieldEmpty)

@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <ostream>
 #include <vector>
@@ -221,6 +222,61 @@ TEST(LineTest, WidePenStaysInsideTheClipAtTheSurfaceEdge)
     EXPECT_TRUE(RectIsColor(bitmap, { 2, 2, 8, 3 }, First));
     EXPECT_TRUE(RectIsColor(bitmap, { 7, 2, 8, 8 }, First));
     EXPECT_EQ(CountColor(bitmap, First), 6 + 5);
+}
+
+// The rule a line's pixels follow, written out plainly: at step s of the longer axis (the end left
+// out) the shorter axis is offset by s * minor / major rounded to nearest, halves away from the
+// start; each path pixel paints its pen square, cut to the bitmap.
+void PaintByTheRule(std::vector<TColor>& pixels, int size, TLine line, int width, TColor color)
+{
+    auto const at = [size](int x, int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x);
+    };
+    int const dx = line.To.X - line.From.X;
+    int const dy = line.To.Y - line.From.Y;
+    int const major = std::max(std::abs(dx), std::abs(dy));
+    int const minor = std::min(std::abs(dx), std::abs(dy));
+    bool const alongX = std::abs(dx) >= std::abs(dy);
+    for (int step = 0; step < major; ++step) {
+        int const offset = (2 * step * minor + major) / (2 * major);
+        int const along = alongX ? (dx < 0 ? -step : step) : (dx < 0 ? -offset : offset);
+        int const across = alongX ? (dy < 0 ? -offset : offset) : (dy < 0 ? -step : step);
+        int const x = line.From.X + along;
+        int const y = line.From.Y + across;
+        for (int py = y - (width - 1) / 2; py <= y + width / 2; ++py)
+            for (int px = x - (width - 1) / 2; px <= x + width / 2; ++px)
+                if (px >= 0 && px < size && py >= 0 && py < size)
+                    pixels[at(px, py)] = color;
+    }
+}
+
+// Thousands of lines of every direction and length, most wholly inside the bitmap (drawn without
+// clipping at each step) and some reaching past it (the clipped walk): both paint exactly the
+// pixels the rule gives.
+TEST(LineTest, RandomLinesInsideAndAcrossTheEdgePaintThePixelsOfTheRule)
+{
+    constexpr int size = 32;
+    std::uint32_t state = 12345;
+    auto next = [&state](int range) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((static_cast<std::uint64_t>(state) * static_cast<std::uint64_t>(range)) >> 32);
+    };
+    for (int trial = 0; trial < 3000; ++trial) {
+        TLine const line { { next(size + 8) - 4, next(size + 8) - 4 }, { next(size + 8) - 4, next(size + 8) - 4 } };
+        int const width = 1 + next(4);
+        TBitmap bitmap;
+        FillBitmap(bitmap, size, size, Ring);
+        DrawLine(bitmap.Canvas(), line, First, width);
+        std::vector<TColor> expected(std::size_t { size } * size, Ring);
+        PaintByTheRule(expected, size, line, width, First);
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                ASSERT_EQ(bitmap.PixelColor(x, y),
+                    expected[std::size_t { size } * static_cast<std::size_t>(y) + static_cast<std::size_t>(x)])
+                    << testing::PrintToString(line) << " width " << width << " at " << x << "," << y;
+            }
+        }
+    }
 }
 
 } // namespace

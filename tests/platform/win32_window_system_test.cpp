@@ -37,6 +37,26 @@ TEST(Win32WindowSystem, AQuitMessageIsTheSessionsQuit)
     EXPECT_EQ(event->Kind, TWindowEventKind::Quit);
 }
 
+// The loop takes messages only when a wait has said some came: a message posted after the last wait
+// ended must still be met by the next call, whether it waits or only looks.
+TEST(Win32WindowSystem, AMessagePostedAfterAWaitEndedIsMetByTheNextCall)
+{
+    struct TCase {
+        char const* Name;
+        bool DeadlinePast; // the next call only looks
+    };
+    for (TCase const& test : { TCase { "waiting", false }, TCase { "looking", true } }) {
+        TWin32WindowSystem system;
+        EXPECT_FALSE(system.WaitEvent(system.NowMilliseconds() + 5)) << test.Name;
+        PostQuitMessage(0);
+        std::uint64_t const now = system.NowMilliseconds();
+        auto const event = system.WaitEvent(test.DeadlinePast ? now : now + 10000);
+        ASSERT_TRUE(event) << test.Name;
+        EXPECT_EQ(event->Kind, TWindowEventKind::Quit) << test.Name;
+        EXPECT_FALSE(system.WaitEvent(system.NowMilliseconds())) << test.Name << ": taken once";
+    }
+}
+
 TEST(Win32WindowSystem, TheClockNeverGoesBack)
 {
     TWin32WindowSystem system;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace vork {
@@ -141,6 +142,58 @@ void WalkLine(TLinePoint start, TLinePoint end, TLineBox const& box, Plot&& plot
     } else {
         LineRasterDetail::Walk(start.Y, sy, ady, box.MinY, box.MaxY, start.X, sx, adx, box.MinX, box.MaxX,
             [&](long long y, long long x) { plot(x, y); });
+    }
+}
+
+// True when every pixel that a pen of `before` + 1 + `after` pixels paints around the path from
+// `start` to `end` lies in `clip` (in the same coordinates): the whole line can be drawn unclipped.
+inline bool LineStaysInside(TLinePoint start, TLinePoint end, int before, int after, long long clipLeft,
+    long long clipTop, long long clipRight, long long clipBottom)
+{
+    // Both ends are counted, though the end point is left out: a line one pixel short of the clip
+    // is drawn through the clipped walk, which paints the same pixels. Each end is compared with
+    // each edge and the answers combined without branching: which end is the smaller depends on
+    // the line's direction, which a branch would guess wrong half the time.
+    bool const left = (start.X - before >= clipLeft) & (end.X - before >= clipLeft);
+    bool const right = (start.X + after < clipRight) & (end.X + after < clipRight);
+    bool const top = (start.Y - before >= clipTop) & (end.Y - before >= clipTop);
+    bool const bottom = (start.Y + after < clipBottom) & (end.Y + after < clipBottom);
+    return left & right & top & bottom;
+}
+
+// Walks the path of a line that LineStaysInside: `stamp(pixel)` receives, for each path pixel in
+// order from the start (the end point left out), `first` moved as far as that pixel lies from the
+// start; `first` stands for the start (its pen square's corner, say), and `rowStride` is the
+// distance of one row down, in pixels. The path is WalkLine's (the minor offset of step s is
+// s * minor / major rounded, halves up), walked by one pointer: the step along the longer axis is
+// always taken, the one along the shorter axis when the error term carries, which is decided
+// without a branch, since whether it carries changes from pixel to pixel in no predictable way.
+template<typename Pixel, typename Stamp>
+void WalkInsideLine(Pixel* first, std::ptrdiff_t rowStride, TLinePoint start, TLinePoint end, Stamp&& stamp)
+{
+    long long const dx = end.X - start.X;
+    long long const dy = end.Y - start.Y;
+    long long const adx = dx < 0 ? -dx : dx;
+    long long const ady = dy < 0 ? -dy : dy;
+    std::ptrdiff_t const stepX = dx < 0 ? -1 : 1;
+    std::ptrdiff_t const stepY = dy < 0 ? -rowStride : rowStride;
+    // Which axis is the longer is chosen by masks, not a branch: it changes from line to line.
+    std::ptrdiff_t const alongX = -static_cast<std::ptrdiff_t>(adx >= ady); // all ones or zero
+    long long const major = std::max(adx, ady);
+    long long const twiceMinor = 2 * std::min(adx, ady);
+    std::ptrdiff_t const majorStep = (stepX & alongX) | (stepY & ~alongX);
+    std::ptrdiff_t const minorStep = (stepY & alongX) | (stepX & ~alongX);
+    long long const period = 2 * major;
+    // remainder - period is the error term: it starts at major - period and carries at 0 or above.
+    long long error = -major;
+    Pixel* pixel = first;
+    for (long long step = 0; step < major; ++step) {
+        stamp(pixel);
+        pixel += majorStep;
+        error += twiceMinor;
+        std::ptrdiff_t const carry = error >= 0 ? 1 : 0;
+        error -= carry * period;
+        pixel += carry * minorStep;
     }
 }
 

@@ -110,7 +110,9 @@ void RegisterWin32WindowClass()
     WNDCLASSEXW windowClass {};
     windowClass.cbSize = sizeof windowClass;
     // CS_DBLCLKS: the system pairs presses into double-clicks with its own time and distance.
-    windowClass.style = CS_DBLCLKS;
+    // CS_OWNDC: each window keeps one DC for its life, so presenting asks for none (under wine a
+    // GetDC and its ReleaseDC cost more than the BitBlt of a small rectangle).
+    windowClass.style = CS_DBLCLKS | CS_OWNDC;
     windowClass.lpfnWndProc = WindowProcedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
@@ -149,6 +151,7 @@ TWin32NativeWindow::TWin32NativeWindow(
         throw Exception(error ? "cannot create a window (error " + std::to_string(error) + ")"
                               : std::string("cannot create a window: no display to show it on"));
     }
+    FWindowDc = GetDC(FWindow); // the window's own (CS_OWNDC): never released, gone with the window
 }
 
 TWin32NativeWindow::~TWin32NativeWindow()
@@ -266,13 +269,12 @@ void TWin32NativeWindow::PresentRects(std::span<TRect const> changed)
     if (FFrame.IsEmpty())
         return;
     GdiFlush(); // the program's writes into the section are done before GDI reads it
-    HDC const window = GetDC(FWindow);
     for (TRect const& part : changed) {
         TRect const area = part.Intersected(FFrame.Bounds());
         if (!area.IsEmpty())
-            BitBlt(window, area.Left, area.Top, area.Width(), area.Height(), FBufferDc, area.Left, area.Top, SRCCOPY);
+            BitBlt(
+                FWindowDc, area.Left, area.Top, area.Width(), area.Height(), FBufferDc, area.Left, area.Top, SRCCOPY);
     }
-    ReleaseDC(FWindow, window);
 }
 
 void TWin32NativeWindow::Paint()

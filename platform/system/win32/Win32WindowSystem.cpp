@@ -1,24 +1,15 @@
 #include "platform/system/win32/internal/Win32Cursor.h"
 #include "platform/system/win32/internal/Win32WindowSystemImpl.h"
 
-#include "platform/core/Exception.h"
 #include "platform/system/win32/internal/Win32NativeWindow.h"
 
 #include "platform/draw/gdi/Win32Api.h"
 #include <mmsystem.h>
 
 #include <algorithm>
-#include <string>
 #include <utility>
 
 namespace vork {
-
-namespace {
-
-// Waitable-timer due times are in 100-nanosecond units; negative means "from now".
-constexpr LONGLONG TicksPerMicrosecond = 10;
-
-} // namespace
 
 TWin32WindowSystem::TWin32WindowSystem()
     : FQueue(std::make_shared<TWin32EventQueue>())
@@ -27,18 +18,11 @@ TWin32WindowSystem::TWin32WindowSystem()
     LARGE_INTEGER frequency {};
     QueryPerformanceFrequency(&frequency);
     FCounterFrequency = std::max<long long>(frequency.QuadPart, 1);
-    FTimer = CreateWaitableTimerW(nullptr, TRUE, nullptr);
-    if (!FTimer)
-        throw Exception("cannot make a waitable timer (error " + std::to_string(GetLastError()) + ")");
     // The system's timer period otherwise rounds every wait up to its next 15.6 ms tick.
     timeBeginPeriod(1);
 }
 
-TWin32WindowSystem::~TWin32WindowSystem()
-{
-    timeEndPeriod(1);
-    CloseHandle(FTimer);
-}
+TWin32WindowSystem::~TWin32WindowSystem() { timeEndPeriod(1); }
 
 std::unique_ptr<TNativeWindow> TWin32WindowSystem::CreateNativeWindow(TWindowParams const& params)
 {
@@ -89,38 +73,44 @@ bool TWin32WindowSystem::DispatchWaitingMessages()
     return any;
 }
 
-void TWin32WindowSystem::SleepUntil(std::optional<std::uint64_t> deadline)
+bool TWin32WindowSystem::SleepUntil(std::optional<std::uint64_t> deadline)
 {
-    DWORD handles = 0;
+    DWORD timeout = INFINITE;
     if (deadline) {
-        // To the microsecond: the wait ends as the clock reaches the deadline, not up to 1 ms late.
+        // Whole milliseconds, rounded up so that the wait never ends before the deadline; the due
+        // times stay fixed, so a tick is at most a millisecond late and the periods do not drift.
         std::uint64_t const now = NowMicroseconds();
         std::uint64_t const until = *deadline * 1000;
-        if (until <= now)
-            return;
-        LARGE_INTEGER due {};
-        due.QuadPart = -static_cast<LONGLONG>(until - now) * TicksPerMicrosecond;
-        SetWaitableTimer(FTimer, &due, 0, nullptr, nullptr, FALSE);
-        handles = 1;
+        timeout = until > now ? static_cast<DWORD>((until - now + 999) / 1000) : 0;
     }
-    // MWMO_INPUTAVAILABLE: also wakes for messages that were already waiting, not only new ones.
-    HANDLE const timer = FTimer;
-    MsgWaitForMultipleObjectsEx(handles, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    // The wait's own timeout, not a waitable timer set anew each turn: under wine each call that
+    // sets a timer is one more request to the server. MWMO_INPUTAVAILABLE: also wakes for messages
+    // that were already waiting, not only new ones.
+    return MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE) == WAIT_OBJECT_0;
 }
 
 std::optional<TWindowEvent> TWin32WindowSystem::WaitEvent(std::optional<std::uint64_t> deadline)
 {
+    // A deadline already past looks once; the look is a wait that ends at once.
+    bool looked = false;
     for (;;) {
         if (!FQueue->Events.empty()) {
             TWindowEvent const event = FQueue->Events.front();
             FQueue->Events.pop_front();
             return event;
         }
-        if (DispatchWaitingMessages())
-            continue;
-        if (deadline && NowMilliseconds() >= *deadline)
+        // Messages are taken only when a wait has said some arrived: an empty PeekMessage is a
+        // request to wine's server (and a yield) for nothing. Taking them empties the queue.
+        if (FMessagesWaiting) {
+            FMessagesWaiting = false;
+            if (DispatchWaitingMessages())
+                continue;
+        }
+        bool const due = deadline && NowMilliseconds() >= *deadline;
+        if (due && looked)
             return std::nullopt;
-        SleepUntil(deadline);
+        FMessagesWaiting = SleepUntil(deadline);
+        looked = true;
     }
 }
 

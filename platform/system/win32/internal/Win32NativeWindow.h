@@ -18,12 +18,12 @@ namespace vork {
 // Implements: caption, the outer position with the exact client size (AdjustWindowRectEx), the
 // sizeable frame with system menu, minimise and maximise boxes, fixed dialogs owned by their owner
 // window (kept above it), show and hide, the frame buffer as a top-down 32-bit DIB section that the
-// program paints into, presented by BitBlt of the changed rectangles only (WM_PAINT is answered from
-// the same section), Concealed when minimised or hidden and Exposed when seen again, mouse input with
-// the system's double-click (CS_DBLCLKS) and capture while a button is held, keys with the shift
-// state, Alt+letter without the system's beep, Alt+F4 and the system menu through the system,
-// close requests. Does not: icons, menus, scroll bars, text input (WM_CHAR), scaling for dense
-// screens (the window is in the program's pixels at any DPI).
+// program paints into, presented by BitBlt of the changed rectangles only onto the window's own DC
+// (CS_OWNDC; WM_PAINT is answered from the same section), Concealed when minimised or hidden and
+// Exposed when seen again, mouse input with the system's double-click (CS_DBLCLKS) and capture
+// while a button is held, keys with the shift state, Alt+letter without the system's beep, Alt+F4
+// and the system menu through the system, close requests. Does not: icons, menus, scroll bars,
+// text input (WM_CHAR), scaling for dense screens (the window is in the program's pixels at any DPI).
 class TWin32NativeWindow : public TNativeWindow {
 public:
     // Creates the window hidden. Throws Exception with the system's error code when CreateWindowExW
@@ -69,6 +69,7 @@ private:
     bool FGrabbed { false };
     bool FTrackingLeave { false };
     int FButtonsDown { 0 };
+    HDC__* FWindowDc { nullptr }; // the window's own DC, kept for its life
     // The window's pixels: a DIB section selected into FBufferDc, and the frame buffer over them.
     HDC__* FBufferDc { nullptr };
     HBITMAP__* FBuffer { nullptr };
