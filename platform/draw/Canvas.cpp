@@ -1,7 +1,6 @@
 #include "platform/draw/Canvas.h"
 
 #include "platform/draw/Bitmap.h"
-#include "platform/draw/RowSpans.h"
 #include "platform/draw/internal/LineRaster.h"
 #include "platform/draw/internal/PixelFill.h"
 #include "platform/draw/internal/PixelRows.h"
@@ -26,6 +25,15 @@ int Moved(int value, long long offset)
     return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + offset, INT_MIN, INT_MAX));
 }
 
+// The box of every pen square along the path from `start` to `end` (its end point too: a little
+// more than the line paints), clamped to the int range.
+TRect PathBox(TLinePoint start, TLinePoint end, int before, int after)
+{
+    auto clamp = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); };
+    return { clamp(std::min(start.X, end.X) - before), clamp(std::min(start.Y, end.Y) - before),
+        clamp(std::max(start.X, end.X) + after + 1), clamp(std::max(start.Y, end.Y) + after + 1) };
+}
+
 // The path pixels worth walking for a line clipped to `clip`: those whose pen square reaches it.
 TLineBox ReachOf(TRect const& clip, int before, int after)
 {
@@ -33,12 +41,10 @@ TLineBox ReachOf(TRect const& clip, int before, int after)
         static_cast<long long>(clip.Right) - 1 + before, static_cast<long long>(clip.Bottom) - 1 + before };
 }
 
-// Paints the pen's square, `before` and `after` pixels about each pixel of the path, clipped, and
-// hands each row of it to `note` (row, left, right). A pen's square is a few pixels wide: plain
-// stores, where a fill per row would be a call per row.
-template<typename Note>
+// Paints the pen's square, `before` and `after` pixels about each pixel of the path, clipped. A pen's
+// square is a few pixels wide: plain stores, where a fill per row would be a call per row.
 void WalkSquares(TPixel* pixels, std::ptrdiff_t stride, TPixel pen, TLinePoint start, TLinePoint end,
-    TLineBox const& reach, TRect const& clip, int before, int after, Note&& note)
+    TLineBox const& reach, TRect const& clip, int before, int after)
 {
     WalkLine(start, end, reach, [&](long long px, long long py) {
         TRect const square = TRect { static_cast<int>(px - before), static_cast<int>(py - before),
@@ -48,7 +54,6 @@ void WalkSquares(TPixel* pixels, std::ptrdiff_t stride, TPixel pen, TLinePoint s
             TPixel* const line = pixels + row * stride;
             for (int column = square.Left; column < square.Right; ++column)
                 line[column] = pen;
-            note(row, square.Left, square.Right);
         }
     });
 }
@@ -134,37 +139,7 @@ void DrawInsideLineOfWidth(TPixel* pixels, std::ptrdiff_t stride, TLinePoint sta
             [&](long long px, long long py) { pixels[py * stride + px] = pen; });
         return;
     }
-    WalkSquares(
-        pixels, stride, pen, start, end, ReachOf(clip, before, after), clip, before, after, [](int, int, int) {});
-}
-
-// A line on a surface that notes what is drawn (a Wayland window's frame buffer): each pixel is
-// noted as it is painted, since a streak's box would note the whole corner it crosses where the path
-// takes a few columns of each row. The rows the path may reach are taken once: those inside the clip
-// between its ends, pen squares included.
-[[gnu::noinline]] void DrawNotedLine(TRowSpans& notes, TPixel* pixels, std::ptrdiff_t stride, TRect const& clip,
-    TLinePoint start, TLinePoint end, int penWidth, TPixel pen)
-{
-    int const before = (penWidth - 1) / 2;
-    int const after = penWidth / 2;
-    int const top = static_cast<int>(std::max<long long>(std::min(start.Y, end.Y) - before, clip.Top));
-    int const bottom = static_cast<int>(std::min<long long>(std::max(start.Y, end.Y) + after + 1, clip.Bottom));
-    if (top >= bottom || notes.Rows() < clip.Bottom) {
-        notes.Add({ clip.Left, top, clip.Right, bottom }); // notes shorter than the clip: rows whole
-        DrawClippedLine(pixels, stride, clip, start, end, penWidth, pen);
-        return;
-    }
-    TRowSpans::TRunNoter const noter = notes.NoteRows(top, bottom);
-    TLineBox const reach = ReachOf(clip, before, after);
-    if (penWidth == 1) {
-        WalkLine(start, end, reach, [&](long long px, long long py) {
-            pixels[py * stride + px] = pen;
-            noter.Add(static_cast<int>(py), static_cast<int>(px), static_cast<int>(px) + 1);
-        });
-        return;
-    }
-    WalkSquares(pixels, stride, pen, start, end, reach, clip, before, after,
-        [&](int row, int left, int right) { noter.Add(row, left, right); });
+    WalkSquares(pixels, stride, pen, start, end, ReachOf(clip, before, after), clip, before, after);
 }
 
 } // namespace
@@ -356,10 +331,12 @@ void TCanvas::LineTo(int x, int y)
     // taken to change the surface's own fields, which would then be read again for every pixel.
     TPixel* const pixels = FSurface->Row(0);
     std::ptrdiff_t const stride = FSurface->Stride();
-    if (TRowSpans* const notes = FSurface->FNotes) {
-        DrawNotedLine(*notes, pixels, stride, clip, start, end, penWidth, pen);
-        return;
-    }
+    // On a surface that notes what is drawn, the line is noted as the box of its path with the pen's
+    // squares: the rows it paints, a little wider than it paints them. A pixel-exact note would cost
+    // a store for every pixel of the walk, and a copy across costs by the rows it touches far more
+    // than by their width.
+    if (FSurface->FNotes)
+        FSurface->NoteWritten(PathBox(start, end, before, after).Intersected(clip));
     // Most lines (a starfield's streaks) lie wholly inside the clip: no clipping at any step.
     if (!LineStaysInside(start, end, before, after, clip.Left, clip.Top, clip.Right, clip.Bottom)) {
         DrawClippedLine(pixels, stride, clip, start, end, penWidth, pen);

@@ -32,16 +32,11 @@ void TRowSpans::AddRun(int y, int left, int right)
 {
     if (static_cast<unsigned>(y) >= FSpans.size() || left >= right)
         return;
-    NoteRows(y, y + 1).Add(y, left, right);
-}
-
-TRowSpans::TRunNoter TRowSpans::NoteRows(int top, int bottom)
-{
-    if (top < bottom) {
-        FFirst = std::min(FFirst, top);
-        FLast = std::max(FLast, bottom);
-    }
-    return TRunNoter(FSpans.data());
+    TSpan& span = FSpans[static_cast<std::size_t>(y)];
+    span.Left = std::min(span.Left, left);
+    span.Right = std::max(span.Right, right);
+    FFirst = std::min(FFirst, y);
+    FLast = std::max(FLast, y + 1);
 }
 
 void TRowSpans::Unite(TRowSpans const& other)

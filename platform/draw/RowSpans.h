@@ -16,33 +16,6 @@ namespace VORK_API vork {
 // noted.
 class TRowSpans {
 public:
-    // Columns Left to Right - 1 of one row; Left >= Right holds none.
-    struct TSpan {
-        int Left;
-        int Right;
-    };
-
-    // Notes many runs at the cost of a store each, for the canvas's lines (each pixel of a path
-    // noted as it is painted). Made by NoteRows, whose rows it writes without checking anything.
-    class TRunNoter {
-    public:
-        // `y` one of the rows NoteRows took, `left` below `right`.
-        void Add(int y, int left, int right) const
-        {
-            TSpan& span = FSpans[static_cast<std::size_t>(y)];
-            span.Left = std::min(span.Left, left);
-            span.Right = std::max(span.Right, right);
-        }
-
-    private:
-        friend class TRowSpans;
-        explicit TRunNoter(TSpan* spans)
-            : FSpans(spans)
-        {
-        }
-        TSpan* FSpans;
-    };
-
     explicit TRowSpans(int rows = 0);
 
     // Forgets every note and holds `rows` rows (negative counts as 0).
@@ -55,9 +28,6 @@ public:
     void Add(TRect const& rect);
     // Notes columns `left` to `right` - 1 of row `y` (nothing for a row outside the rows).
     void AddRun(int y, int left, int right);
-    // Takes rows `top` to `bottom` - 1, which the caller keeps within 0 to Rows() - 1, as rows that
-    // may hold a run, and gives the noter that adds runs to them.
-    [[nodiscard]] TRunNoter NoteRows(int top, int bottom);
     // Notes everything `other` holds in the rows both have.
     void Unite(TRowSpans const& other);
     // The part of row `y` of `rect` that is noted: empty where nothing of it is (or `y` lies outside
@@ -65,6 +35,11 @@ public:
     [[nodiscard]] TRect NotedIn(TRect const& rect, int y) const;
 
 private:
+    // Columns Left to Right - 1 of one row; Left >= Right holds none.
+    struct TSpan {
+        int Left;
+        int Right;
+    };
     // A row without a run: any run noted into it is its own minimum and maximum.
     static constexpr TSpan Nothing { INT_MAX, INT_MIN };
 

@@ -89,10 +89,10 @@ TEST_P(NotedDrawingTest, EveryPixelChangedIsNoted)
     EXPECT_TRUE(changedAny) << "the case draws nothing";
 }
 
-// Each noted row's run begins and ends at a pixel drawn: a box around a diagonal line, or a whole
-// copied strip whose middle alone changed, would note more.
-// Text notes each glyph's box, which may hold blank columns at its sides: safe, not exact, and so
-// only in the first test.
+// Each noted row's run begins and ends at a pixel drawn: a whole copied strip whose middle alone
+// changed would note more.
+// Fills, copies and pixels note exactly what they change; lines and text note boxes (BoxedCases),
+// and so only the first test holds for them.
 class NotedExactlyTest : public NotedDrawingTest { };
 
 TEST_P(NotedExactlyTest, EachRowsRunIsExactlyFromTheFirstToTheLastPixelChanged)
@@ -143,32 +143,6 @@ std::vector<TDrawCase> ExactCases()
                 c.Pen().SetWidth(3);
                 c.Rectangle(4, 3, 30, 25);
             } },
-        { "diagonal line",
-            [](TCanvas& c) {
-                c.MoveTo(2, 1);
-                c.LineTo(37, 28);
-            } },
-        { "steep line with a pen of three",
-            [](TCanvas& c) {
-                c.Pen().SetWidth(3);
-                c.MoveTo(30, 2);
-                c.LineTo(21, 27);
-            } },
-        { "line from far outside through a clip",
-            [](TCanvas& c) {
-                c.Pen().SetWidth(2);
-                c.IntersectClipRect({ 8, 6, 32, 24 });
-                c.MoveTo(-980, -735);
-                c.LineTo(1020, 765);
-            } },
-        { "streaks from the centre, moved by an origin",
-            [](TCanvas& c) {
-                c.SetOrigin({ 20, 15 });
-                for (int i = 0; i < 8; ++i) {
-                    c.MoveTo(i - 4, 2 - i);
-                    c.LineTo((i - 4) * 5, (2 - i) * 3);
-                }
-            } },
         { "copy of a bitmap over the edge",
             [](TCanvas& c) {
                 TBitmap source;
@@ -197,9 +171,37 @@ std::vector<TDrawCase> ExactCases()
     };
 }
 
-std::vector<TDrawCase> TextCases()
+// A line notes the box of its path, text each glyph's box: every row they paint, wider than they
+// paint it.
+std::vector<TDrawCase> BoxedCases()
 {
     return {
+        { "diagonal line",
+            [](TCanvas& c) {
+                c.MoveTo(2, 1);
+                c.LineTo(37, 28);
+            } },
+        { "steep line with a pen of three",
+            [](TCanvas& c) {
+                c.Pen().SetWidth(3);
+                c.MoveTo(30, 2);
+                c.LineTo(21, 27);
+            } },
+        { "line from far outside through a clip",
+            [](TCanvas& c) {
+                c.Pen().SetWidth(2);
+                c.IntersectClipRect({ 8, 6, 32, 24 });
+                c.MoveTo(-980, -735);
+                c.LineTo(1020, 765);
+            } },
+        { "streaks from the centre, moved by an origin",
+            [](TCanvas& c) {
+                c.SetOrigin({ 20, 15 });
+                for (int i = 0; i < 8; ++i) {
+                    c.MoveTo(i - 4, 2 - i);
+                    c.LineTo((i - 4) * 5, (2 - i) * 3);
+                }
+            } },
         { "text in a filled cell", [](TCanvas& c) { c.TextOut(2, 3, "Wave"); } },
         { "underlined text without a cell, clipped",
             [](TCanvas& c) {
@@ -213,7 +215,7 @@ std::vector<TDrawCase> TextCases()
 
 INSTANTIATE_TEST_SUITE_P(Primitives, NotedDrawingTest, testing::ValuesIn(ExactCases()), NameOfCase);
 INSTANTIATE_TEST_SUITE_P(Primitives, NotedExactlyTest, testing::ValuesIn(ExactCases()), NameOfCase);
-INSTANTIATE_TEST_SUITE_P(Text, NotedDrawingTest, testing::ValuesIn(TextCases()), NameOfCase);
+INSTANTIATE_TEST_SUITE_P(Boxed, NotedDrawingTest, testing::ValuesIn(BoxedCases()), NameOfCase);
 
 TEST(NotedCopy, OfPixelsTheSurfaceAlreadyHasWritesAndNotesNothing)
 {
