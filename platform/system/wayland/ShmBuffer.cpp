@@ -70,7 +70,7 @@ void TShmBuffer::CatchUpWith(TShmBuffer const& latest)
     TSurface to = View();
     TRect const bounds = from.Bounds().Intersected(to.Bounds());
     // The starfield presents its whole rectangle for the few streaks it moved, a banner repaints its
-    // strip for a text moved by a pixel: what was drawn of them is about a quarter of their pixels.
+    // strip for a text moved by a pixel: what was drawn of them is about a third of their pixels.
     for (int y = bounds.Top; y < bounds.Bottom; ++y) {
         TRect const part = FMissingEverything ? TRect { bounds.Left, y, bounds.Right, y + 1 }
                                               : FMissing.NotedIn(bounds, y);
