@@ -5,6 +5,7 @@
 #include "bench/CairoStreaks.h"
 #include "platform/core/Random.h"
 #include "platform/draw/Canvas.h"
+#include "platform/draw/RowSpans.h"
 #include "platform/draw/Surface.h"
 #include "starfield/LightSpeed.h"
 #include "starfield/internal/StarFlight.h"
@@ -140,6 +141,20 @@ void StepOurs(benchmark::State& state)
     state.counters["streaks"] = MeanStreaks();
 }
 
+// The same step on a surface that notes what is drawn, as a Wayland window's frame buffer does (the
+// notes cleared after each step, as each presented picture clears them): what noting costs.
+void StepOursNoted(benchmark::State& state)
+{
+    TWarmField warm;
+    TRowSpans notes(FieldHeight);
+    warm.Surface.SetWriteNotes(&notes);
+    for (auto _ : state) {
+        warm.Field.Animate(warm.Canvas);
+        notes.Clear();
+        benchmark::DoNotOptimize(warm.Surface.Scanline(0));
+    }
+}
+
 // The same step after the caches were flushed, as the running program meets it after each 50 ms
 // sleep: what a step touches in memory costs more there than the instructions it runs.
 void StepOursCold(benchmark::State& state)
@@ -198,6 +213,7 @@ void StepBareLines(benchmark::State& state)
 } // namespace
 
 BENCHMARK(StepOurs)->Name("StarfieldStep/ours");
+BENCHMARK(StepOursNoted)->Name("StarfieldStepNoted/ours");
 // Each iteration first flushes 64 MB (about 8 ms), so 0.05 s of timed steps take some seconds.
 BENCHMARK(StepOursCold)->Name("StarfieldStepCold/ours")->MinTime(0.05);
 BENCHMARK(StepOursHidden)->Name("StarfieldStepHidden/ours");

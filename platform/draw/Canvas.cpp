@@ -3,11 +3,13 @@
 #include "platform/draw/Bitmap.h"
 #include "platform/draw/internal/LineRaster.h"
 #include "platform/draw/internal/PixelFill.h"
+#include "platform/draw/internal/PixelRows.h"
 #include "platform/draw/internal/TextRenderer.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <utility>
 
 namespace vork {
 
@@ -23,24 +25,64 @@ int Moved(int value, long long offset)
     return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + offset, INT_MIN, INT_MAX));
 }
 
+// The box of every pen square along the path from `start` to `end` (its end point too: a little
+// more than the line paints), clamped to the int range.
+TRect PathBox(TLinePoint start, TLinePoint end, int before, int after)
+{
+    auto clamp = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); };
+    return { clamp(std::min(start.X, end.X) - before), clamp(std::min(start.Y, end.Y) - before),
+        clamp(std::max(start.X, end.X) + after + 1), clamp(std::max(start.Y, end.Y) + after + 1) };
+}
+
+// The path pixels worth walking for a line clipped to `clip`: those whose pen square reaches it.
+TLineBox ReachOf(TRect const& clip, int before, int after)
+{
+    return { static_cast<long long>(clip.Left) - after, static_cast<long long>(clip.Top) - after,
+        static_cast<long long>(clip.Right) - 1 + before, static_cast<long long>(clip.Bottom) - 1 + before };
+}
+
+// Paints the pen's square, `before` and `after` pixels about each pixel of the path, clipped. A pen's
+// square is a few pixels wide: plain stores, where a fill per row would be a call per row.
+void WalkSquares(TPixel* pixels, std::ptrdiff_t stride, TPixel pen, TLinePoint start, TLinePoint end,
+    TLineBox const& reach, TRect const& clip, int before, int after)
+{
+    WalkLine(start, end, reach, [&](long long px, long long py) {
+        TRect const square = TRect { static_cast<int>(px - before), static_cast<int>(py - before),
+            static_cast<int>(px + after + 1), static_cast<int>(py + after + 1) }
+                                 .Intersected(clip);
+        for (int row = square.Top; row < square.Bottom; ++row) {
+            TPixel* const line = pixels + row * stride;
+            for (int column = square.Left; column < square.Right; ++column)
+                line[column] = pen;
+        }
+    });
+}
+
+// The run of the `count` pixels in which `to` differs from `from`, as [first, last): first == last
+// when they are equal. Eight pixels (32 bytes) are compared at a time, a fixed-size memcmp the
+// compiler turns into two vector compares.
+std::pair<std::size_t, std::size_t> DifferingRun(TPixel const* to, TPixel const* from, std::size_t count)
+{
+    constexpr std::size_t Block = 8;
+    constexpr std::size_t BlockBytes = Block * sizeof(TPixel);
+    std::size_t first = 0;
+    while (first + Block <= count && std::memcmp(to + first, from + first, BlockBytes) == 0)
+        first += Block;
+    while (first < count && to[first] == from[first])
+        ++first;
+    if (first == count)
+        return { count, count };
+    std::size_t last = count;
+    while (last - first >= Block && std::memcmp(to + last - Block, from + last - Block, BlockBytes) == 0)
+        last -= Block;
+    while (to[last - 1] == from[last - 1]) // stops at `first`, which differs
+        --last;
+    return { first, last };
+}
+
 TRect Normalized(int left, int top, int right, int bottom)
 {
     return { std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom) };
-}
-
-// Callers clip.
-void FillSurfaceRect(TSurface& surface, TRect const& rect, TPixel pixel)
-{
-    auto const columns = static_cast<std::size_t>(rect.Width());
-    if (rect.Left == 0 && rect.Right == surface.Width()) {
-        // Whole rows are one run of memory: fill them in one go.
-        FillPixels(surface.Scanline(rect.Top), columns * static_cast<std::size_t>(rect.Height()), pixel);
-        return;
-    }
-    TPixel* first = surface.Scanline(rect.Top) + rect.Left;
-    FillPixels(first, columns, pixel);
-    for (int y = rect.Top + 1; y < rect.Bottom; ++y)
-        std::memcpy(surface.Scanline(y) + rect.Left, first, columns * sizeof(TPixel));
 }
 
 // The top-left pixel of the pen square around `point`, which lies on the surface with its square.
@@ -86,31 +128,18 @@ void DrawInsideLineOfWidth(TPixel* pixels, std::ptrdiff_t stride, TLinePoint sta
 }
 
 // A line that reaches past the clip: only the path pixels whose square reaches the clip are walked,
-// and each square is cut to the clip.
-[[gnu::noinline]] void DrawClippedLine(
-    TSurface& surface, TRect const& clip, TLinePoint start, TLinePoint end, int penWidth, TPixel pen)
+// and each square is cut to the clip. `pixels` is the surface's first row, taken unnoted.
+[[gnu::noinline]] void DrawClippedLine(TPixel* pixels, std::ptrdiff_t stride, TRect const& clip, TLinePoint start,
+    TLinePoint end, int penWidth, TPixel pen)
 {
     int const before = (penWidth - 1) / 2;
     int const after = penWidth / 2;
-    TLineBox reach { static_cast<long long>(clip.Left) - after, static_cast<long long>(clip.Top) - after,
-        static_cast<long long>(clip.Right) - 1 + before, static_cast<long long>(clip.Bottom) - 1 + before };
-    TPixel* const pixels = surface.Scanline(0);
-    std::ptrdiff_t const stride = surface.Stride();
     if (penWidth == 1) {
-        WalkLine(start, end, reach, [&](long long px, long long py) { pixels[py * stride + px] = pen; });
+        WalkLine(start, end, ReachOf(clip, before, after),
+            [&](long long px, long long py) { pixels[py * stride + px] = pen; });
         return;
     }
-    // A pen's square is a few pixels wide: plain stores, where a fill per row would be a call per row.
-    WalkLine(start, end, reach, [&](long long px, long long py) {
-        TRect const square = TRect { static_cast<int>(px - before), static_cast<int>(py - before),
-            static_cast<int>(px + after + 1), static_cast<int>(py + after + 1) }
-                                 .Intersected(clip);
-        for (int row = square.Top; row < square.Bottom; ++row) {
-            TPixel* const line = pixels + row * stride;
-            for (int column = square.Left; column < square.Right; ++column)
-                line[column] = pen;
-        }
-    });
+    WalkSquares(pixels, stride, pen, start, end, ReachOf(clip, before, after), clip, before, after);
 }
 
 } // namespace
@@ -146,6 +175,22 @@ void TCanvas::SetSurfaceClip(TBadge<TControl>, TRect const& surfaceRect)
     FState.Clip = FSurface ? surfaceRect.Intersected(FSurface->Bounds()) : TRect {};
 }
 
+void TCanvas::FillSurfaceRect(TRect const& rect, TPixel pixel)
+{
+    TSurface& surface = *FSurface;
+    surface.NoteWritten(rect);
+    auto const columns = static_cast<std::size_t>(rect.Width());
+    if (rect.Left == 0 && rect.Right == surface.Width()) {
+        // Whole rows are one run of memory: fill them in one go.
+        FillPixels(surface.Row(rect.Top), columns * static_cast<std::size_t>(rect.Height()), pixel);
+        return;
+    }
+    TPixel* first = surface.Row(rect.Top) + rect.Left;
+    FillPixels(first, columns, pixel);
+    for (int y = rect.Top + 1; y < rect.Bottom; ++y)
+        std::memcpy(surface.Row(y) + rect.Left, first, columns * sizeof(TPixel));
+}
+
 void TCanvas::FillRect(TRect const& rect)
 {
     if (FState.Brush.Style() == bsClear)
@@ -153,7 +198,7 @@ void TCanvas::FillRect(TRect const& rect)
     TRect target = ClippedToSurface(rect);
     if (target.IsEmpty())
         return;
-    FillSurfaceRect(*FSurface, target, PixelFromColor(FState.Brush.Color()));
+    FillSurfaceRect(target, PixelFromColor(FState.Brush.Color()));
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom)
@@ -168,7 +213,7 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
     auto band = [&](TRect const& part) {
         TRect target = ClippedToSurface(part);
         if (!target.IsEmpty())
-            FillSurfaceRect(*FSurface, target, pen);
+            FillSurfaceRect(target, pen);
     };
     if (2LL * width >= static_cast<long long>(outer.Right) - outer.Left
         || 2LL * width >= static_cast<long long>(outer.Bottom) - outer.Top) {
@@ -184,7 +229,7 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
     TRect inner = ClippedToSurface(
         { outer.Left + width, outer.Top + width, outer.Right - width, outer.Bottom - width });
     if (!inner.IsEmpty())
-        FillSurfaceRect(*FSurface, inner, PixelFromColor(FState.Brush.Color()));
+        FillSurfaceRect(inner, PixelFromColor(FState.Brush.Color()));
 }
 
 void TCanvas::CopyRect(TRect const& destRect, TCanvas const& source, TRect const& sourceRect)
@@ -235,10 +280,29 @@ void TCanvas::CopyFromSurface(TRect const& destRect, TSurface const& source, TRe
     // On one surface, rows are copied away from the side the copy moves to, so no source row is
     // overwritten before it is read; memmove takes care of overlap inside a row.
     bool bottomUp = sameSurface && dy > sy;
+    if (FSurface->WriteNotes() && !sameSurface) {
+        // A surface that notes what is drawn (a window's frame buffer that is copied across to a
+        // second buffer) gets only the run of each row that changes, and notes that run: a banner
+        // repaints its whole strip for a text moved by a pixel or two.
+        for (int row = 0; row < rows; ++row) {
+            int const y = static_cast<int>(dy) + row;
+            TPixel const* from = source.Scanline(static_cast<int>(sy) + row) + sx;
+            TPixel* to = FSurface->Row(y) + dx;
+            auto const [first, last] = DifferingRun(to, from, columns);
+            if (first == last)
+                continue;
+            std::memcpy(to + first, from + first, (last - first) * sizeof(TPixel));
+            FSurface->NoteWritten({ static_cast<int>(dx + static_cast<long long>(first)), y,
+                static_cast<int>(dx + static_cast<long long>(last)), y + 1 });
+        }
+        return;
+    }
+    FSurface->NoteWritten(
+        { static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(right), static_cast<int>(bottom) });
     for (int i = 0; i < rows; ++i) {
         int row = bottomUp ? rows - 1 - i : i;
         TPixel const* from = source.Scanline(static_cast<int>(sy) + row) + sx;
-        TPixel* to = FSurface->Scanline(static_cast<int>(dy) + row) + dx;
+        TPixel* to = FSurface->Row(static_cast<int>(dy) + row) + dx;
         if (sameSurface)
             std::memmove(to, from, columns * sizeof(TPixel));
         else
@@ -263,15 +327,21 @@ void TCanvas::LineTo(int x, int y)
     // A pixel of the path paints the square from -(w-1)/2 to +w/2 around it.
     int before = (penWidth - 1) / 2;
     int after = penWidth / 2;
-    // Most lines (a starfield's streaks) lie wholly inside the clip: no clipping at any step.
-    if (!LineStaysInside(start, end, before, after, clip.Left, clip.Top, clip.Right, clip.Bottom)) {
-        DrawClippedLine(*FSurface, clip, start, end, penWidth, pen);
-        return;
-    }
     // The first pixel and the stride in locals: stores through a pixel pointer could otherwise be
     // taken to change the surface's own fields, which would then be read again for every pixel.
-    TPixel* const pixels = FSurface->Scanline(0);
+    TPixel* const pixels = FSurface->Row(0);
     std::ptrdiff_t const stride = FSurface->Stride();
+    // On a surface that notes what is drawn, the line is noted as the box of its path with the pen's
+    // squares: the rows it paints, a little wider than it paints them. A pixel-exact note would cost
+    // a store for every pixel of the walk, and a copy across costs by the rows it touches far more
+    // than by their width.
+    if (FSurface->FNotes)
+        FSurface->NoteWritten(PathBox(start, end, before, after).Intersected(clip));
+    // Most lines (a starfield's streaks) lie wholly inside the clip: no clipping at any step.
+    if (!LineStaysInside(start, end, before, after, clip.Left, clip.Top, clip.Right, clip.Bottom)) {
+        DrawClippedLine(pixels, stride, clip, start, end, penWidth, pen);
+        return;
+    }
     if (penWidth == 1) {
         WalkInsideLine(pixels + start.Y * stride + start.X, stride, start, end, [pen](TPixel* at) { *at = pen; });
         return;
@@ -290,7 +360,10 @@ void TCanvas::TextOut(int x, int y, std::string_view text)
     std::optional<TPixel> cell;
     if (FState.Brush.Style() != bsClear)
         cell = PixelFromColor(FState.Brush.Color());
-    int width = RenderText(*FSurface, clip, origin, FState.Font, text, PixelFromColor(FState.Font.Color()), cell);
+    TRect written;
+    int width = RenderText({ FSurface->Row(0), FSurface->Stride() }, clip, origin, FState.Font, text,
+        PixelFromColor(FState.Font.Color()), cell, written);
+    FSurface->NoteWritten(written);
     FState.PenPos = { Moved(x, width), y };
 }
 
@@ -311,7 +384,7 @@ void TCanvas::SetPixel(int x, int y, TColor color)
     TPoint at = ToSurface(x, y);
     if (!ClipRect().Contains(at))
         return;
-    FSurface->SetPixelAt(at.X, at.Y, PixelFromColor(color));
+    FSurface->SetPixelAt(at.X, at.Y, PixelFromColor(color)); // noted there
 }
 
 } // namespace vork

@@ -117,6 +117,8 @@ private:
     [[nodiscard]] TPoint ToSurface(int x, int y) const;
     [[nodiscard]] TRect ClippedToSurface(TRect const& rect) const;
     void CopyFromSurface(TRect const& destRect, TSurface const& source, TRect const& sourceInSurface);
+    // Callers clip. Fills `rect` of the surface and notes it written.
+    void FillSurfaceRect(TRect const& rect, TPixel pixel);
 
     TSurface* FSurface { nullptr };
     TState FState;

@@ -1,6 +1,7 @@
 #include "platform/draw/Surface.h"
 
 #include "platform/core/OutOfResources.h"
+#include "platform/draw/RowSpans.h"
 #include "platform/draw/internal/PixelFill.h"
 
 #include <algorithm>
@@ -95,6 +96,14 @@ TSurface& TSurface::operator=(TSurface&& other) noexcept
 
 TSurface::~TSurface() { ReleaseScratch(); }
 
+void TSurface::NoteWritten(TRect const& area)
+{
+    if (FNotes)
+        FNotes->Add(area);
+}
+
+void TSurface::NoteRow(int y) { FNotes->Add({ 0, y, FWidth, y + 1 }); }
+
 void TSurface::CopyFrom(TSurface const& other)
 {
     FWidth = other.FWidth;
@@ -104,7 +113,7 @@ void TSurface::CopyFrom(TSurface const& other)
     FPixels.shrink_to_fit();
     FData = FPixels.data();
     for (int y = 0; y < FHeight; ++y)
-        std::copy(other.Scanline(y), other.Scanline(y) + FWidth, Scanline(y));
+        std::copy(other.Scanline(y), other.Scanline(y) + FWidth, Row(y));
 }
 
 void TSurface::ReleaseScratch()

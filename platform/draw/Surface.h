@@ -10,6 +10,9 @@
 
 namespace VORK_API vork {
 
+class TCanvas;
+class TRowSpans;
+
 // A block of 0x00RRGGBB pixels, row by row, `Stride()` pixels from one row to the next. Bitmaps own
 // theirs; a window's frame buffer is a view of memory that belongs to the window system (Over);
 // an off-screen frame made for one operation takes memory the thread reuses (Scratch).
@@ -43,16 +46,43 @@ public:
     // its pixels afterwards (a view or scratch surface becomes one of its own).
     void Resize(int width, int height, TPixel fill = 0xFFFFFF);
 
-    [[nodiscard]] TPixel* Scanline(int y) { return FData + static_cast<std::ptrdiff_t>(y) * FStride; }
+    // Row `y`, for writing: on a surface that notes what is drawn (SetWriteNotes), the whole row
+    // counts as drawn. Writing rows below it through this pointer is writing unnoted: take each row.
+    [[nodiscard]] TPixel* Scanline(int y)
+    {
+        if (FNotes)
+            NoteRow(y);
+        return Row(y);
+    }
     [[nodiscard]] TPixel const* Scanline(int y) const { return FData + static_cast<std::ptrdiff_t>(y) * FStride; }
     // Unchecked; callers clip.
     [[nodiscard]] TPixel PixelAt(int x, int y) const { return Scanline(y)[x]; }
-    void SetPixelAt(int x, int y, TPixel pixel) { Scanline(y)[x] = pixel; }
+    void SetPixelAt(int x, int y, TPixel pixel)
+    {
+        if (FNotes)
+            NoteWritten({ x, y, x + 1, y + 1 });
+        Row(y)[x] = pixel;
+    }
+
+    // Notes of what is drawn: while `notes` is set, every write into the pixels through this object
+    // is added to it: a canvas's to the rectangle of pixels it changed, Scanline's and SetPixelAt's
+    // as above. A window system that keeps two buffers sets it on its frame buffer, so that it copies
+    // across only what was drawn. The notes stay with this object when another surface is assigned to
+    // it (a window re-points its frame buffer); a copy or a surface moved from it notes nothing.
+    // `notes` must outlive the setting; nullptr stops noting.
+    void SetWriteNotes(TRowSpans* notes) { FNotes = notes; }
+    [[nodiscard]] TRowSpans* WriteNotes() const { return FNotes; }
+    // Adds `area` to the notes, if there are any: for a writer that takes rows by their addresses.
+    void NoteWritten(TRect const& area);
 
     // All pixels, row by row without padding, of a surface that owns them (empty for a view or scratch).
     [[nodiscard]] std::vector<TPixel> const& Pixels() const { return FPixels; }
 
 private:
+    // The canvas notes what it writes itself, to the pixel, and takes its rows unnoted.
+    friend class TCanvas;
+    [[nodiscard]] TPixel* Row(int y) { return FData + static_cast<std::ptrdiff_t>(y) * FStride; }
+    void NoteRow(int y);
     void CopyFrom(TSurface const& other);
     void ReleaseScratch();
 
@@ -63,6 +93,7 @@ private:
     std::vector<TPixel> FPixels;
     std::unique_ptr<TPixel[]> FScratch;
     std::size_t FScratchCapacity { 0 };
+    TRowSpans* FNotes { nullptr };
 };
 
 } // namespace vork

@@ -53,10 +53,10 @@ int WidthOf(TTextFace& face, std::string_view text)
 }
 
 // Callers clip.
-void Fill(TSurface& surface, TRect const& rect, TPixel pixel)
+void Fill(TPixelRows rows, TRect const& rect, TPixel pixel)
 {
     for (int y = rect.Top; y < rect.Bottom; ++y) {
-        TPixel* row = surface.Scanline(y);
+        TPixel* row = rows.Row(y);
         std::fill(row + rect.Left, row + rect.Right, pixel);
     }
 }
@@ -68,19 +68,21 @@ TRect SurfaceRect(long long left, long long top, long long right, long long bott
     return { clamp(left), clamp(top), clamp(right), clamp(bottom) };
 }
 
-void BlitGlyph(TSurface& surface, TRect const& clip, TGlyph const& glyph, long long left, long long top, TPixel ink)
+// Returns the glyph's box as clipped: the bounds of what it may have written.
+TRect BlitGlyph(TPixelRows rows, TRect const& clip, TGlyph const& glyph, long long left, long long top, TPixel ink)
 {
     TRect area = SurfaceRect(left, top, left + glyph.Width, top + glyph.Rows).Intersected(clip);
     if (area.IsEmpty())
-        return;
+        return {};
     for (int y = area.Top; y < area.Bottom; ++y) {
         std::uint8_t const* bits = glyph.Bits.data() + static_cast<std::size_t>(y - top) * glyph.Width;
-        TPixel* row = surface.Scanline(y);
+        TPixel* row = rows.Row(y);
         for (int x = area.Left; x < area.Right; ++x) {
             if (bits[x - left])
                 row[x] = ink;
         }
     }
+    return area;
 }
 
 } // namespace
@@ -97,9 +99,10 @@ int MeasureTextHeight(TFont const& font)
     return face ? face->Ascent() + face->Descent() : 0;
 }
 
-int RenderText(TSurface& surface, TRect const& clip, TPoint origin, TFont const& font, std::string_view text,
-    TPixel ink, std::optional<TPixel> cell)
+int RenderText(TPixelRows rows, TRect const& clip, TPoint origin, TFont const& font, std::string_view text, TPixel ink,
+    std::optional<TPixel> cell, TRect& written)
 {
+    written = {};
     TTextFace* face = TTextEngine::Instance().Face(font);
     if (!face)
         return 0;
@@ -107,19 +110,23 @@ int RenderText(TSurface& surface, TRect const& clip, TPoint origin, TFont const&
     long long baseline = static_cast<long long>(origin.Y) + face->Ascent();
     if (cell) {
         TRect area = SurfaceRect(origin.X, origin.Y, origin.X + width, baseline + face->Descent()).Intersected(clip);
-        if (!area.IsEmpty())
-            Fill(surface, area, *cell);
+        if (!area.IsEmpty()) {
+            Fill(rows, area, *cell);
+            written.Unite(area);
+        }
     }
     long long pen = origin.X;
     ForEachGlyph(*face, text, [&](TGlyph const& glyph) {
-        BlitGlyph(surface, clip, glyph, pen + glyph.Left, baseline - glyph.Top, ink);
+        written.Unite(BlitGlyph(rows, clip, glyph, pen + glyph.Left, baseline - glyph.Top, ink));
         pen += glyph.Advance;
     });
     auto stroke = [&](int top, int thickness) {
         TRect area
             = SurfaceRect(origin.X, baseline + top, origin.X + width, baseline + top + thickness).Intersected(clip);
-        if (!area.IsEmpty())
-            Fill(surface, area, ink);
+        if (!area.IsEmpty()) {
+            Fill(rows, area, ink);
+            written.Unite(area);
+        }
     };
     if (font.Style().Contains(fsUnderline))
         stroke(face->UnderlineTop(), face->UnderlineThickness());

@@ -3,6 +3,7 @@
 // arrive in client coordinates with our pairing; the choice of backend follows the environment.
 
 #include "platform/core/Exception.h"
+#include "platform/draw/Canvas.h"
 #include "platform/system/desktop/DesktopWindowSystem.h"
 #include "platform/system/wayland/internal/WaylandNativeWindow.h"
 #include "platform/system/wayland/internal/WaylandWindowSystemImpl.h"
@@ -143,6 +144,90 @@ TEST_F(WaylandWindowSystem, PresentingPictureAfterPictureTheBuffersTakeTurnsUpTo
     }
     EXPECT_GE(memories.size(), 2U) << "buffers painted into";
     EXPECT_LE(memories.size(), 3U) << "buffers painted into";
+}
+
+// The buffer painted next is brought up to date with only what the canvas drew (the frame buffer
+// notes it), though the program presents a whole rectangle, as the starfield does for the streaks
+// it erased and drew: picture after picture, that buffer must equal the picture drawn in plain memory.
+TEST_F(WaylandWindowSystem, StreaksDrawnInAPresentedRectangleReachTheBufferPaintedNext)
+{
+    SKIP_WITHOUT_WESTON();
+    Start();
+    TNativeWindow& window = Open(120, 80);
+    TSurface& buffer = window.FrameBuffer();
+    // Not black: the window is found on the screen by its pixels that are not.
+    TColor const ground = static_cast<TColor>(0x203040);
+    TSurface model(120, 80, PixelFromColor(ground));
+    TCanvas onScreen(&buffer);
+    TCanvas inMemory(&model);
+    TRect const whole = buffer.Bounds();
+    onScreen.Brush().SetColor(ground);
+    onScreen.FillRect(whole);
+    window.PresentRects({ &whole, 1 });
+    auto streak = [](TCanvas& canvas, int picture, TColor colour) {
+        canvas.Pen().SetColor(colour);
+        canvas.Pen().SetWidth(1 + picture % 3);
+        canvas.MoveTo(60 + picture, 40 - picture);
+        canvas.LineTo(60 + picture * 4, 40 - picture * 3);
+    };
+    TRect const field { 20, 10, 100, 70 };
+    for (int picture = 1; picture <= 8; ++picture) {
+        for (TCanvas* canvas : { &onScreen, &inMemory }) {
+            streak(*canvas, picture - 1, ground);
+            streak(*canvas, picture, static_cast<TColor>(0x102030 * picture));
+        }
+        window.PresentRects({ &field, 1 });
+        (void)FSystem->WaitEvent(FSystem->NowMilliseconds() + 60);
+        TSurface& next = window.FrameBuffer();
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 120; ++x)
+                ASSERT_EQ(next.PixelAt(x, y), model.PixelAt(x, y)) << "picture " << picture << " at " << x << "," << y;
+    }
+    Settle();
+    TSurface const screen = FWeston->Screenshot();
+    TRect const place = ShownRect(screen);
+    ASSERT_EQ(place.Width(), 120);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 120; ++x)
+            ASSERT_EQ(screen.PixelAt(place.Left + x, place.Top + y), model.PixelAt(x, y))
+                << "shown at " << x << "," << y;
+}
+
+// What the program draws and presents only later ("what is outside them may have changed in the
+// buffer too"): the buffer painted next already holds it, and presenting it then shows it.
+TEST_F(WaylandWindowSystem, PixelsDrawnBeforeTheyArePresentedAreInTheBufferPaintedNext)
+{
+    SKIP_WITHOUT_WESTON();
+    Start();
+    TNativeWindow& window = Open(120, 80);
+    TSurface& buffer = window.FrameBuffer();
+    TCanvas canvas(&buffer);
+    TRect const whole = buffer.Bounds();
+    TColor const ground = static_cast<TColor>(0x203040);
+    canvas.Brush().SetColor(ground);
+    canvas.FillRect(whole);
+    window.PresentRects({ &whole, 1 });
+    Settle();
+
+    TRect const later { 70, 40, 90, 60 };
+    TRect const now { 10, 10, 20, 20 };
+    canvas.Brush().SetColor(clLime);
+    canvas.FillRect(later);
+    canvas.FillRect(now);
+    window.PresentRects({ &now, 1 });
+    Settle();
+    TSurface& next = window.FrameBuffer();
+    EXPECT_EQ(next.PixelAt(80, 50), PixelFromColor(clLime)) << "drawn, not yet presented, not copied across";
+    EXPECT_EQ(next.PixelAt(15, 15), PixelFromColor(clLime));
+
+    window.PresentRects({ &later, 1 });
+    Settle();
+    TSurface const screen = FWeston->Screenshot();
+    TRect const place = ShownRect(screen);
+    ASSERT_EQ(place.Width(), 120);
+    EXPECT_EQ(screen.PixelAt(place.Left + 80, place.Top + 50), PixelFromColor(clLime));
+    EXPECT_EQ(screen.PixelAt(place.Left + 15, place.Top + 15), PixelFromColor(clLime));
+    EXPECT_EQ(screen.PixelAt(place.Left + 50, place.Top + 30), PixelFromColor(ground));
 }
 
 // The program's new size makes new buffers; the old ones go once the compositor lets go of them,

@@ -2,7 +2,7 @@
 
 #include "platform/draw/Font.h"
 #include "platform/draw/Rect.h"
-#include "platform/draw/Surface.h"
+#include "platform/draw/internal/PixelRows.h"
 
 #include <optional>
 #include <string_view>
@@ -21,8 +21,9 @@ namespace vork {
 // Draws `text` with its cell's top-left corner at `origin` (surface coordinates), writing only pixels
 // inside `clip` (callers intersect it with the surface). With a `cell` pixel, the cell
 // (width x height as measured above) is filled with it first; glyph pixels are `ink`.
-// Returns the text's width, as MeasureTextWidth gives it.
-int RenderText(TSurface& surface, TRect const& clip, TPoint origin, TFont const& font, std::string_view text,
-    TPixel ink, std::optional<TPixel> cell);
+// Returns the text's width, as MeasureTextWidth gives it; `written` becomes the bounds of every
+// pixel written (empty when none was).
+int RenderText(TPixelRows rows, TRect const& clip, TPoint origin, TFont const& font, std::string_view text, TPixel ink,
+    std::optional<TPixel> cell, TRect& written);
 
 } // namespace vork

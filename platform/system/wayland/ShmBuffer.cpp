@@ -24,6 +24,7 @@ wl_buffer_listener const BufferListener { OnRelease };
 TShmBuffer::TShmBuffer(wl_shm* shm, int width, int height, wl_event_queue* queue)
     : FWidth(std::max(width, 1))
     , FHeight(std::max(height, 1))
+    , FMissing(FHeight)
 {
     int const stride = FWidth * static_cast<int>(sizeof(TPixel));
     FBytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(FHeight);
@@ -57,23 +58,27 @@ TShmBuffer::~TShmBuffer()
 
 TSurface TShmBuffer::View() const { return TSurface::Over(static_cast<TPixel*>(FMemory), FWidth, FHeight, FWidth); }
 
+void TShmBuffer::ForgetMissing()
+{
+    FMissing.Clear();
+    FMissingEverything = false;
+}
+
 void TShmBuffer::CatchUpWith(TShmBuffer const& latest)
 {
     TSurface const from = latest.View();
     TSurface to = View();
-    auto copy = [&](TRect const& area) {
-        TRect const part = area.Intersected(from.Bounds()).Intersected(to.Bounds());
-        for (int y = part.Top; y < part.Bottom; ++y)
+    TRect const bounds = from.Bounds().Intersected(to.Bounds());
+    // The starfield presents its whole rectangle for the few streaks it moved, a banner repaints its
+    // strip for a text moved by a pixel: what was drawn of them is about a third of their pixels.
+    for (int y = bounds.Top; y < bounds.Bottom; ++y) {
+        TRect const part = FMissingEverything ? TRect { bounds.Left, y, bounds.Right, y + 1 }
+                                              : FMissing.NotedIn(bounds, y);
+        if (!part.IsEmpty())
             std::memcpy(to.Scanline(y) + part.Left, from.Scanline(y) + part.Left,
                 static_cast<std::size_t>(part.Width()) * sizeof(TPixel));
-    };
-    if (FMissingEverything)
-        copy(to.Bounds());
-    else
-        for (TRect const& area : FMissing)
-            copy(area);
-    FMissing.Clear();
-    FMissingEverything = false;
+    }
+    ForgetMissing();
 }
 
 } // namespace vork

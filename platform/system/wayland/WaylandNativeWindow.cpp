@@ -156,8 +156,10 @@ TRect TWaylandNativeWindow::Scaled(TRect const& area) const
 void TWaylandNativeWindow::PaintInto(TShmBuffer& buffer)
 {
     FPainted = &buffer;
-    if (FScale == 1)
+    if (FScale == 1) {
         FFrame = buffer.View();
+        FFrame.SetWriteNotes(&FDrawn);
+    }
 }
 
 TSurface& TWaylandNativeWindow::FrameBuffer()
@@ -165,6 +167,7 @@ TSurface& TWaylandNativeWindow::FrameBuffer()
     if (!FPainted || FPainted->Size() != BufferSize()) {
         // New memory of the new size, holding nothing yet: the program paints all of it again.
         FPainted = nullptr;
+        FDrawn.Reset(FScale == 1 ? FSize.Height : 0);
         PaintInto(FreeBuffer());
         FPainted->ForgetMissing();
         if (FScale > 1)
@@ -242,11 +245,19 @@ void TWaylandNativeWindow::Commit(bool mayWait)
     FCommittedAt = now;
     wl_surface_commit(FSurface);
     shown.SetBusy(true);
-    for (auto& buffer : FBuffers)
-        if (buffer.get() != &shown)
+    for (auto& buffer : FBuffers) {
+        if (buffer.get() == &shown)
+            continue;
+        // What was drawn, presented or not: the buffer painted next holds the whole latest picture.
+        // At a scale, the blocks drawn are the presented rectangles'.
+        if (FScale == 1)
+            buffer->AddMissing(FDrawn);
+        else
             for (TRect const& area : FDamage)
                 buffer->AddMissing(Scaled(area));
+    }
     FDamage.Clear();
+    FDrawn.Clear();
     FDisplay.Flush();
     TShmBuffer* const previous = FShown;
     FShown = &shown;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/draw/DisjointRectSet.h"
 #include "platform/draw/Rect.h"
+#include "platform/draw/RowSpans.h"
 #include "platform/draw/Surface.h"
 
 #include <cstddef>
@@ -31,17 +31,17 @@ public:
     [[nodiscard]] bool Busy() const { return FBusy; }
     void SetBusy(bool busy) { FBusy = busy; }
 
-    // What the latest picture has and this buffer does not yet (presented while it was not the one
-    // painted into); everything for a new buffer.
-    [[nodiscard]] TDisjointRectSet const& Missing() const { return FMissing; }
+    // What the latest picture has and this buffer does not yet (drawn while it was not the one
+    // painted into), as runs of columns per row; everything for a new buffer.
+    [[nodiscard]] TRowSpans const& Missing() const { return FMissing; }
     [[nodiscard]] bool MissingEverything() const { return FMissingEverything; }
+    // All of `area` changed.
     void AddMissing(TRect const& area) { FMissing.Add(area); }
+    // The pixels `drawn` notes changed: a picture painted by the canvas, which notes what it writes
+    // (TSurface::SetWriteNotes), whether or not the program has presented them yet.
+    void AddMissing(TRowSpans const& drawn) { FMissing.Unite(drawn); }
     // The program paints all of it anew (new memory): nothing to copy.
-    void ForgetMissing()
-    {
-        FMissing.Clear();
-        FMissingEverything = false;
-    }
+    void ForgetMissing();
     // Copies what it misses from `latest`, which has the whole latest picture.
     void CatchUpWith(TShmBuffer const& latest);
 
@@ -52,7 +52,7 @@ private:
     int FWidth { 0 };
     int FHeight { 0 };
     bool FBusy { false };
-    TDisjointRectSet FMissing { 4 };
+    TRowSpans FMissing;
     bool FMissingEverything { true };
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/draw/DisjointRectSet.h"
+#include "platform/draw/RowSpans.h"
 #include "platform/system/WindowSystem.h"
 #include "platform/system/wayland/internal/ShmBuffer.h"
 #include "platform/system/wayland/internal/WaylandRole.h"
@@ -23,6 +24,9 @@ class TWaylandDisplay;
 // presenting attaches it, damages each changed rectangle and commits once. The other buffer then
 // becomes the one painted into, after the latest picture's changes have been copied into it (the
 // program repaints only what changed); a third is made only if the compositor still holds both.
+// The frame buffer notes what the canvas draws into it (TSurface::SetWriteNotes), and only what
+// was drawn is copied across, presented or not yet: a rectangle presented for a few streaks in it
+// is mostly the same pixels in both buffers.
 //
 // Presenting is paced by the compositor's frame callbacks: while the last picture asked for has not
 // been called back for, changes gather and go in one commit when it is. A picture asks when it
@@ -116,6 +120,7 @@ private:
     TShmBuffer* FShown { nullptr };   // the latest picture committed
     int FCommitsBeforeWaitingAgain { 0 };
     TSurface FFrame;                // a view of FPainted at scale 1; memory of the program's size else
+    TRowSpans FDrawn;               // what was drawn into FPainted since its last commit (scale 1)
     TDisjointRectSet FDamage { 8 }; // presented, not yet committed
     wl_callback* FFrameCallback { nullptr };
     std::uint64_t FCallbackAskedAt { 0 }; // 0: never
