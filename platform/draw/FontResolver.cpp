@@ -28,6 +28,26 @@ int IntegerOf(FcPattern* pattern, char const* object, int fallback)
     return value;
 }
 
+// The system's configuration and its fonts, as FcInitLoadConfigAndFonts loads them but without
+// also parsing every file of fontconfig's folder of rules that are not enabled (done only to describe
+// them to listing tools, and a quarter of the files read). Where the configuration cannot be read or
+// names no cache folder, the library's own loading decides, with its fallbacks.
+FcConfig* LoadConfiguration()
+{
+    FcConfig* config = FcConfigCreate();
+    if (config && FcConfigParseAndLoad(config, nullptr, FcTrue)) {
+        FcStrList* cacheFolders = FcConfigGetCacheDirs(config);
+        bool const cached = cacheFolders && FcStrListNext(cacheFolders);
+        if (cacheFolders)
+            FcStrListDone(cacheFolders);
+        if (cached && FcConfigBuildFonts(config))
+            return config;
+    }
+    if (config)
+        FcConfigDestroy(config);
+    return FcInitLoadConfigAndFonts();
+}
+
 } // namespace
 
 TFontResolver::~TFontResolver() { ReleaseConfiguration(); }
@@ -43,7 +63,7 @@ TResolvedFont TFontResolver::Match(std::string const& family, bool bold, bool it
 {
     TResolvedFont resolved;
     if (!FConfig)
-        FConfig = FcInitLoadConfigAndFonts();
+        FConfig = LoadConfiguration();
     if (!FConfig)
         return resolved;
     TPattern pattern(FcPatternCreate());
