@@ -365,14 +365,19 @@ TEST_F(BannerGallery, StarsCountZeroLetsTheStarfieldEmpty)
     EXPECT_LT(after, before / 4);
 }
 
+// Where the gallery's window shows under `weston`, once it does: nothing if it never does.
+std::optional<TRect> WaitForGalleryWindow(TWestonServer& weston)
+{
+    return weston.WaitForShown([](TRect const& shown) { return shown.Width() == 640 && shown.Height() == 482; });
+}
+
 // On a Wayland desktop the gallery picks the native backend by itself and runs as it does on X11.
 TEST(BannerGalleryOnWayland, ShowsItsWindowWithTheStarsMoving)
 {
     SKIP_WITHOUT_WESTON();
     TWestonServer weston;
     TChildProcess& gallery = weston.Start(VORK_GALLERY_PATH, {}, {}, true);
-    auto const window = weston.WaitForShown(
-        [](TRect const& shown) { return shown.Width() == 640 && shown.Height() == 482; });
+    auto const window = WaitForGalleryWindow(weston);
     ASSERT_TRUE(window) << "no gallery window: " << gallery.Errors();
     TRect const field { window->Left + 20, window->Top + 270, window->Left + 460, window->Top + 460 };
     TSurface const before = weston.Screenshot();
@@ -580,8 +585,7 @@ TEST(BannerGalleryOnWayland, ThePointerIsTheThemesHandOverTheButtonsAndTheCrossO
     SKIP_WITHOUT_WESTON();
     TWestonServer weston;
     TChildProcess& gallery = weston.Start(VORK_GALLERY_PATH, {}, {}, true);
-    auto const window = weston.WaitForShown(
-        [](TRect const& shown) { return shown.Width() == 640 && shown.Height() == 482; });
+    auto const window = WaitForGalleryWindow(weston);
     ASSERT_TRUE(window) << "no gallery window: " << gallery.Errors();
     for (TPointerCase const& c : PointerCases) {
         auto const cursor = LoadThemeCursor(c.Shape);
