@@ -31,9 +31,10 @@ constexpr TSize MainWindowSize { 432, 345 };
 TSurface Cut(TSurface const& picture, TRect const& area)
 {
     TSurface part(area.Width(), area.Height());
-    for (int y = 0; y < area.Height(); ++y)
-        for (int x = 0; x < area.Width(); ++x)
-            part.SetPixelAt(x, y, picture.PixelAt(area.Left + x, area.Top + y));
+    for (int y = 0; y < area.Height(); ++y) {
+        TPixel const* row = picture.Scanline(area.Top + y) + area.Left;
+        std::copy(row, row + area.Width(), part.Scanline(y));
+    }
     return part;
 }
 

@@ -199,14 +199,6 @@ std::string TXServer::RunTool(std::string const& program, std::vector<std::strin
     return result.Output;
 }
 
-TSurface TXServer::Screenshot() const
-{
-    auto image = DecodePpm(RunTool("import", { "-window", "root", "-depth", "8", "ppm:-" }));
-    if (!image)
-        throw std::runtime_error("import wrote no readable picture of the screen");
-    return std::move(*image);
-}
-
 TSurface TXServer::Screenshot(TXWindowId window) const
 {
     auto image = DecodePpm(RunTool("import", { "-window", Hex(window), "-depth", "8", "ppm:-" }));
