@@ -4,6 +4,9 @@
 #include "platform/core/Export.h"
 #include "platform/core/NotifyEvent.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace VORK_API vork {
 
 class TTimerQueue;
@@ -42,6 +45,10 @@ private:
     bool FEnabled { true };
     int FTimerId { 0 };
     TTimerQueue* FQueue { nullptr };
+    // Kept by the queue: this timer's place in its schedule, or that it waits for a clock, or neither.
+    std::size_t FSlot { NotArmed };
+    static constexpr std::size_t NotArmed = SIZE_MAX;
+    static constexpr std::size_t PendingSlot = SIZE_MAX - 1;
 };
 
 } // namespace vork

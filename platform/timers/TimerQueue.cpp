@@ -17,50 +17,53 @@ TTimerQueue* CurrentTimerQueue() { return QueueSource ? QueueSource() : nullptr;
 
 TTimerQueue::~TTimerQueue()
 {
-    for (auto const& [timer, entry] : FEntries) {
-        entry.Timer->FQueue = nullptr;
-        entry.Timer->FTimerId = 0;
+    for (auto* slots : { &FSchedule, &FPending }) {
+        for (TSlot const& slot : *slots) {
+            slot.Timer->FQueue = nullptr;
+            slot.Timer->FTimerId = 0;
+            slot.Timer->FSlot = TTimer::NotArmed;
+        }
     }
 }
 
 int TTimerQueue::Arm(TTimer& timer, unsigned interval, std::optional<std::uint64_t> now)
 {
     Disarm(timer);
-    TEntry entry;
-    entry.Timer = &timer;
-    entry.Id = FNextId++;
-    entry.Interval = interval;
+    TSlot slot { 0, FNextId++, interval, &timer };
     if (now) {
-        entry.Due = *now + interval;
-        FSchedule.insert({ *entry.Due, entry.Id, &timer });
+        slot.Due = *now + interval;
+        Schedule(slot);
     } else {
-        FPending.push_back(&timer);
+        timer.FSlot = TTimer::PendingSlot;
+        FPending.push_back(slot);
     }
-    FEntries.emplace(&timer, entry);
-    return entry.Id;
+    return slot.Id;
 }
 
 void TTimerQueue::Disarm(TTimer& timer)
 {
-    auto const found = FEntries.find(&timer);
-    if (found == FEntries.end())
-        return;
-    TEntry const& entry = found->second;
-    if (entry.Due)
-        FSchedule.erase({ *entry.Due, entry.Id, &timer });
-    else
-        std::erase(FPending, &timer);
-    FEntries.erase(found);
+    if (timer.FSlot == TTimer::PendingSlot) {
+        std::erase_if(FPending, [&](TSlot const& slot) { return slot.Timer == &timer; });
+        timer.FSlot = TTimer::NotArmed;
+    } else if (timer.FSlot < FSchedule.size() && FSchedule[timer.FSlot].Timer == &timer) {
+        Unschedule(timer.FSlot);
+    }
 }
 
-bool TTimerQueue::IsArmed(TTimer const& timer) const { return FEntries.contains(&timer); }
+bool TTimerQueue::IsArmed(TTimer const& timer) const
+{
+    if (timer.FSlot == TTimer::PendingSlot)
+        return std::ranges::any_of(FPending, [&](TSlot const& slot) { return slot.Timer == &timer; });
+    return timer.FSlot < FSchedule.size() && FSchedule[timer.FSlot].Timer == &timer;
+}
 
 void TTimerQueue::StartPending(std::uint64_t now)
 {
-    for (TTimer* timer : FPending) {
-        TEntry& entry = FEntries.at(timer);
-        entry.Due = now + entry.Interval;
-        FSchedule.insert({ *entry.Due, entry.Id, timer });
+    if (FPending.empty())
+        return;
+    for (TSlot slot : FPending) {
+        slot.Due = now + slot.Interval;
+        Schedule(slot);
     }
     FPending.clear();
 }
@@ -69,7 +72,7 @@ std::optional<std::uint64_t> TTimerQueue::NextDue() const
 {
     if (FSchedule.empty())
         return std::nullopt;
-    return FSchedule.begin()->Due;
+    return FSchedule.front().Due;
 }
 
 bool TTimerQueue::HasDue(std::uint64_t now) const
@@ -80,20 +83,75 @@ bool TTimerQueue::HasDue(std::uint64_t now) const
 
 TTimer* TTimerQueue::TakeDue(std::uint64_t now)
 {
-    if (FSchedule.empty() || FSchedule.begin()->Due > now)
+    if (FSchedule.empty() || FSchedule.front().Due > now)
         return nullptr;
-    // The slot moves to its next due time in its own node: a tick allocates nothing.
-    auto slot = FSchedule.extract(FSchedule.begin());
-    TEntry& entry = FEntries.at(slot.value().Timer);
-    std::uint64_t next = slot.value().Due + entry.Interval;
+    TSlot& first = FSchedule.front();
+    std::uint64_t next = first.Due + first.Interval;
     // Late by a whole interval or more: one tick now, and the schedule starts again from now.
     if (next <= now)
-        next = now + entry.Interval;
-    entry.Due = next;
-    slot.value().Due = next;
-    TTimer* const timer = slot.value().Timer;
-    FSchedule.insert(std::move(slot));
+        next = now + first.Interval;
+    first.Due = next;
+    TTimer* const timer = first.Timer;
+    // Only later than it was: the slot can only move down.
+    SiftDown(0);
     return timer;
+}
+
+void TTimerQueue::Schedule(TSlot slot)
+{
+    FSchedule.push_back(slot);
+    Place(FSchedule.size() - 1, slot);
+    SiftUp(FSchedule.size() - 1);
+}
+
+void TTimerQueue::Place(std::size_t index, TSlot const& slot)
+{
+    FSchedule[index] = slot;
+    slot.Timer->FSlot = index;
+}
+
+void TTimerQueue::SiftUp(std::size_t index)
+{
+    TSlot const moving = FSchedule[index];
+    while (index > 0) {
+        std::size_t const parent = (index - 1) / 2;
+        if (!Earlier(moving, FSchedule[parent]))
+            break;
+        Place(index, FSchedule[parent]);
+        index = parent;
+    }
+    Place(index, moving);
+}
+
+void TTimerQueue::SiftDown(std::size_t index)
+{
+    TSlot const moving = FSchedule[index];
+    std::size_t const count = FSchedule.size();
+    for (;;) {
+        std::size_t child = 2 * index + 1;
+        if (child >= count)
+            break;
+        if (child + 1 < count && Earlier(FSchedule[child + 1], FSchedule[child]))
+            ++child;
+        if (!Earlier(FSchedule[child], moving))
+            break;
+        Place(index, FSchedule[child]);
+        index = child;
+    }
+    Place(index, moving);
+}
+
+void TTimerQueue::Unschedule(std::size_t index)
+{
+    FSchedule[index].Timer->FSlot = TTimer::NotArmed;
+    TSlot const last = FSchedule.back();
+    FSchedule.pop_back();
+    if (index == FSchedule.size())
+        return;
+    // The last slot fills the hole and moves whichever way its due time sends it.
+    Place(index, last);
+    SiftUp(index);
+    SiftDown(last.Timer->FSlot);
 }
 
 } // namespace vork

@@ -2,12 +2,10 @@
 
 #include "platform/core/Export.h"
 
-#include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <set>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -50,26 +48,30 @@ public:
     [[nodiscard]] TTimer* TakeDue(std::uint64_t now);
 
 private:
-    struct TEntry {
-        TTimer* Timer { nullptr };
-        int Id { 0 };
-        unsigned Interval { 0 };
-        std::optional<std::uint64_t> Due;
-    };
-    // A place in the schedule: by due time, ties to the timer armed first (the lower id).
+    // A place in the schedule: by due time, ties to the timer armed first (the lower id). The
+    // schedule is a binary heap in one array and each timer knows its place in it (TTimer::FSlot):
+    // a turn of a few timers reads one or two cache lines, where tree and hash nodes lay apart on the
+    // heap and each cost a miss after the loop's sleep; ten thousand timers still cost a logarithm a
+    // tick, and stopping any one of them too.
     struct TSlot {
         std::uint64_t Due { 0 };
         int Id { 0 };
+        unsigned Interval { 0 };
         TTimer* Timer { nullptr };
-        // Written out: the web build's C++ library (LLVM 14's) has no <=> for std::pair.
-        bool operator<(TSlot const& other) const { return Due != other.Due ? Due < other.Due : Id < other.Id; }
-        bool operator==(TSlot const& other) const { return Due == other.Due && Id == other.Id; }
     };
-    // Every armed timer; those with a due time are in the schedule too, the others wait in arm order
-    // for StartPending. Ten thousand running timers cost a logarithm a tick, not a walk over all.
-    std::unordered_map<TTimer const*, TEntry> FEntries;
-    std::set<TSlot> FSchedule;
-    std::vector<TTimer*> FPending;
+    [[nodiscard]] static bool Earlier(TSlot const& slot, TSlot const& other)
+    {
+        return slot.Due != other.Due ? slot.Due < other.Due : slot.Id < other.Id;
+    }
+    void Schedule(TSlot slot);
+    void Place(std::size_t index, TSlot const& slot);
+    void SiftUp(std::size_t index);
+    void SiftDown(std::size_t index);
+    void Unschedule(std::size_t index);
+
+    std::vector<TSlot> FSchedule;
+    // The timers armed without a clock, in arm order, until StartPending gives them due times.
+    std::vector<TSlot> FPending;
     int FNextId { 1 };
     std::function<std::optional<std::uint64_t>()> FClock;
 };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 using namespace vork;
@@ -182,4 +184,50 @@ TEST_F(Timers, StartedBeforeTheClockTheyBeginWithTheLoop)
     application.SetWindowSystem(std::move(system));
     application.ProcessMessages();
     EXPECT_EQ(application.Timers().NextDue(), 1100u);
+}
+
+TEST_F(Timers, ManyTimersTickInDueOrderWhileSomeStopAndSomeRestart)
+{
+    // Forty timers of intervals that share many due times: each due time's ticks come in the order
+    // the timers were started, and stopping or restarting some in the middle of the schedule leaves
+    // the others' order as it was.
+    constexpr int count = 40;
+    std::vector<std::unique_ptr<TTimer>> timers;
+    std::vector<std::pair<std::uint64_t, int>> log;
+    for (int index = 0; index < count; ++index) {
+        timers.push_back(std::make_unique<TTimer>(nullptr));
+        timers.back()->SetInterval(static_cast<unsigned>(10 + (index * 7) % 30));
+        timers.back()->OnTimer = TNotifyEvent([&log, this, index](TObject*) { log.emplace_back(App.Now(), index); });
+    }
+    App.AdvanceTime(205);
+    // Every third one stops; every fifth one (not stopped) starts again from now, after all the others.
+    std::vector<int> order;
+    for (int index = 0; index < count; ++index) {
+        if (index % 3 == 0)
+            timers[static_cast<std::size_t>(index)]->SetEnabled(false);
+        else if (index % 5 == 0)
+            timers[static_cast<std::size_t>(index)]->SetEnabled(true);
+    }
+    App.AdvanceTime(200);
+
+    std::vector<std::pair<std::uint64_t, int>> expected;
+    auto interval = [](int index) { return static_cast<std::uint64_t>(10 + (index * 7) % 30); };
+    for (std::uint64_t now = 1; now <= 405; ++now) {
+        // Before the change all in start order; after it the stopped are gone and the restarted,
+        // counted from 205, come after the rest.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int index = 0; index < count; ++index) {
+                bool const restarted = index % 3 != 0 && index % 5 == 0;
+                if (now <= 205) {
+                    if (pass == 0 && now % interval(index) == 0)
+                        expected.emplace_back(now, index);
+                } else if (index % 3 != 0 && (pass == 1) == restarted) {
+                    std::uint64_t const since = restarted ? now - 205 : now;
+                    if (since % interval(index) == 0)
+                        expected.emplace_back(now, index);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(log, expected);
 }
