@@ -2,6 +2,7 @@
 #include "banner/internal/BannerCopies.h"
 #include "banner/internal/BannerMotion.h"
 
+#include "platform/core/HotPath.h"
 #include "platform/draw/Bitmap.h"
 #include "platform/draw/DisjointRectSet.h"
 
@@ -9,7 +10,7 @@ namespace vork {
 
 // Moving the banner: the tick, the change of direction, the choice of painter and the two painters.
 
-TSize TBanner::ImageSize() const
+VORK_HOT_PATH TSize TBanner::ImageSize() const
 {
     // An absent image counts as 0 x 0, so that its lengths are 0 wherever they are needed.
     if (!FBitmap)
@@ -17,15 +18,18 @@ TSize TBanner::ImageSize() const
     return { FBitmap->Width(), FBitmap->Height() };
 }
 
-int TBanner::ImageLengthAlongAxis() const
+VORK_HOT_PATH int TBanner::ImageLengthAlongAxis() const
 {
     TSize const image = ImageSize();
     return IsHorizontal(FScrollDirection) ? image.Width : image.Height;
 }
 
-int TBanner::ControlLengthAlongAxis() const { return IsHorizontal(FScrollDirection) ? Width() : Height(); }
+VORK_HOT_PATH int TBanner::ControlLengthAlongAxis() const
+{
+    return IsHorizontal(FScrollDirection) ? Width() : Height();
+}
 
-void TBanner::TimerTick(TObject*)
+VORK_HOT_PATH void TBanner::TimerTick(TObject*)
 {
     if (FNoGap) {
         FPosition = BannerDetail::SeamlessStep(FPosition, FScrollPixels, ImageLengthAlongAxis());

@@ -3,6 +3,7 @@
 
 #include "platform/core/ChangeValue.h"
 #include "platform/core/Exception.h"
+#include "platform/core/HotPath.h"
 #include "platform/core/Random.h"
 #include "platform/draw/Canvas.h"
 #include "platform/timers/Timer.h"
@@ -66,9 +67,9 @@ void TLightSpeed::HandIntervalToTimer()
     FTimer->SetInterval(interval);
 }
 
-void TLightSpeed::TimerTick(TObject*) { Animate(Canvas()); }
+VORK_HOT_PATH void TLightSpeed::TimerTick(TObject*) { Animate(Canvas()); }
 
-void TLightSpeed::Animate(TCanvas& canvas)
+VORK_HOT_PATH void TLightSpeed::Animate(TCanvas& canvas)
 {
     UpdateSpawnGeometry();
     if (!Visible() && !ComponentState().Contains(csDesigning))
@@ -89,7 +90,7 @@ void TLightSpeed::Animate(TCanvas& canvas)
     FLiveEnd = liveEnd;
 }
 
-void TLightSpeed::UpdateSpawnGeometry()
+VORK_HOT_PATH void TLightSpeed::UpdateSpawnGeometry()
 {
     int const span = LightSpeedDetail::SpawnSpan(Width(), Height());
     FSpanX = span;
@@ -97,7 +98,7 @@ void TLightSpeed::UpdateSpawnGeometry()
     FScale = LightSpeedDetail::GrowthScale(span);
 }
 
-void TLightSpeed::StepSlot(TCanvas& canvas, int slot, LightSpeedDetail::TStepShared const& shared)
+VORK_HOT_PATH void TLightSpeed::StepSlot(TCanvas& canvas, int slot, LightSpeedDetail::TStepShared const& shared)
 {
     TStarRec& star = FStars[static_cast<std::size_t>(slot - 1)];
     bool const wasLive = !star.IsFree();

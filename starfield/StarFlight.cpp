@@ -1,6 +1,7 @@
 // The arithmetic of one star's flight, in extended precision with 32-bit stores.
 #include "starfield/internal/StarFlight.h"
 
+#include "platform/core/HotPath.h"
 #include "platform/core/Random.h"
 #include "platform/draw/Canvas.h"
 
@@ -95,22 +96,22 @@ inline int FourthPowerRounded(float factor)
 
 int BrighteningRange(float factor) { return FourthPowerRounded(factor); }
 
-int SpawnSpan(int width, int height) { return std::min(height / 4, width / 4); }
+VORK_HOT_PATH int SpawnSpan(int width, int height) { return std::min(height / 4, width / 4); }
 
-int GrowthScale(int span)
+VORK_HOT_PATH int GrowthScale(int span)
 {
     // In long double from the start: span * span in int would overflow for very large controls.
     long double const square = Extended(span) * Extended(span) * 0.5L;
     return RoundToInt(std::sqrt(square));
 }
 
-bool SpawnSquareHasRoom(int span)
+VORK_HOT_PATH bool SpawnSquareHasRoom(int span)
 {
     // The farthest candidate is a corner at (-span / 2, -span / 2); 2 * 5 * 5 = 50 > 36, 2 * 4 * 4 = 32.
     return span >= 10;
 }
 
-int RoundToInt(long double value)
+VORK_HOT_PATH int RoundToInt(long double value)
 {
     if (std::isnan(value))
         return 0;
@@ -125,7 +126,7 @@ int RoundToInt(long double value)
     return static_cast<int>(std::lrint(value));
 }
 
-void PlaceCandidate(TStarRec& star, int spanX, int spanY)
+VORK_HOT_PATH void PlaceCandidate(TStarRec& star, int spanX, int spanY)
 {
     do {
         // Two statements, so the X draw is always taken before the Y draw.
@@ -140,20 +141,20 @@ void PlaceCandidate(TStarRec& star, int spanX, int spanY)
     } while (!(star.Factor > 6.0f));
 }
 
-void SetGrowthFactor(TStarRec& star, TLightSpeedSpeed speed, int scale)
+VORK_HOT_PATH void SetGrowthFactor(TStarRec& star, TLightSpeedSpeed speed, int scale)
 {
     long double const distance = Extended(star.Factor);
     long double const numerator = Extended(static_cast<int>(speed) + 1);
     star.Factor = StoreFloat(numerator / ((distance * distance / Extended(scale)) * 5.0L) + 1.0L);
 }
 
-void SetHead(TStarRec& star)
+VORK_HOT_PATH void SetHead(TStarRec& star)
 {
     star.HeadX = StoreFloat(Extended(star.TailX) * Extended(star.Factor) * 1.01L);
     star.HeadY = StoreFloat(Extended(star.TailY) * Extended(star.Factor) * 1.01L);
 }
 
-std::int32_t NewStarColor(Byte brightness, bool colored)
+VORK_HOT_PATH std::int32_t NewStarColor(Byte brightness, bool colored)
 {
     int const r1 = Random(64);
     int r2 = r1;
@@ -165,7 +166,7 @@ std::int32_t NewStarColor(Byte brightness, bool colored)
     return ColorOf(CappedChannel(brightness + r1), CappedChannel(brightness + r2), CappedChannel(brightness + r3));
 }
 
-std::int32_t NewPenWidth()
+VORK_HOT_PATH std::int32_t NewPenWidth()
 {
     std::int32_t width = 1;
     if (Random(20) == 0)
@@ -175,7 +176,8 @@ std::int32_t NewPenWidth()
     return width;
 }
 
-void CreateStar(TStarRec& star, int spanX, int spanY, int scale, TLightSpeedSpeed speed, Byte brightness, bool colored)
+VORK_HOT_PATH void CreateStar(
+    TStarRec& star, int spanX, int spanY, int scale, TLightSpeedSpeed speed, Byte brightness, bool colored)
 {
     PlaceCandidate(star, spanX, spanY);
     SetGrowthFactor(star, speed, scale);
@@ -259,7 +261,7 @@ bool WithinFloatPrecision(int value) { return value > -(1 << 24) && value < (1 <
 
 } // namespace
 
-TMarginTest::TMarginTest(int centerX, int centerY, int clientWidth, int clientHeight)
+VORK_HOT_PATH TMarginTest::TMarginTest(int centerX, int centerY, int clientWidth, int clientHeight)
     : FCenterX(centerX)
     , FCenterY(centerY)
     , FClientWidth(clientWidth)
@@ -327,7 +329,7 @@ inline void Streak(TCanvas& canvas, TStarRec const& star, TColor color)
 
 void DrawStreak(TCanvas& canvas, TStarRec const& star, TColor color) { Streak(canvas, star, color); }
 
-void FlyStar(TCanvas& canvas, TStarRec& star, bool erase, TStepShared const& shared)
+VORK_HOT_PATH void FlyStar(TCanvas& canvas, TStarRec& star, bool erase, TStepShared const& shared)
 {
     // One function for the whole turn, in the file of the arithmetic it calls: the move and the
     // margin test are inlined and the rest are calls within one file, where they were five calls

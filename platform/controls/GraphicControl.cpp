@@ -1,6 +1,7 @@
 #include "platform/controls/GraphicControl.h"
 
 #include "platform/controls/WinControl.h"
+#include "platform/core/HotPath.h"
 #include "platform/core/TemporaryChange.h"
 
 namespace vork {
@@ -12,7 +13,7 @@ TGraphicControl::TGraphicControl(TComponent* owner)
 
 TGraphicControl::~TGraphicControl() = default;
 
-TCanvas& TGraphicControl::Canvas()
+VORK_HOT_PATH TCanvas& TGraphicControl::Canvas()
 {
     // Inside Paint the canvas keeps the clip of the paint in progress; re-preparing it would widen it.
     if (FPainting)
@@ -61,7 +62,7 @@ void TGraphicControl::PaintClipped(TRect const& clip)
     Paint();
 }
 
-void TGraphicControl::Repaint()
+VORK_HOT_PATH void TGraphicControl::Repaint()
 {
     TWinControl* parent = Parent();
     if (!parent || !Visible() || !parent->PaintSurface())

@@ -2,6 +2,7 @@
 
 #include "platform/controls/CustomForm.h"
 #include "platform/controls/GraphicControl.h"
+#include "platform/core/HotPath.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/TemporaryChange.h"
 
@@ -70,7 +71,7 @@ void TWinControl::RemoveControl(TControl* control)
         window->ResizeSurface();
 }
 
-TWinControl& TWinControl::TopLevel()
+VORK_HOT_PATH TWinControl& TWinControl::TopLevel()
 {
     TWinControl* window = this;
     while (window->Parent())
@@ -98,7 +99,7 @@ TSurface const& TWinControl::Surface() const
     return top.FFrameBuffer ? *top.FFrameBuffer : top.OwnSurface();
 }
 
-TSurface* TWinControl::PaintSurface()
+VORK_HOT_PATH TSurface* TWinControl::PaintSurface()
 {
     TWinControl& top = TopLevel();
     if (top.FConcealed)

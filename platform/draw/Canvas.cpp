@@ -1,5 +1,6 @@
 #include "platform/draw/Canvas.h"
 
+#include "platform/core/HotPath.h"
 #include "platform/draw/Bitmap.h"
 #include "platform/draw/internal/LineRaster.h"
 #include "platform/draw/internal/PixelFill.h"
@@ -150,7 +151,7 @@ TCanvas::TCanvas(TSurface* surface)
     FState.Clip = Unbounded;
 }
 
-void TCanvas::SetSurface(TSurface* surface)
+VORK_HOT_PATH void TCanvas::SetSurface(TSurface* surface)
 {
     FSurface = surface;
     FState.Origin = {};

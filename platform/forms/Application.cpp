@@ -5,6 +5,7 @@
 #include "platform/controls/PopupMenu.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Exception.h"
+#include "platform/core/HotPath.h"
 #include "platform/core/TemporaryChange.h"
 #include "platform/draw/TextEngine.h"
 #include "platform/forms/Form.h"
@@ -77,7 +78,7 @@ void TApplication::Run()
         HandleMessage();
 }
 
-void TApplication::HandleMessage()
+VORK_HOT_PATH void TApplication::HandleMessage()
 {
     TWindowSystem& system = WindowSystem();
     UpdateWindows();
@@ -95,7 +96,7 @@ void TApplication::ProcessMessages()
     UpdateWindows();
 }
 
-void TApplication::DeliverEvents(std::optional<std::uint64_t> deadline)
+VORK_HOT_PATH void TApplication::DeliverEvents(std::optional<std::uint64_t> deadline)
 {
     TWindowSystem& system = WindowSystem();
     auto event = system.WaitEvent(deadline);
@@ -110,7 +111,7 @@ void TApplication::DeliverEvents(std::optional<std::uint64_t> deadline)
     }
 }
 
-void TApplication::DeliverDueTimers()
+VORK_HOT_PATH void TApplication::DeliverDueTimers()
 {
     std::uint64_t now = WindowSystem().NowMilliseconds();
     while (TTimer* timer = FTimers.TakeDue(now)) {
@@ -123,7 +124,7 @@ void TApplication::DeliverDueTimers()
     }
 }
 
-void TApplication::UpdateWindows()
+VORK_HOT_PATH void TApplication::UpdateWindows()
 {
     // By index, not copied (no allocation per turn): a paint that fails opens an error box, which
     // adds a form to the list while it is open and takes it out again.
@@ -330,7 +331,7 @@ std::string TApplication::Title() const
     return program.empty() ? "Application" : program;
 }
 
-TWindowSystem& TApplication::WindowSystem()
+VORK_HOT_PATH TWindowSystem& TApplication::WindowSystem()
 {
     if (!FWindowSystem && FWindowSystemFactory)
         FWindowSystem = FWindowSystemFactory();

@@ -2,6 +2,7 @@
 
 #include "platform/controls/Button.h"
 #include "platform/controls/PopupMenu.h"
+#include "platform/core/HotPath.h"
 #include "platform/core/Input.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/TemporaryChange.h"
@@ -528,7 +529,7 @@ bool TForm::OpenPopupMenuOf(TControl* control, TPoint screenPoint, bool byMouse)
 
 TControl* TForm::FindAccelerator(int key) { return FindAcceleratorIn(*this, key); }
 
-void TForm::UpdateWindow()
+VORK_HOT_PATH void TForm::UpdateWindow()
 {
     if (!WindowShown() || Concealed())
         return;

@@ -1,5 +1,7 @@
 #include "platform/system/ConnectionWait.h"
 
+#include "platform/core/HotPath.h"
+
 #include <poll.h>
 #include <sys/epoll.h>
 #include <unistd.h>
@@ -14,7 +16,7 @@ namespace vork {
 
 namespace {
 
-timespec TimeoutOf(std::uint64_t nanoseconds)
+VORK_HOT_PATH timespec TimeoutOf(std::uint64_t nanoseconds)
 {
     timespec timeout {};
     timeout.tv_sec = static_cast<time_t>(std::min<std::uint64_t>(nanoseconds / 1'000'000'000U, INT_MAX));
@@ -67,7 +69,7 @@ void TConnectionWait::CloseEpoll()
     FEpoll = -1;
 }
 
-bool TConnectionWait::Sleep(std::uint64_t nanoseconds)
+VORK_HOT_PATH bool TConnectionWait::Sleep(std::uint64_t nanoseconds)
 {
     timespec const timeout = TimeoutOf(nanoseconds);
     if (FEpoll >= 0) {

@@ -1,5 +1,6 @@
 #include "platform/timers/Timer.h"
 
+#include "platform/core/HotPath.h"
 #include "platform/core/PropertyList.h"
 #include "platform/timers/TimerQueue.h"
 
@@ -29,7 +30,7 @@ void TTimer::SetEnabled(bool enabled)
     UpdateSchedule();
 }
 
-void TTimer::Tick() { OnTimer(this); }
+VORK_HOT_PATH void TTimer::Tick() { OnTimer(this); }
 
 void TTimer::UpdateSchedule()
 {

@@ -1,5 +1,6 @@
 #include "platform/timers/TimerQueue.h"
 
+#include "platform/core/HotPath.h"
 #include "platform/timers/Timer.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ bool TTimerQueue::IsArmed(TTimer const& timer) const
     return timer.FSlot < FSchedule.size() && FSchedule[timer.FSlot].Timer == &timer;
 }
 
-void TTimerQueue::StartPending(std::uint64_t now)
+VORK_HOT_PATH void TTimerQueue::StartPending(std::uint64_t now)
 {
     if (FPending.empty())
         return;
@@ -68,7 +69,7 @@ void TTimerQueue::StartPending(std::uint64_t now)
     FPending.clear();
 }
 
-std::optional<std::uint64_t> TTimerQueue::NextDue() const
+VORK_HOT_PATH std::optional<std::uint64_t> TTimerQueue::NextDue() const
 {
     if (FSchedule.empty())
         return std::nullopt;
@@ -81,7 +82,7 @@ bool TTimerQueue::HasDue(std::uint64_t now) const
     return due && *due <= now;
 }
 
-TTimer* TTimerQueue::TakeDue(std::uint64_t now)
+VORK_HOT_PATH TTimer* TTimerQueue::TakeDue(std::uint64_t now)
 {
     if (FSchedule.empty() || FSchedule.front().Due > now)
         return nullptr;
@@ -104,7 +105,7 @@ void TTimerQueue::Schedule(TSlot slot)
     SiftUp(FSchedule.size() - 1);
 }
 
-void TTimerQueue::Place(std::size_t index, TSlot const& slot)
+VORK_HOT_PATH void TTimerQueue::Place(std::size_t index, TSlot const& slot)
 {
     FSchedule[index] = slot;
     slot.Timer->FSlot = index;
@@ -123,7 +124,7 @@ void TTimerQueue::SiftUp(std::size_t index)
     Place(index, moving);
 }
 
-void TTimerQueue::SiftDown(std::size_t index)
+VORK_HOT_PATH void TTimerQueue::SiftDown(std::size_t index)
 {
     TSlot const moving = FSchedule[index];
     std::size_t const count = FSchedule.size();

@@ -1,5 +1,6 @@
 #include "platform/system/sdl/internal/SdlTone.h"
 
+#include "platform/core/HotPath.h"
 #include "platform/system/sdl/internal/QuietAlsa.h"
 
 #include <SDL.h>
@@ -100,7 +101,7 @@ void TSdlTone::Play(std::uint64_t nowMilliseconds)
     FCloseAt = nowMilliseconds + ToneMilliseconds + DrainMilliseconds;
 }
 
-void TSdlTone::Idle(std::uint64_t nowMilliseconds)
+VORK_HOT_PATH void TSdlTone::Idle(std::uint64_t nowMilliseconds)
 {
     if (FDevice == 0 || nowMilliseconds < FCloseAt)
         return;

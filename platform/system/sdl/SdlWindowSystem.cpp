@@ -1,6 +1,7 @@
 #include "platform/system/sdl/internal/SdlWindowSystemImpl.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/HotPath.h"
 #include "platform/core/OutOfResources.h"
 #include "platform/system/sdl/internal/SdlNativeWindow.h"
 #include "platform/system/sdl/internal/X11ConnectionLoss.h"
@@ -59,7 +60,7 @@ std::string DisplayName()
     return display ? display : "";
 }
 
-std::uint64_t MonotonicNanoseconds()
+VORK_HOT_PATH std::uint64_t MonotonicNanoseconds()
 {
     timespec now {};
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -231,11 +232,14 @@ std::unique_ptr<TNativeWindow> TSdlWindowSystem::CreateNativeWindow(TWindowParam
     return window;
 }
 
-std::uint64_t TSdlWindowSystem::NowNanoseconds() const { return MonotonicNanoseconds() - FStartNanoseconds; }
+VORK_HOT_PATH std::uint64_t TSdlWindowSystem::NowNanoseconds() const
+{
+    return MonotonicNanoseconds() - FStartNanoseconds;
+}
 
-std::uint64_t TSdlWindowSystem::NowMilliseconds() const { return NowNanoseconds() / 1'000'000U; }
+VORK_HOT_PATH std::uint64_t TSdlWindowSystem::NowMilliseconds() const { return NowNanoseconds() / 1'000'000U; }
 
-std::optional<std::uint64_t> TSdlWindowSystem::WakeAt(std::optional<std::uint64_t> deadline) const
+VORK_HOT_PATH std::optional<std::uint64_t> TSdlWindowSystem::WakeAt(std::optional<std::uint64_t> deadline) const
 {
     std::optional<std::uint64_t> until = deadline;
     if (FTone.DevicePending())
@@ -246,7 +250,7 @@ std::optional<std::uint64_t> TSdlWindowSystem::WakeAt(std::optional<std::uint64_
     return *until >= UINT64_MAX / 1'000'000U ? UINT64_MAX : *until * 1'000'000U;
 }
 
-bool TSdlWindowSystem::SleepUntil(std::uint64_t wakeNanoseconds)
+VORK_HOT_PATH bool TSdlWindowSystem::SleepUntil(std::uint64_t wakeNanoseconds)
 {
     std::uint64_t const now = NowNanoseconds();
     if (wakeNanoseconds <= now)
@@ -285,14 +289,14 @@ void TSdlWindowSystem::FillInKeyboardWindow(TWindowEvent& event) const
 // bring events in with them. A minimised window's turns do neither, so its timer ticks leave SDL
 // alone: no pump, no reads of the socket, no lock of SDL's queue. Only for the X connection, whose
 // descriptor is ours to watch; other drivers are always asked.
-bool TSdlWindowSystem::SdlMayHaveNews() const
+VORK_HOT_PATH bool TSdlWindowSystem::SdlMayHaveNews() const
 {
     if (!FDrained || !FConnectionWait.HasConnection() || FCalls->Count != FCallsWhenDrained)
         return true;
     return NowNanoseconds() - FPumpedAt >= PumpAtLeastEveryNanoseconds;
 }
 
-std::optional<TWindowEvent> TSdlWindowSystem::WaitEvent(std::optional<std::uint64_t> deadline)
+VORK_HOT_PATH std::optional<TWindowEvent> TSdlWindowSystem::WaitEvent(std::optional<std::uint64_t> deadline)
 {
     bool look = SdlMayHaveNews();
     // Whether the connection has been seen with nothing to read since this call began.
