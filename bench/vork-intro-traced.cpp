@@ -33,8 +33,11 @@ std::uint64_t NowNanoseconds()
 }
 
 // Lines gather in memory and reach stderr when the buffer fills, when the program ends, or when it
-// is told to stop (SIGTERM, SIGINT): a write per event would be part of what is being measured.
-char TraceBuffer[1 << 20];
+// is told to stop (SIGTERM, SIGINT): a write per event would be part of what is being measured. The
+// buffer holds about 30 s of lines (some 2 KB a second), so one write goes out every 30 s: a buffer
+// for the whole run (it was 1 MB) counted its filled pages, 120 KB by the end of a measurement, in
+// the peak memory of a program that ships without it.
+char TraceBuffer[1 << 16];
 std::size_t TraceUsed = 0;
 
 void FlushTrace()
