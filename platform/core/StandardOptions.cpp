@@ -1,7 +1,9 @@
 #include "platform/core/StandardOptions.h"
 
 #include <algorithm>
-#include <iostream>
+#include <cstdio>
+#include <sstream>
+#include <string>
 
 #ifndef VORK_VERSION
 #error "VORK_VERSION is defined by the build from the project's version"
@@ -45,19 +47,38 @@ std::optional<int> AnswerStandardOptions(
     return std::nullopt;
 }
 
+namespace {
+
+void WriteTo(std::FILE* stream, std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+// Through C's streams, not std::cout and std::cerr: a file that includes <iostream> makes every
+// program that links it build the standard streams and the classic locale with all its facets at
+// start-up, whether or not it ever prints, which keeps some 450 KB more of libstdc++'s pages resident.
 std::optional<int> AnswerStandardOptions(TProgramUsage const& program, int argc, char const* const* argv)
 {
+    // Nothing to answer: no stream is made at all (a string stream builds the classic locale too).
+    if (argc <= 1)
+        return std::nullopt;
     std::vector<std::string_view> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(argv[i]);
-    std::optional<int> const status = AnswerStandardOptions(program, arguments, std::cout, std::cerr);
-    std::cout.flush();
+    std::ostringstream out;
+    std::ostringstream err;
+    std::optional<int> const status = AnswerStandardOptions(program, arguments, out, err);
+    WriteTo(stdout, out.view());
+    WriteTo(stderr, err.view());
     return status;
 }
 
 int RefuseCommandLine(std::string_view name, std::string_view what)
 {
-    std::cerr << name << ": " << what << " (--help shows the usage)\n";
+    WriteTo(stderr, std::string(name) + ": " + std::string(what) + " (--help shows the usage)\n");
     return 2;
 }
 
