@@ -71,8 +71,8 @@ std::optional<int> AnswerStandardOptions(TProgramUsage const& program, int argc,
     std::ostringstream out;
     std::ostringstream err;
     std::optional<int> const status = AnswerStandardOptions(program, arguments, out, err);
-    WriteTo(stdout, out.view());
-    WriteTo(stderr, err.view());
+    WriteTo(stdout, out.str());
+    WriteTo(stderr, err.str());
     return status;
 }
 
