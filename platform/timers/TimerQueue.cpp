@@ -44,8 +44,9 @@ int TTimerQueue::Arm(TTimer& timer, unsigned interval, std::optional<std::uint64
 void TTimerQueue::Disarm(TTimer& timer)
 {
     if (timer.FSlot == TTimer::PendingSlot) {
-        std::erase_if(FPending, [&](TSlot const& slot) { return slot.Timer == &timer; });
-        timer.FSlot = TTimer::NotArmed;
+        // Only a timer waiting in this queue: another queue's stays as it is there.
+        if (std::erase_if(FPending, [&](TSlot const& slot) { return slot.Timer == &timer; }) > 0)
+            timer.FSlot = TTimer::NotArmed;
     } else if (timer.FSlot < FSchedule.size() && FSchedule[timer.FSlot].Timer == &timer) {
         Unschedule(timer.FSlot);
     }
