@@ -23,7 +23,10 @@ constexpr int Height = 30;
 
 // Every pixel its own value: a write that lands in the wrong memory, or reads a pixel the new
 // memory lacks, shows.
-TPixel Background(int x, int y) { return 0x010000U * static_cast<TPixel>(x + 1) + 0x000100U * static_cast<TPixel>(y + 3); }
+TPixel Background(int x, int y)
+{
+    return 0x010000U * static_cast<TPixel>(x + 1) + 0x000100U * static_cast<TPixel>(y + 3);
+}
 
 std::vector<TPixel> NumberedPixels()
 {
@@ -77,8 +80,14 @@ TCanvas CanvasOn(TSurface& surface)
 std::vector<TWriteCase> WriteCases()
 {
     return {
-        { "fill", [](TSurface& s) { CanvasOn(s).FillRect({ 3, 4, 12, 9 }); } },
-        { "fill of whole rows", [](TSurface& s) { CanvasOn(s).FillRect({ 0, 5, Width, 8 }); } },
+        { "fill",
+            [](TSurface& s) {
+                CanvasOn(s).FillRect({ 3, 4, 12, 9 });
+            } },
+        { "fill of whole rows",
+            [](TSurface& s) {
+                CanvasOn(s).FillRect({ 0, 5, Width, 8 });
+            } },
         { "line",
             [](TSurface& s) {
                 TCanvas canvas = CanvasOn(s);
