@@ -154,6 +154,40 @@ protected:
         }
         return first;
     }
+    // The main window framed by the desktop shell, title bar and all, once its caption shows (libdecor
+    // may show the bar a moment before its letters): the rows and columns with more shown than
+    // weston's own pointer could be (it lies somewhere on the black, and the shell puts windows
+    // anywhere). What was last seen, when that never comes.
+    struct TFramedLook {
+        TSurface Output;
+        TRect Framed;
+    };
+    TFramedLook WaitForFramedMainWindow() const
+    {
+        TFramedLook look;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            look.Output = FWeston->Screenshot();
+            look.Framed = SolidShownRect(look.Output, 40);
+            if (look.Framed.Width() == MainWindowSize.Width && look.Framed.Height() > MainWindowSize.Height + 10
+                && CaptionLight(look.Output, look.Framed) > 100)
+                break;
+            std::this_thread::sleep_for(100ms);
+        }
+        return look;
+    }
+    static TRect ClientOf(TRect const& framed)
+    {
+        return { framed.Left, framed.Bottom - MainWindowSize.Height, framed.Right, framed.Bottom };
+    }
+    // The title bar is dark, with the caption's light letters in its middle third.
+    static int CaptionLight(TSurface const& output, TRect const& framed)
+    {
+        int light = 0;
+        for (int y = framed.Top; y < ClientOf(framed).Top; ++y)
+            for (int x = framed.Left + 144; x < framed.Right - 144; ++x)
+                light += (output.PixelAt(x, y) & 0xFFU) > 0xC0U ? 1 : 0;
+        return light;
+    }
     // An output point of the window's client point.
     static TPoint At(TRect const& window, int x, int y) { return { window.Left + x, window.Top + y }; }
 
@@ -248,30 +282,15 @@ TEST_F(IntroOnWayland, OnTheDesktopShellTheFramesCloseButtonEndsItWithStatusZero
 {
     SKIP_WITHOUT_WESTON();
     Launch({}, { .DesktopShell = true });
-    // The framed window, title bar and all: the rows and columns with more shown than weston's own
-    // pointer could be (it lies somewhere on the black, and the shell puts windows anywhere).
-    TRect framed;
-    TSurface output;
-    for (int look = 0; look < 100; ++look) {
-        output = FWeston->Screenshot();
-        framed = SolidShownRect(output, 40);
-        if (framed.Width() == MainWindowSize.Width && framed.Height() > MainWindowSize.Height + 10)
-            break;
-        std::this_thread::sleep_for(100ms);
-    }
+    auto const [output, framed] = WaitForFramedMainWindow();
     ASSERT_EQ(framed.Width(), MainWindowSize.Width) << "no framed window: " << FIntro->Errors();
     ASSERT_GT(framed.Height(), MainWindowSize.Height + 10) << "no title bar above the client area";
-    TRect const client { framed.Left, framed.Bottom - MainWindowSize.Height, framed.Right, framed.Bottom };
+    TRect const client = ClientOf(framed);
     int const title = framed.Top;
     auto const golden = ReadPngFile(std::string(VORK_GOLDEN_DIR) + "/intro-1500ms.png");
     ASSERT_TRUE(golden);
     EXPECT_EQ(DifferingPixels(Cut(output, client), *golden, { 0, 287, 432, 345 }), 0) << "the bottom panel";
-    // The title bar: dark, with the caption's light letters in its middle third.
-    int light = 0;
-    for (int y = title; y < client.Top; ++y)
-        for (int x = framed.Left + 144; x < framed.Right - 144; ++x)
-            light += (output.PixelAt(x, y) & 0xFFU) > 0xC0U ? 1 : 0;
-    EXPECT_GT(light, 100) << "no caption in the title bar";
+    EXPECT_GT(CaptionLight(output, framed), 100) << "no caption in the title bar";
     // The close button is the title bar's last, at its right end.
     FWeston->X().ClickAt(framed.Right - 15, (title + client.Top) / 2);
     auto const status = FIntro->WaitForExit(2s);
@@ -323,13 +342,7 @@ TEST_F(IntroOnWayland, MinimisedItPresentsNothingWhileItsTimersKeepTheirCadence)
 #else
     FWeston.emplace(TWestonOptions { .DesktopShell = true });
     FIntro = &FWeston->Start(VORK_INTRO_TRACED_PATH, {}, {}, true);
-    TRect framed;
-    for (int look = 0; look < 100; ++look) {
-        framed = SolidShownRect(FWeston->Screenshot(), 40);
-        if (framed.Width() == MainWindowSize.Width && framed.Height() > MainWindowSize.Height + 10)
-            break;
-        std::this_thread::sleep_for(100ms);
-    }
+    TRect const framed = WaitForFramedMainWindow().Framed;
     ASSERT_GT(framed.Height(), MainWindowSize.Height + 10) << "no framed window: " << FIntro->Errors();
     int const titleMiddle = framed.Top + (framed.Height() - MainWindowSize.Height) / 2;
     // Minimise is the third button from the right: close, maximise, minimise, 32 pixels apart.

@@ -327,9 +327,18 @@ TPoint MeanLitPosition(TSurface const& shot, TRect const& rect)
 
 TEST_F(BannerGallery, TheStarfieldsCentreFollowsAClick)
 {
-    // The layout centres the stars in the middle, x 232 of 464. The streaks far out are the longest,
-    // so the mean soon drifts back towards the middle: look from the click on, until it has moved.
-    TPoint const before = MeanLitPosition(Shot(), Starfield);
+    // The layout centres the stars in the middle, x 232 of 464. One look's mean swings by tens of
+    // pixels (a few long streaks far out weigh most), so the centre before the click is the mean of
+    // several looks. The streaks far out are the longest, so after the click the mean soon drifts
+    // back towards the middle: look from the click on, until it has moved.
+    TPoint before { 0, 0 };
+    int const looks = 8;
+    for (int look = 0; look < looks; ++look) {
+        TPoint const mean = MeanLitPosition(Shot(), Starfield);
+        before = { before.X + mean.X, before.Y + mean.Y };
+        std::this_thread::sleep_for(100ms);
+    }
+    before = { before.X / looks, before.Y / looks };
     EXPECT_NEAR(before.X, 232, 40);
 
     TRect const client = FServer->ClientRect(FWindow);

@@ -1,14 +1,14 @@
-// The X-server harness the end-to-end tests stand on: a private Xvfb, screenshots that are read back
-// exactly, child programs whose exit status arrives, and nothing left running afterwards.
+// The X-server harness the end-to-end tests stand on: a private Xvfb, screenshots, child programs
+// whose exit status arrives, and nothing left running afterwards.
 
 #include "tests/support/CaseName.h"
-#include "tests/support/PpmImage.h"
 #include "tests/support/XServer.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
@@ -20,47 +20,7 @@ namespace {
 
 bool ProcessExists(int pid) { return pid > 0 && kill(pid, 0) == 0; }
 
-std::string Ppm(std::string const& header, std::string const& body) { return header + body; }
-
 } // namespace
-
-TEST(PpmImage, DecodesRowsLeftToRightTopToBottom)
-{
-    std::string const body { "\x01\x02\x03"
-                             "\xFF\x00\x80"
-                             "\x00\x00\x00"
-                             "\x10\x20\x30",
-        12 };
-    auto const image = DecodePpm(Ppm("P6\n# a comment\n2 2\n255\n", body));
-    ASSERT_TRUE(image);
-    ASSERT_EQ(image->Width(), 2);
-    ASSERT_EQ(image->Height(), 2);
-    EXPECT_EQ(image->PixelAt(0, 0), 0x010203u);
-    EXPECT_EQ(image->PixelAt(1, 0), 0xFF0080u);
-    EXPECT_EQ(image->PixelAt(0, 1), 0x000000u);
-    EXPECT_EQ(image->PixelAt(1, 1), 0x102030u);
-}
-
-struct TBadPpm {
-    char const* Name;
-    std::string Data;
-};
-
-void PrintTo(TBadPpm const& c, std::ostream* out) { *out << c.Name; }
-
-class PpmImageRejects : public testing::TestWithParam<TBadPpm> { };
-
-TEST_P(PpmImageRejects, Malformed) { EXPECT_FALSE(DecodePpm(GetParam().Data)) << GetParam().Name; }
-
-INSTANTIATE_TEST_SUITE_P(Cases, PpmImageRejects,
-    testing::Values(TBadPpm { "empty", "" }, TBadPpm { "ascii pixmap", "P3\n1 1\n255\n0 0 0\n" },
-        TBadPpm { "body one byte short", Ppm("P6\n1 1\n255\n", std::string(2, '\0')) },
-        TBadPpm { "body one byte long", Ppm("P6\n1 1\n255\n", std::string(4, '\0')) },
-        TBadPpm { "sixteen-bit samples", Ppm("P6\n1 1\n65535\n", std::string(6, '\0')) },
-        TBadPpm { "zero width", Ppm("P6\n0 1\n255\n", "") },
-        TBadPpm { "dimensions that overflow", Ppm("P6\n99999999 99999999\n255\n", "") },
-        TBadPpm { "header cut short", "P6\n12" }, TBadPpm { "no blank after maxval", "P6\n1 1\n255" }),
-    NameOfCase);
 
 TEST(XServer, ScreenshotHasTheScreenSize)
 {
@@ -69,6 +29,15 @@ TEST(XServer, ScreenshotHasTheScreenSize)
     TSurface const screen = server.Screenshot();
     EXPECT_EQ(screen.Width(), 320);
     EXPECT_EQ(screen.Height(), 200);
+}
+
+// Xlib's own handler ends the program on a failed request: a picture of a window that is gone must
+// be an error the test sees instead.
+TEST(XServer, PictureOfAWindowThatIsGoneIsAnErrorNotTheEndOfTheTest)
+{
+    SKIP_WITHOUT_XVFB();
+    TXServer server;
+    EXPECT_THROW((void)server.Screenshot(TXWindowId { 0x7FFFFF }), std::runtime_error);
 }
 
 TEST(XServer, TwoServersGetDifferentDisplays)

@@ -1,7 +1,5 @@
 #include "tests/support/XServer.h"
 
-#include "tests/support/PpmImage.h"
-
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -197,14 +195,6 @@ std::string TXServer::RunTool(std::string const& program, std::vector<std::strin
     if (result.ExitStatus != 0)
         throw std::runtime_error(program + " failed with status " + std::to_string(result.ExitStatus));
     return result.Output;
-}
-
-TSurface TXServer::Screenshot(TXWindowId window) const
-{
-    auto image = DecodePpm(RunTool("import", { "-window", Hex(window), "-depth", "8", "ppm:-" }));
-    if (!image)
-        throw std::runtime_error("import wrote no readable picture of window " + Hex(window));
-    return std::move(*image);
 }
 
 std::optional<TXWindowId> TXServer::FindWindow(std::string const& name, milliseconds timeout) const
