@@ -133,7 +133,7 @@ class FirstWriteTest : public testing::TestWithParam<TWriteCase> { };
 TEST_P(FirstWriteTest, TellsOnceBeforeAndTheWholeWriteGoesWhereItRepointed)
 {
     std::vector<TPixel> const shown = NumberedPixels();
-    std::vector<TPixel> shownBefore = shown;
+    std::vector<TPixel> const shownBefore = NumberedPixels();
     std::vector<TPixel> next(shown.size(), 0);
     TSwitchingWatcher watcher(shown, next);
     // The shown picture is only read through a view: the window never writes into it.

@@ -31,9 +31,10 @@ class TWaylandDisplay;
 // The switch to the other buffer waits for the program's first write after the commit
 // (TFirstWriteWatcher), whatever draws it (a paint, a control drawing by itself, a box), and the
 // catch-up is made then: the rows it copies are the ones the paint right after draws over again,
-// still in the caches, where a copy made at the commit would be cold again 50 ms later. Until then
-// the frame buffer is a view of the picture shown, which holds all of it, for reading; nothing is
-// written there. A commit that comes first (a picture presented without drawing) switches first.
+// still in the caches, where a copy made at the commit would be cold again by the next paint. Until
+// then the frame buffer is a view of the picture shown, which holds all of it, for reading; nothing
+// is written there. A commit that comes first (a picture presented without drawing) switches first.
+// At a scale the program paints into memory of its own, and the switch waits for the next commit.
 //
 // Presenting is paced by the compositor's frame callbacks: while the last picture asked for has not
 // been called back for, changes gather and go in one commit when it is. A picture asks when it
