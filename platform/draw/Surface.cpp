@@ -98,9 +98,14 @@ TSurface::~TSurface() { ReleaseScratch(); }
 
 void TSurface::NoteWritten(TRect const& area)
 {
+    // A copy within the surface notes before it reads its first row.
+    if (FWatcher)
+        TellWatcher();
     if (FNotes)
         FNotes->Add(area);
 }
+
+void TSurface::TellWatcher() { std::exchange(FWatcher, nullptr)->BeforeFirstWrite(*this); }
 
 void TSurface::NoteRow(int y) { FNotes->Add({ 0, y, FWidth, y + 1 }); }
 
@@ -113,7 +118,7 @@ void TSurface::CopyFrom(TSurface const& other)
     FPixels.shrink_to_fit();
     FData = FPixels.data();
     for (int y = 0; y < FHeight; ++y)
-        std::copy(other.Scanline(y), other.Scanline(y) + FWidth, Row(y));
+        std::copy(other.Scanline(y), other.Scanline(y) + FWidth, FData + static_cast<std::ptrdiff_t>(y) * FStride);
 }
 
 void TSurface::ReleaseScratch()

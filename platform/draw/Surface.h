@@ -12,6 +12,26 @@ namespace VORK_API vork {
 
 class TCanvas;
 class TRowSpans;
+class TSurface;
+
+// Told once, before the first write into a surface it watches (TSurface::WatchFirstWrite). A window
+// system that keeps several buffers switches its frame buffer to the buffer painted next there and
+// brings that buffer up to date only when the program comes to draw: the buffer is then touched once
+// a picture, just before the paint that writes into it, and a turn that draws nothing copies nothing.
+class TFirstWriteWatcher {
+public:
+    TFirstWriteWatcher() = default;
+    TFirstWriteWatcher(TFirstWriteWatcher const&) = delete;
+    TFirstWriteWatcher& operator=(TFirstWriteWatcher const&) = delete;
+    TFirstWriteWatcher(TFirstWriteWatcher&&) = delete;
+    TFirstWriteWatcher& operator=(TFirstWriteWatcher&&) = delete;
+    // May re-point `surface` (assign it a view of other memory of the same size): the write that
+    // follows goes there.
+    virtual void BeforeFirstWrite(TSurface& surface) = 0;
+
+protected:
+    ~TFirstWriteWatcher() = default;
+};
 
 // A block of 0x00RRGGBB pixels, row by row, `Stride()` pixels from one row to the next. Bitmaps own
 // theirs; a window's frame buffer is a view of memory that belongs to the window system (Over);
@@ -64,6 +84,14 @@ public:
         Row(y)[x] = pixel;
     }
 
+    // Tells `watcher` before the next write through this object (a canvas's drawing, Scanline's or
+    // SetPixelAt's; reading tells nothing), once: it is forgotten as it is told. nullptr stops
+    // watching. Like the notes, the watcher stays with this object when another surface is assigned
+    // to it (which is no write: it tells nothing); a copy or a surface moved from it has none.
+    // `watcher` must outlive the watching.
+    void WatchFirstWrite(TFirstWriteWatcher* watcher) { FWatcher = watcher; }
+    [[nodiscard]] TFirstWriteWatcher* FirstWriteWatcher() const { return FWatcher; }
+
     // Notes of what is drawn: while `notes` is set, every write into the pixels through this object
     // is added to it: a canvas's to the rectangle of pixels it changed, Scanline's and SetPixelAt's
     // as above. A window system that keeps two buffers sets it on its frame buffer, so that it copies
@@ -79,9 +107,17 @@ public:
     [[nodiscard]] std::vector<TPixel> const& Pixels() const { return FPixels; }
 
 private:
-    // The canvas notes what it writes itself, to the pixel, and takes its rows unnoted.
+    // The canvas notes what it writes itself, to the pixel, and takes its rows unnoted. Every writer
+    // takes its rows here (or notes first), so the watcher is told before any pixel is read or
+    // written for the write; it may re-point the surface, hence FData is read only after it.
     friend class TCanvas;
-    [[nodiscard]] TPixel* Row(int y) { return FData + static_cast<std::ptrdiff_t>(y) * FStride; }
+    [[nodiscard]] TPixel* Row(int y)
+    {
+        if (FWatcher) [[unlikely]]
+            TellWatcher();
+        return FData + static_cast<std::ptrdiff_t>(y) * FStride;
+    }
+    void TellWatcher();
     void NoteRow(int y);
     void CopyFrom(TSurface const& other);
     void ReleaseScratch();
@@ -94,6 +130,7 @@ private:
     std::unique_ptr<TPixel[]> FScratch;
     std::size_t FScratchCapacity { 0 };
     TRowSpans* FNotes { nullptr };
+    TFirstWriteWatcher* FWatcher { nullptr };
 };
 
 } // namespace vork

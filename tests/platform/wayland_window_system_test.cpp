@@ -15,6 +15,7 @@
 #include <functional>
 #include <set>
 #include <thread>
+#include <utility>
 
 using namespace vork;
 
@@ -27,6 +28,10 @@ void Fill(TSurface& surface, TRect const& area, TPixel colour)
     for (int y = area.Top; y < area.Bottom; ++y)
         std::fill(surface.Scanline(y) + area.Left, surface.Scanline(y) + area.Right, colour);
 }
+
+// The window switches to the buffer painted next at the program's first write after a present:
+// one pixel written over with its own value, and the frame buffer is that buffer, brought up to date.
+void TakeForWriting(TSurface& buffer) { buffer.SetPixelAt(0, 0, std::as_const(buffer).PixelAt(0, 0)); }
 
 class WaylandWindowSystem : public testing::Test {
 protected:
@@ -179,6 +184,7 @@ TEST_F(WaylandWindowSystem, StreaksDrawnInAPresentedRectangleReachTheBufferPaint
         window.PresentRects({ &field, 1 });
         (void)FSystem->WaitEvent(FSystem->NowMilliseconds() + 60);
         TSurface& next = window.FrameBuffer();
+        TakeForWriting(next);
         for (int y = 0; y < 80; ++y)
             for (int x = 0; x < 120; ++x)
                 ASSERT_EQ(next.PixelAt(x, y), model.PixelAt(x, y)) << "picture " << picture << " at " << x << "," << y;
@@ -217,6 +223,7 @@ TEST_F(WaylandWindowSystem, PixelsDrawnBeforeTheyArePresentedAreInTheBufferPaint
     window.PresentRects({ &now, 1 });
     Settle();
     TSurface& next = window.FrameBuffer();
+    TakeForWriting(next);
     EXPECT_EQ(next.PixelAt(80, 50), PixelFromColor(clLime)) << "drawn, not yet presented, not copied across";
     EXPECT_EQ(next.PixelAt(15, 15), PixelFromColor(clLime));
 
@@ -228,6 +235,47 @@ TEST_F(WaylandWindowSystem, PixelsDrawnBeforeTheyArePresentedAreInTheBufferPaint
     EXPECT_EQ(screen.PixelAt(place.Left + 80, place.Top + 50), PixelFromColor(clLime));
     EXPECT_EQ(screen.PixelAt(place.Left + 15, place.Top + 15), PixelFromColor(clLime));
     EXPECT_EQ(screen.PixelAt(place.Left + 50, place.Top + 30), PixelFromColor(ground));
+}
+
+// The other buffer is taken, and brought up to date, only at the program's first write after a
+// present, whatever writes (here a pixel set directly, no paint): turns that draw nothing leave the
+// frame buffer reading the picture shown, which has all of it; the write goes into the other buffer
+// alone, and presenting shows the picture with it.
+TEST_F(WaylandWindowSystem, TheOtherBufferIsTakenAtTheFirstWriteAfterAPresent)
+{
+    SKIP_WITHOUT_WESTON();
+    Start();
+    TNativeWindow& window = Open(120, 80);
+    TSurface& buffer = window.FrameBuffer();
+    Fill(buffer, buffer.Bounds(), 0x204060);
+    TRect const spot { 30, 20, 50, 40 };
+    Fill(buffer, spot, 0xFF8000);
+    TPixel const* const shown = std::as_const(buffer).Scanline(0);
+    TRect const whole = buffer.Bounds();
+    window.PresentRects({ &whole, 1 });
+    Settle();
+
+    EXPECT_EQ(std::as_const(window.FrameBuffer()).Scanline(0), shown) << "switched before anything was written";
+    EXPECT_EQ(buffer.PixelAt(40, 30), 0xFF8000U);
+    buffer.SetPixelAt(100, 70, 0x00FF00);
+    TPixel const* const next = std::as_const(buffer).Scanline(0);
+    EXPECT_NE(next, shown) << "written into the buffer the compositor holds";
+    EXPECT_EQ(shown[70 * 120 + 100], 0x204060U) << "the picture shown changed";
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 120; ++x) {
+            TPixel const wanted = x == 100 && y == 70 ? 0x00FF00U : spot.Contains({ x, y }) ? 0xFF8000U : 0x204060U;
+            ASSERT_EQ(buffer.PixelAt(x, y), wanted) << "at " << x << "," << y;
+        }
+
+    TRect const pixel { 100, 70, 101, 71 };
+    window.PresentRects({ &pixel, 1 });
+    Settle();
+    TSurface const screen = FWeston->Screenshot();
+    TRect const place = ShownRect(screen);
+    ASSERT_EQ(place.Width(), 120);
+    EXPECT_EQ(screen.PixelAt(place.Left + 100, place.Top + 70), 0x00FF00U);
+    EXPECT_EQ(screen.PixelAt(place.Left + 40, place.Top + 30), 0xFF8000U);
+    EXPECT_EQ(screen.PixelAt(place.Left + 10, place.Top + 10), 0x204060U);
 }
 
 // The program's new size makes new buffers; the old ones go once the compositor lets go of them,

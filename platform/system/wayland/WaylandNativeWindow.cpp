@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 namespace vork {
 
@@ -162,10 +163,29 @@ void TWaylandNativeWindow::PaintInto(TShmBuffer& buffer)
     }
 }
 
+void TWaylandNativeWindow::BeforeFirstWrite(TSurface& surface)
+{
+    (void)surface; // FFrame, the only surface watched
+    SwitchToNext();
+}
+
+void TWaylandNativeWindow::SwitchToNext()
+{
+    if (!FNext)
+        return;
+    FFrame.WatchFirstWrite(nullptr);
+    TShmBuffer& next = *std::exchange(FNext, nullptr);
+    if (FShown)
+        next.CatchUpWith(*FShown);
+    PaintInto(next);
+}
+
 TSurface& TWaylandNativeWindow::FrameBuffer()
 {
     if (!FPainted || FPainted->Size() != BufferSize()) {
         // New memory of the new size, holding nothing yet: the program paints all of it again.
+        FNext = nullptr;
+        FFrame.WatchFirstWrite(nullptr);
         FPainted = nullptr;
         FDrawn.Reset(FScale == 1 ? FSize.Height : 0);
         PaintInto(FreeBuffer());
@@ -225,6 +245,7 @@ void TWaylandNativeWindow::Commit(bool mayWait)
         return;
     }
     FAcknowledged = false;
+    SwitchToNext();
     TShmBuffer& shown = *FPainted;
     if (FScale > 1) {
         TSurface blocks = shown.View();
@@ -263,10 +284,12 @@ void TWaylandNativeWindow::Commit(bool mayWait)
     FShown = &shown;
     if (mayWait && previous)
         WaitForRelease(*previous);
-    // From now on the program paints into a buffer the compositor does not hold, brought up to date.
+    // From the program's first write on, it paints into a buffer the compositor does not hold,
+    // brought up to date then (at a scale, at the next commit: the program paints into its own memory).
     TShmBuffer& next = FreeBuffer(previous);
-    next.CatchUpWith(shown);
-    PaintInto(next);
+    FNext = &next;
+    if (FScale == 1)
+        FFrame.WatchFirstWrite(this);
     // A buffer neither shown nor painted into misses ever more: it goes, and comes back if needed.
     std::erase_if(FBuffers, [&](auto const& buffer) {
         TShmBuffer const* const which = buffer.get();

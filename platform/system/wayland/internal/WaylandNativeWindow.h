@@ -28,6 +28,14 @@ class TWaylandDisplay;
 // was drawn is copied across, presented or not yet: a rectangle presented for a few streaks in it
 // is mostly the same pixels in both buffers.
 //
+// The switch to the other buffer waits for the program's first write after the commit
+// (TFirstWriteWatcher), whatever draws it (a paint, a control drawing by itself, a box), and the
+// catch-up is made then: the rows it copies are the ones the paint right after draws over again,
+// still in the caches, where a copy made at the commit would be cold again by the next paint. Until
+// then the frame buffer is a view of the picture shown, which holds all of it, for reading; nothing
+// is written there. A commit that comes first (a picture presented without drawing) switches first.
+// At a scale the program paints into memory of its own, and the switch waits for the next commit.
+//
 // Presenting is paced by the compositor's frame callbacks: while the last picture asked for has not
 // been called back for, changes gather and go in one commit when it is. A picture asks when it
 // follows the last within PacedWithinMilliseconds (presenting at the output's pace), and at least
@@ -45,7 +53,7 @@ class TWaylandDisplay;
 // Left and Top are not ours to choose on Wayland; a dialog is a toplevel whose parent is its owner.
 // The frame is the compositor's (xdg-decoration) where it offers one, libdecor's where it does not
 // (WaylandRole.h); popups have none.
-class TWaylandNativeWindow : public TNativeWindow {
+class TWaylandNativeWindow : public TNativeWindow, private TFirstWriteWatcher {
 public:
     static constexpr std::uint64_t ConcealedAfterMilliseconds = 1000;
     static constexpr std::uint64_t PacedWithinMilliseconds = 34; // two refreshes at 60 Hz
@@ -98,6 +106,9 @@ private:
     // there is none.
     TShmBuffer& FreeBuffer(TShmBuffer const* preferred = nullptr);
     void PaintInto(TShmBuffer& buffer);
+    // The program comes to draw: FNext is brought up to date with the picture shown and painted into.
+    void BeforeFirstWrite(TSurface& surface) override;
+    void SwitchToNext();
     [[nodiscard]] TSize BufferSize() const { return { FSize.Width * FScale, FSize.Height * FScale }; }
     [[nodiscard]] TRect Scaled(TRect const& area) const;
 
@@ -118,6 +129,7 @@ private:
     std::vector<std::unique_ptr<TShmBuffer>> FBuffers;
     TShmBuffer* FPainted { nullptr }; // the buffer FFrame shows (at scale 1), or its blocks go into
     TShmBuffer* FShown { nullptr };   // the latest picture committed
+    TShmBuffer* FNext { nullptr };    // painted into from the program's first write on; none: FPainted is
     int FCommitsBeforeWaitingAgain { 0 };
     TSurface FFrame;                // a view of FPainted at scale 1; memory of the program's size else
     TRowSpans FDrawn;               // what was drawn into FPainted since its last commit (scale 1)
