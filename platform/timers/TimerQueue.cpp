@@ -55,7 +55,7 @@ void TTimerQueue::Disarm(TTimer& timer)
 bool TTimerQueue::IsArmed(TTimer const& timer) const
 {
     if (timer.FSlot == TTimer::PendingSlot)
-        return std::ranges::any_of(FPending, [&](TSlot const& slot) { return slot.Timer == &timer; });
+        return std::any_of(FPending.begin(), FPending.end(), [&](TSlot const& slot) { return slot.Timer == &timer; });
     return timer.FSlot < FSchedule.size() && FSchedule[timer.FSlot].Timer == &timer;
 }
 
