@@ -101,8 +101,8 @@ VORK_HOT_PATH TTimer* TTimerQueue::TakeDue(std::uint64_t now)
 
 void TTimerQueue::Schedule(TSlot slot)
 {
+    // SiftUp places the slot, and tells its timer where, wherever it comes to rest.
     FSchedule.push_back(slot);
-    Place(FSchedule.size() - 1, slot);
     SiftUp(FSchedule.size() - 1);
 }
 

@@ -69,7 +69,7 @@ TSurface SurfaceOf(XImage& image)
 }
 
 // Xlib reports a request's failure to one process-wide handler, whose default ends the program: while
-// one of these lives, failures of this connection are counted instead.
+// one of these lives, failures are counted instead.
 class TCaughtXErrors {
 public:
     explicit TCaughtXErrors(::Display* display)
