@@ -5,7 +5,7 @@
 #include "bench/CairoStreaks.h"
 #include "platform/core/Random.h"
 #include "platform/draw/Canvas.h"
-#include "platform/draw/ChunkNotes.h"
+#include "platform/draw/RowSpans.h"
 #include "platform/draw/Surface.h"
 #include "starfield/LightSpeed.h"
 #include "starfield/internal/StarFlight.h"
@@ -146,7 +146,7 @@ void StepOurs(benchmark::State& state)
 void StepOursNoted(benchmark::State& state)
 {
     TWarmField warm;
-    TChunkNotes notes(FieldWidth, FieldHeight);
+    TRowSpans notes(FieldHeight);
     warm.Surface.SetWriteNotes(&notes);
     for (auto _ : state) {
         warm.Field.Animate(warm.Canvas);

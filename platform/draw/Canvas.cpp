@@ -335,8 +335,8 @@ void TCanvas::LineTo(int x, int y)
     std::ptrdiff_t const stride = FSurface->Stride();
     // On a surface that notes what is drawn, the line is noted as the box of its path with the pen's
     // squares: the rows it paints, a little wider than it paints them. A pixel-exact note would cost
-    // a store for every pixel of the walk, and the notes are kept by chunks of a cache line anyway:
-    // a streak of a few pixels is one or two chunks of each of its rows either way.
+    // a store for every pixel of the walk, and a copy across costs by the rows it touches far more
+    // than by their width.
     if (FSurface->FNotes)
         FSurface->NoteWritten(PathBox(start, end, before, after).Intersected(clip));
     // Most lines (a starfield's streaks) lie wholly inside the clip: no clipping at any step.

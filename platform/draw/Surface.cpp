@@ -1,7 +1,7 @@
 #include "platform/draw/Surface.h"
 
 #include "platform/core/OutOfResources.h"
-#include "platform/draw/ChunkNotes.h"
+#include "platform/draw/RowSpans.h"
 #include "platform/draw/internal/PixelFill.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 namespace VORK_API vork {
 
 class TCanvas;
-class TChunkNotes;
+class TRowSpans;
 class TSurface;
 
 // Told once, before the first write into a surface it watches (TSurface::WatchFirstWrite). A window
@@ -98,8 +98,8 @@ public:
     // across only what was drawn. The notes stay with this object when another surface is assigned to
     // it (a window re-points its frame buffer); a copy or a surface moved from it notes nothing.
     // `notes` must outlive the setting; nullptr stops noting.
-    void SetWriteNotes(TChunkNotes* notes) { FNotes = notes; }
-    [[nodiscard]] TChunkNotes* WriteNotes() const { return FNotes; }
+    void SetWriteNotes(TRowSpans* notes) { FNotes = notes; }
+    [[nodiscard]] TRowSpans* WriteNotes() const { return FNotes; }
     // Adds `area` to the notes, if there are any: for a writer that takes rows by their addresses.
     void NoteWritten(TRect const& area);
 
@@ -129,7 +129,7 @@ private:
     std::vector<TPixel> FPixels;
     std::unique_ptr<TPixel[]> FScratch;
     std::size_t FScratchCapacity { 0 };
-    TChunkNotes* FNotes { nullptr };
+    TRowSpans* FNotes { nullptr };
     TFirstWriteWatcher* FWatcher { nullptr };
 };
 

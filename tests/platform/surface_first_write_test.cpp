@@ -4,7 +4,7 @@
 // re-points the surface gets the whole write in the new memory and none of it in the old.
 #include "platform/draw/Bitmap.h"
 #include "platform/draw/Canvas.h"
-#include "platform/draw/ChunkNotes.h"
+#include "platform/draw/RowSpans.h"
 #include "platform/draw/Surface.h"
 #include "tests/support/CaseName.h"
 
@@ -138,7 +138,7 @@ TEST_P(FirstWriteTest, TellsOnceBeforeAndTheWholeWriteGoesWhereItRepointed)
     TSwitchingWatcher watcher(shown, next);
     // The shown picture is only read through a view: the window never writes into it.
     TSurface surface = TSurface::Over(const_cast<TPixel*>(shown.data()), Width, Height, Width);
-    TChunkNotes notes(Width, Height);
+    TRowSpans notes(Height);
     surface.SetWriteNotes(&notes);
     surface.WatchFirstWrite(&watcher);
 

@@ -1,10 +1,10 @@
 // A surface that notes what is drawn (a Wayland window's frame buffer, copied across to its second
 // buffer by the notes alone): no pixel the canvas changes may go unnoted, or the other buffer would
-// show an old pixel; and the notes keep to the chunks drawn in, or the copy grows back to whole
+// show an old pixel; and the notes keep to the pixels drawn, or the copy grows back to whole
 // rectangles.
 #include "platform/draw/Bitmap.h"
 #include "platform/draw/Canvas.h"
-#include "platform/draw/ChunkNotes.h"
+#include "platform/draw/RowSpans.h"
 #include "platform/draw/Surface.h"
 #include "tests/support/CaseName.h"
 
@@ -36,19 +36,17 @@ TSurface NumberedSurface()
     return surface;
 }
 
-constexpr int Chunk = TChunkNotes::ChunkPixels;
+bool Noted(TRowSpans const& notes, int x, int y) { return !notes.NotedIn({ x, y, x + 1, y + 1 }, y).IsEmpty(); }
 
-// The runs of noted chunks within `within`, as text: "y: left-right" per run.
-std::string Runs(TChunkNotes const& notes, TRect const& within)
+// The rows' runs as text, for a failing comparison: "y: left-right" per noted row.
+std::string Runs(TRowSpans const& notes)
 {
     std::string text;
-    notes.ForEachRun(within, [&text](TRect const& run) {
-        text += std::to_string(run.Top) + ": " + std::to_string(run.Left) + "-" + std::to_string(run.Right) + "  ";
-    });
+    for (int y = 0; y < notes.Rows(); ++y)
+        if (TRect const run = notes.NotedIn({ 0, y, Width, y + 1 }, y); !run.IsEmpty())
+            text += std::to_string(y) + ": " + std::to_string(run.Left) + "-" + std::to_string(run.Right) + "  ";
     return text;
 }
-
-std::string Runs(TChunkNotes const& notes) { return Runs(notes, { 0, 0, notes.Columns(), notes.Rows() }); }
 
 struct TDrawCase {
     char const* Name;
@@ -62,7 +60,7 @@ protected:
     void SetUp() override
     {
         FSurface = NumberedSurface();
-        FNotes.Reset(Width, Height);
+        FNotes.Reset(Height);
         FSurface.SetWriteNotes(&FNotes);
         FCanvas.SetSurface(&FSurface);
         FCanvas.Font().SetName("DejaVu Sans");
@@ -74,7 +72,7 @@ protected:
     }
 
     TSurface FSurface;
-    TChunkNotes FNotes;
+    TRowSpans FNotes;
     TCanvas FCanvas;
 };
 
@@ -85,28 +83,34 @@ TEST_P(NotedDrawingTest, EveryPixelChangedIsNoted)
         for (int x = 0; x < Width; ++x)
             if (FSurface.PixelAt(x, y) != Background(x, y)) {
                 changedAny = true;
-                ASSERT_TRUE(FNotes.IsNoted(x, y))
+                ASSERT_TRUE(Noted(FNotes, x, y))
                     << "pixel " << x << "," << y << " changed unnoted; notes " << Runs(FNotes);
             }
     EXPECT_TRUE(changedAny) << "the case draws nothing";
 }
 
-// The chunks noted are exactly those holding a pixel changed: a whole copied strip whose middle
-// alone changed would note more.
+// Each noted row's run begins and ends at a pixel drawn: a whole copied strip whose middle alone
+// changed would note more.
 // Fills, copies and pixels note exactly what they change; lines and text note boxes (BoxedCases),
 // and so only the first test holds for them.
 class NotedExactlyTest : public NotedDrawingTest { };
 
-TEST_P(NotedExactlyTest, TheChunksNotedAreExactlyThoseHoldingAPixelChanged)
+TEST_P(NotedExactlyTest, EachRowsRunIsExactlyFromTheFirstToTheLastPixelChanged)
 {
-    for (int y = 0; y < Height; ++y)
-        for (int chunk = 0; chunk * Chunk < Width; ++chunk) {
-            bool changed = false;
-            for (int x = chunk * Chunk; x < std::min((chunk + 1) * Chunk, Width); ++x)
-                changed = changed || FSurface.PixelAt(x, y) != Background(x, y);
-            EXPECT_EQ(FNotes.IsNoted(chunk * Chunk, y), changed)
-                << "chunk " << chunk << " of row " << y << "; notes " << Runs(FNotes);
-        }
+    for (int y = 0; y < Height; ++y) {
+        int first = Width;
+        int last = -1;
+        for (int x = 0; x < Width; ++x)
+            if (FSurface.PixelAt(x, y) != Background(x, y)) {
+                first = std::min(first, x);
+                last = x;
+            }
+        TRect const run = FNotes.NotedIn({ 0, y, Width, y + 1 }, y);
+        if (last < 0)
+            EXPECT_TRUE(run.IsEmpty()) << "row " << y << " noted, nothing changed in it";
+        else
+            EXPECT_EQ(run, (TRect { first, y, last + 1, y + 1 })) << "row " << y;
+    }
 }
 
 void FillNumbered(TBitmap& bitmap, int width, int height, TPixel offset)
@@ -216,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Boxed, NotedDrawingTest, testing::ValuesIn(BoxedCases()
 TEST(NotedCopy, OfPixelsTheSurfaceAlreadyHasWritesAndNotesNothing)
 {
     TSurface surface = NumberedSurface();
-    TChunkNotes notes(Width, Height);
+    TRowSpans notes(Height);
     surface.SetWriteNotes(&notes);
     TBitmap same;
     same.SetSize(Width, Height);
@@ -231,21 +235,22 @@ TEST(NotedCopy, OfPixelsTheSurfaceAlreadyHasWritesAndNotesNothing)
 TEST(NotedSurface, WritesThroughItsOwnCallsAreNotedWholeRowsOrThePixel)
 {
     TSurface surface = NumberedSurface();
-    TChunkNotes notes(Width, Height);
+    TRowSpans notes(Height);
     surface.SetWriteNotes(&notes);
     EXPECT_EQ(std::as_const(surface).Scanline(3)[0], Background(0, 3));
     EXPECT_TRUE(notes.IsEmpty()) << "reading notes nothing";
     surface.Scanline(5)[7] = 0;
     surface.SetPixelAt(9, 20, 0);
-    EXPECT_EQ(Runs(notes, { 0, 5, Width, 6 }), "5: 0-40  ") << "a row taken for writing is all noted";
-    EXPECT_EQ(Runs(notes, { 0, 20, Width, 21 }), "20: 0-16  ") << "the pixel's chunk";
-    EXPECT_EQ(Runs(notes, { 0, 6, Width, 20 }), "");
+    EXPECT_EQ(notes.NotedIn({ 0, 5, Width, 6 }, 5), (TRect { 0, 5, Width, 6 }))
+        << "a row taken for writing is all noted";
+    EXPECT_EQ(notes.NotedIn({ 0, 20, Width, 21 }, 20), (TRect { 9, 20, 10, 21 }));
+    EXPECT_TRUE(notes.NotedIn({ 0, 6, Width, 7 }, 6).IsEmpty());
 }
 
 TEST(NotedSurface, AssigningKeepsTheNotesACopyHasNone)
 {
     TSurface surface = NumberedSurface();
-    TChunkNotes notes(Width, Height);
+    TRowSpans notes(Height);
     surface.SetWriteNotes(&notes);
     TSurface copy = surface;
     EXPECT_EQ(copy.WriteNotes(), nullptr);
@@ -257,7 +262,7 @@ TEST(NotedSurface, AssigningKeepsTheNotesACopyHasNone)
     surface = TSurface::Over(other.data(), Width, Height, Width);
     EXPECT_EQ(surface.WriteNotes(), &notes);
     TCanvas(&surface).FillRect({ 2, 2, 4, 3 });
-    EXPECT_EQ(Runs(notes), "2: 0-16  ");
+    EXPECT_EQ(notes.NotedIn({ 0, 2, Width, 3 }, 2), (TRect { 2, 2, 4, 3 }));
 
     surface.SetWriteNotes(nullptr);
     notes.Clear();
@@ -265,76 +270,53 @@ TEST(NotedSurface, AssigningKeepsTheNotesACopyHasNone)
     EXPECT_TRUE(notes.IsEmpty());
 }
 
-TEST(ChunkNotes, EachNoteMarksTheChunksItTouchesAndAdjacentChunksMakeOneRun)
+TEST(RowSpans, EachRowHoldsOneRunFromItsLeftmostToItsRightmostNote)
 {
-    TChunkNotes notes(100, 10);
-    EXPECT_TRUE(notes.IsEmpty());
-    notes.Add({ 4, 2, 6, 4 });    // chunk 0
-    notes.Add({ 40, 3, 50, 5 });  // chunks 2 and 3
-    notes.Add({ 15, 3, 17, 4 });  // chunks 0 and 1
-    notes.Add({ 96, 4, 140, 5 }); // the last chunk, four columns wide; beyond the columns left out
-    EXPECT_FALSE(notes.IsEmpty());
-    EXPECT_EQ(Runs(notes), "2: 0-16  3: 0-64  4: 32-64  4: 96-100  ");
-    EXPECT_TRUE(notes.IsNoted(0, 2));
-    EXPECT_TRUE(notes.IsNoted(15, 2));
-    EXPECT_FALSE(notes.IsNoted(16, 2));
-    EXPECT_FALSE(notes.IsNoted(100, 4));
-    // Asked within a rectangle: the runs cut to it, nothing outside its rows or columns.
-    EXPECT_EQ(Runs(notes, { 10, 3, 45, 5 }), "3: 10-45  4: 32-45  ");
-    EXPECT_EQ(Runs(notes, { 16, 2, 32, 3 }), "");
-    EXPECT_EQ(Runs(notes, { 0, 5, 100, 10 }), "");
+    TRowSpans spans(10);
+    EXPECT_TRUE(spans.IsEmpty());
+    spans.Add({ 4, 2, 6, 4 });
+    spans.Add({ 10, 3, 12, 5 });
+    EXPECT_FALSE(spans.IsEmpty());
+    EXPECT_EQ(spans.NotedIn({ 0, 0, 100, 10 }, 2), (TRect { 4, 2, 6, 3 }));
+    EXPECT_EQ(spans.NotedIn({ 0, 0, 100, 10 }, 3), (TRect { 4, 3, 12, 4 })) << "one run covering both";
+    EXPECT_EQ(spans.NotedIn({ 0, 0, 100, 10 }, 4), (TRect { 10, 4, 12, 5 }));
+    EXPECT_TRUE(spans.NotedIn({ 0, 0, 100, 10 }, 5).IsEmpty());
+    // Asked within a rectangle: the part of the run inside it, nothing outside its rows or columns.
+    EXPECT_EQ(spans.NotedIn({ 5, 0, 11, 10 }, 3), (TRect { 5, 3, 11, 4 }));
+    EXPECT_TRUE(spans.NotedIn({ 6, 0, 10, 10 }, 2).IsEmpty());
+    EXPECT_TRUE(spans.NotedIn({ 0, 4, 100, 10 }, 3).IsEmpty());
 }
 
-TEST(ChunkNotes, ARunGoesOnAcrossTheRowsWordsOfChunks)
+TEST(RowSpans, RowsOutsideAreLeftOutAndEmptyRectanglesNoteNothing)
 {
-    // 64 chunks a word: chunk 63 ends the first word, chunk 64 begins the second.
-    int const columns = 200 * Chunk;
-    TChunkNotes notes(columns, 3);
-    notes.Add({ 63 * Chunk + 3, 1, 64 * Chunk + 1, 2 });
-    notes.Add({ 130 * Chunk, 1, 200 * Chunk, 2 });
-    notes.Add({ 0, 2, columns, 3 });
-    EXPECT_EQ(Runs(notes),
-        "1: " + std::to_string(63 * Chunk) + "-" + std::to_string(65 * Chunk) + "  1: " + std::to_string(130 * Chunk)
-            + "-" + std::to_string(columns) + "  2: 0-" + std::to_string(columns) + "  ");
-    EXPECT_EQ(Runs(notes, { 64 * Chunk, 1, 129 * Chunk, 2 }),
-        "1: " + std::to_string(64 * Chunk) + "-" + std::to_string(65 * Chunk) + "  ");
+    TRowSpans spans(4);
+    spans.Add({ 0, -3, 5, 0 });
+    spans.Add({ 0, 4, 5, 9 });
+    spans.Add({ 3, 1, 3, 3 });
+    spans.AddRun(-1, 0, 5);
+    spans.AddRun(4, 0, 5);
+    spans.AddRun(2, 6, 6);
+    EXPECT_TRUE(spans.IsEmpty());
+    spans.Add({ -5, -2, 2, 1 });
+    EXPECT_EQ(spans.NotedIn({ -10, 0, 10, 4 }, 0), (TRect { -5, 0, 2, 1 }));
 }
 
-TEST(ChunkNotes, WhatLiesOutsideIsLeftOutAndEmptyRectanglesNoteNothing)
+TEST(RowSpans, UniteTakesTheOthersRunsAndClearForgetsAll)
 {
-    TChunkNotes notes(40, 4);
-    notes.Add({ 0, -3, 5, 0 });
-    notes.Add({ 0, 4, 5, 9 });
-    notes.Add({ 3, 1, 3, 3 });
-    notes.Add({ -20, 1, 0, 3 });
-    notes.Add({ 40, 1, 60, 3 });
-    EXPECT_TRUE(notes.IsEmpty());
-    notes.Add({ -5, -2, 2, 1 });
-    EXPECT_EQ(Runs(notes, { -10, -10, 100, 100 }), "0: 0-16  ");
-    EXPECT_FALSE(notes.IsNoted(-1, 0));
-    EXPECT_FALSE(notes.IsNoted(0, -1));
-}
-
-TEST(ChunkNotes, UniteTakesTheOthersChunksWithinItsOwnSizeAndClearForgetsAll)
-{
-    TChunkNotes notes(40, 6);
-    TChunkNotes other(100, 8);
-    notes.Add({ 2, 1, 4, 2 });
-    other.Add({ 20, 1, 30, 3 });
-    other.Add({ 0, 7, 3, 8 });   // beyond the rows
-    other.Add({ 48, 4, 90, 5 }); // beyond the columns
-    notes.Unite(other);
-    EXPECT_EQ(Runs(notes), "1: 0-32  2: 16-32  ");
-    EXPECT_EQ(Runs(notes, { 0, 0, 40, 6 }), "1: 0-32  2: 16-32  ");
-    notes.Clear();
-    EXPECT_TRUE(notes.IsEmpty());
-    EXPECT_EQ(Runs(notes), "");
-    EXPECT_FALSE(notes.IsNoted(2, 1));
-    notes.Reset(20, 2);
-    EXPECT_EQ(notes.Columns(), 20);
-    EXPECT_EQ(notes.Rows(), 2);
-    notes.Add({ 0, 0, 20, 2 });
-    EXPECT_EQ(Runs(notes), "0: 0-20  1: 0-20  ");
+    TRowSpans spans(6);
+    TRowSpans other(8);
+    spans.Add({ 2, 1, 4, 2 });
+    other.Add({ 6, 1, 9, 3 });
+    other.Add({ 0, 7, 3, 8 }); // beyond spans' rows
+    spans.Unite(other);
+    EXPECT_EQ(spans.NotedIn({ 0, 0, 20, 6 }, 1), (TRect { 2, 1, 9, 2 }));
+    EXPECT_EQ(spans.NotedIn({ 0, 0, 20, 6 }, 2), (TRect { 6, 2, 9, 3 }));
+    spans.Clear();
+    EXPECT_TRUE(spans.IsEmpty());
+    for (int y = 0; y < 6; ++y)
+        EXPECT_TRUE(spans.NotedIn({ 0, 0, 20, 6 }, y).IsEmpty()) << "row " << y;
+    spans.Reset(2);
+    EXPECT_EQ(spans.Rows(), 2);
 }
 
 } // namespace

@@ -199,15 +199,14 @@ TEST_F(WaylandWindowSystem, StreaksDrawnInAPresentedRectangleReachTheBufferPaint
                 << "shown at " << x << "," << y;
 }
 
-// The buffer painted next is brought up to date by the chunks of each row drawn in (a cache line
-// each): marks strewn along wide rows, on both sides of chunk edges, the last chunk cut by the
-// window's edge (its rows are longer than its width). Picture after picture, the buffer painted
-// next must equal the picture drawn in plain memory.
-TEST_F(WaylandWindowSystem, MarksStrewnAlongWideRowsReachTheBufferPaintedNextChunkByChunk)
+// The buffer painted next is brought up to date with what was drawn in each row: marks strewn
+// along wide rows, some at the rows' ends, over many pictures. Picture after picture, the buffer
+// painted next must equal the picture drawn in plain memory.
+TEST_F(WaylandWindowSystem, MarksStrewnAlongWideRowsReachTheBufferPaintedNext)
 {
     SKIP_WITHOUT_WESTON();
     Start();
-    constexpr int Width = 1020; // 63.75 chunks of 16 pixels; the output is 1,024 wide
+    constexpr int Width = 1020; // the output is 1,024 wide
     constexpr int Height = 24;
     TNativeWindow& window = Open(Width, Height);
     TSurface& buffer = window.FrameBuffer();

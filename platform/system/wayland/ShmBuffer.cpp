@@ -24,10 +24,9 @@ wl_buffer_listener const BufferListener { OnRelease };
 TShmBuffer::TShmBuffer(wl_shm* shm, int width, int height, wl_event_queue* queue)
     : FWidth(std::max(width, 1))
     , FHeight(std::max(height, 1))
-    , FStride((FWidth + TChunkNotes::ChunkPixels - 1) / TChunkNotes::ChunkPixels * TChunkNotes::ChunkPixels)
-    , FMissing(FWidth, FHeight)
+    , FMissing(FHeight)
 {
-    int const stride = FStride * static_cast<int>(sizeof(TPixel));
+    int const stride = FWidth * static_cast<int>(sizeof(TPixel));
     FBytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(FHeight);
     int const file = memfd_create("vork-frame", MFD_CLOEXEC);
     if (file < 0 || ftruncate(file, static_cast<off_t>(FBytes)) != 0) {
@@ -57,7 +56,7 @@ TShmBuffer::~TShmBuffer()
         munmap(FMemory, FBytes);
 }
 
-TSurface TShmBuffer::View() const { return TSurface::Over(static_cast<TPixel*>(FMemory), FWidth, FHeight, FStride); }
+TSurface TShmBuffer::View() const { return TSurface::Over(static_cast<TPixel*>(FMemory), FWidth, FHeight, FWidth); }
 
 void TShmBuffer::ForgetMissing()
 {
@@ -70,17 +69,14 @@ void TShmBuffer::CatchUpWith(TShmBuffer const& latest)
     TSurface const from = latest.View();
     TSurface to = View();
     TRect const bounds = from.Bounds().Intersected(to.Bounds());
-    auto const copy = [&](TRect const& run) {
-        std::memcpy(to.Scanline(run.Top) + run.Left, from.Scanline(run.Top) + run.Left,
-            static_cast<std::size_t>(run.Width()) * sizeof(TPixel));
-    };
-    if (FMissingEverything) {
-        for (int y = bounds.Top; y < bounds.Bottom; ++y)
-            copy({ bounds.Left, y, bounds.Right, y + 1 });
-    } else {
-        // The starfield presents its whole rectangle for the few streaks it moved, a banner repaints
-        // its strip for a text moved by a pixel: what was drawn of them is a few lines of each row.
-        FMissing.ForEachRun(bounds, copy);
+    // The starfield presents its whole rectangle for the few streaks it moved, a banner repaints its
+    // strip for a text moved by a pixel: what was drawn of them is about a third of their pixels.
+    for (int y = bounds.Top; y < bounds.Bottom; ++y) {
+        TRect const part = FMissingEverything ? TRect { bounds.Left, y, bounds.Right, y + 1 }
+                                              : FMissing.NotedIn(bounds, y);
+        if (!part.IsEmpty())
+            std::memcpy(to.Scanline(y) + part.Left, from.Scanline(y) + part.Left,
+                static_cast<std::size_t>(part.Width()) * sizeof(TPixel));
     }
     ForgetMissing();
 }

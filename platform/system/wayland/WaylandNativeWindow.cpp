@@ -187,7 +187,7 @@ TSurface& TWaylandNativeWindow::FrameBuffer()
         FNext = nullptr;
         FFrame.WatchFirstWrite(nullptr);
         FPainted = nullptr;
-        FDrawn.Reset(FScale == 1 ? FSize.Width : 0, FScale == 1 ? FSize.Height : 0);
+        FDrawn.Reset(FScale == 1 ? FSize.Height : 0);
         PaintInto(FreeBuffer());
         FPainted->ForgetMissing();
         if (FScale > 1)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/draw/ChunkNotes.h"
 #include "platform/draw/Rect.h"
+#include "platform/draw/RowSpans.h"
 #include "platform/draw/Surface.h"
 
 #include <cstddef>
@@ -14,9 +14,8 @@ namespace vork {
 
 // One window-sized picture in memory shared with the compositor: a memfd mapped here and handed
 // over as a wl_shm pool of one XRGB8888 buffer, whose little-endian words are exactly our 0x00RRGGBB
-// pixels. Its rows start on a cache line (a stride of whole chunks of TChunkNotes), so that each
-// chunk copied across is one line. While the compositor holds it (Busy, from its commit until
-// wl_buffer.release) nothing may write into it.
+// pixels. While the compositor holds it (Busy, from its commit until wl_buffer.release) nothing may
+// write into it.
 class TShmBuffer {
 public:
     // Throws Exception when the memory cannot be had. Its release comes on `queue` (the display's
@@ -33,14 +32,14 @@ public:
     void SetBusy(bool busy) { FBusy = busy; }
 
     // What the latest picture has and this buffer does not yet (drawn while it was not the one
-    // painted into), as chunks of each row; everything for a new buffer.
-    [[nodiscard]] TChunkNotes const& Missing() const { return FMissing; }
+    // painted into), as runs of columns per row; everything for a new buffer.
+    [[nodiscard]] TRowSpans const& Missing() const { return FMissing; }
     [[nodiscard]] bool MissingEverything() const { return FMissingEverything; }
     // All of `area` changed.
     void AddMissing(TRect const& area) { FMissing.Add(area); }
     // The pixels `drawn` notes changed: a picture painted by the canvas, which notes what it writes
     // (TSurface::SetWriteNotes), whether or not the program has presented them yet.
-    void AddMissing(TChunkNotes const& drawn) { FMissing.Unite(drawn); }
+    void AddMissing(TRowSpans const& drawn) { FMissing.Unite(drawn); }
     // The program paints all of it anew (new memory): nothing to copy.
     void ForgetMissing();
     // Copies what it misses from `latest`, which has the whole latest picture.
@@ -52,9 +51,8 @@ private:
     std::size_t FBytes { 0 };
     int FWidth { 0 };
     int FHeight { 0 };
-    int FStride { 0 }; // pixels
     bool FBusy { false };
-    TChunkNotes FMissing;
+    TRowSpans FMissing;
     bool FMissingEverything { true };
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/draw/ChunkNotes.h"
 #include "platform/draw/DisjointRectSet.h"
+#include "platform/draw/RowSpans.h"
 #include "platform/system/WindowSystem.h"
 #include "platform/system/wayland/internal/ShmBuffer.h"
 #include "platform/system/wayland/internal/WaylandRole.h"
@@ -25,9 +25,8 @@ class TWaylandDisplay;
 // becomes the one painted into, after the latest picture's changes have been copied into it (the
 // program repaints only what changed); a third is made only if the compositor still holds both.
 // The frame buffer notes what the canvas draws into it (TSurface::SetWriteNotes), and only what
-// was drawn is copied across, presented or not yet, by chunks of a cache line (TChunkNotes): a
-// rectangle presented for a few streaks in it is mostly the same pixels in both buffers, and the
-// copy costs by the lines it touches.
+// was drawn is copied across, presented or not yet: a rectangle presented for a few streaks in it
+// is mostly the same pixels in both buffers.
 //
 // The switch to the other buffer waits for the program's first write after the commit
 // (TFirstWriteWatcher), whatever draws it (a paint, a control drawing by itself, a box), and the
@@ -133,7 +132,7 @@ private:
     TShmBuffer* FNext { nullptr };    // painted into from the program's first write on; none: FPainted is
     int FCommitsBeforeWaitingAgain { 0 };
     TSurface FFrame;                // a view of FPainted at scale 1; memory of the program's size else
-    TChunkNotes FDrawn;             // what was drawn into FPainted since its last commit (scale 1)
+    TRowSpans FDrawn;               // what was drawn into FPainted since its last commit (scale 1)
     TDisjointRectSet FDamage { 8 }; // presented, not yet committed
     wl_callback* FFrameCallback { nullptr };
     std::uint64_t FCallbackAskedAt { 0 }; // 0: never
