@@ -82,7 +82,7 @@ TEST(FillRectTest, WholeRowsOfAViewOverLongerRowsLeaveTheGapBetweenThem)
     constexpr int Height = 4;
     constexpr int Stride = 8;
     TPixel const ring = PixelFromColor(Ring);
-    std::vector<TPixel> memory(Stride * Height, ring);
+    std::vector<TPixel> memory(static_cast<std::size_t>(Stride) * Height, ring);
     TSurface view = TSurface::Over(memory.data(), Width, Height, Stride);
     TCanvas canvas(&view);
     canvas.Brush().SetColor(Ink);
