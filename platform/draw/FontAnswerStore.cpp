@@ -30,8 +30,8 @@ std::string Environment(char const* name)
 // are, and the language its default substitutions add to every request.
 std::string EnvironmentFingerprint()
 {
-    constexpr std::array names { "FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT", "HOME",
-        "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "FC_LANG", "LC_ALL", "LC_CTYPE", "LANG" };
+    constexpr std::array names { "FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT", "HOME", "XDG_CONFIG_HOME",
+        "XDG_DATA_HOME", "XDG_CACHE_HOME", "FC_LANG", "LC_ALL", "LC_CTYPE", "LANG" };
     std::uint64_t hash = 14695981039346656037ULL; // FNV-1a: stable from build to build
     for (char const* name : names) {
         std::string const entry = std::string(name) + "=" + Environment(name) + '\n';
@@ -52,7 +52,8 @@ std::string StampOfPath(std::string const& path)
     if (::stat(path.c_str(), &status) != 0)
         return "missing " + path;
     long long const modified = static_cast<long long>(status.st_mtim.tv_sec) * 1'000'000'000LL + status.st_mtim.tv_nsec;
-    return "stamp " + std::to_string(modified) + " " + std::to_string(static_cast<long long>(status.st_size)) + " " + path;
+    return "stamp " + std::to_string(modified) + " " + std::to_string(static_cast<long long>(status.st_size)) + " "
+        + path;
 }
 
 void AddAll(FcStrList* list, std::set<std::string>& paths)

@@ -75,10 +75,10 @@ private:
     // Answers kept between runs. The file is unknown until the first request (nullopt), empty for none.
     std::optional<std::filesystem::path> FKeptFile;
     bool FKeptRead { false };
-    std::string FKeptStamps;                          // what the kept answers were derived from
-    std::map<TRequest, TResolvedFont> FKept;          // read from the file, still holding
-    std::string FConfigStamps;                        // what the loaded configuration's answers derive from
-    std::map<TRequest, TResolvedFont> FAnsweredHere;  // by fontconfig, in this run, not yet written
+    std::string FKeptStamps;                         // what the kept answers were derived from
+    std::map<TRequest, TResolvedFont> FKept;         // read from the file, still holding
+    std::string FConfigStamps;                       // what the loaded configuration's answers derive from
+    std::map<TRequest, TResolvedFont> FAnsweredHere; // by fontconfig, in this run, not yet written
 };
 
 } // namespace vork

@@ -75,9 +75,11 @@ public:
     {
         WriteFile(Configuration,
             "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n"
-                "  <dir>" + Fonts.string() + "</dir>\n  <cachedir>" + (FRoot / "fccache").string() + "</cachedir>\n"
-                "  <include ignore_missing=\"yes\" prefix=\"xdg\">fontconfig/fonts.conf</include>\n" + rules
-                + "</fontconfig>\n");
+            "  <dir>"
+                + Fonts.string() + "</dir>\n  <cachedir>" + (FRoot / "fccache").string()
+                + "</cachedir>\n"
+                  "  <include ignore_missing=\"yes\" prefix=\"xdg\">fontconfig/fonts.conf</include>\n"
+                + rules + "</fontconfig>\n");
     }
 
     // A start that resolves `family` and ends, keeping its answers; what it found.
@@ -159,12 +161,12 @@ TEST_P(KeptFontAnswersAfterAChange, AreNotBelieved)
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, KeptFontAnswersAfterAChange,
-    testing::Values(
-        TChangeCase { "a font installed",
-            [](KeptFontAnswers& t) {
-                std::filesystem::copy_file(LiberationSans, t.Fonts / "LiberationSans-Regular.ttf");
-            } },
-        TChangeCase { "a font removed", [](KeptFontAnswers& t) { std::filesystem::remove(t.Fonts / "DejaVuSans.ttf"); } },
+    testing::Values(TChangeCase { "a font installed",
+                        [](KeptFontAnswers& t) {
+                            std::filesystem::copy_file(LiberationSans, t.Fonts / "LiberationSans-Regular.ttf");
+                        } },
+        TChangeCase {
+            "a font removed", [](KeptFontAnswers& t) { std::filesystem::remove(t.Fonts / "DejaVuSans.ttf"); } },
         TChangeCase { "the configuration changed", [](KeptFontAnswers& t) { t.WriteConfiguration("<!-- -->\n"); } },
         TChangeCase { "a user's configuration made",
             [](KeptFontAnswers& t) {
