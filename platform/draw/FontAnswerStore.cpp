@@ -2,17 +2,21 @@
 
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
-
-#include <algorithm>
-#include <array>
-#include <cstdint>
-#include <cstdlib>
-#include <fstream>
-#include <set>
-#include <sstream>
-#include <system_error>
 #include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <set>
 #include <vector>
+
+// The file is read and written through C's streams and the system's calls, not the C++ streams or
+// std::filesystem: a start that finds its answers then touches none of their code or locale set-up
+// (they would count in the program's resident memory).
 
 namespace vork {
 
@@ -38,9 +42,15 @@ std::string EnvironmentFingerprint()
         for (unsigned char c : entry)
             hash = (hash ^ c) * 1099511628211ULL;
     }
-    std::ostringstream text;
-    text << std::hex << hash;
-    return text.str();
+    std::array<char, 17> text {};
+    std::snprintf(text.data(), text.size(), "%016" PRIx64, hash);
+    return text.data();
+}
+
+std::string FolderOf(std::string const& path)
+{
+    std::size_t const slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
 bool FitsOnALine(std::string_view text) { return text.find_first_of("\t\n\r") == std::string_view::npos; }
@@ -94,10 +104,35 @@ std::string HeaderText()
 std::string AnswerLine(TFontRequest const& request, TResolvedFont const& answer)
 {
     auto const& [family, bold, italic] = request;
-    std::ostringstream line;
-    line << "answer\t" << family << '\t' << bold << '\t' << italic << '\t' << answer.Family << '\t' << answer.File
-         << '\t' << answer.FaceIndex << '\t' << answer.SynthesizeBold << '\t' << answer.SynthesizeItalic << '\n';
-    return line.str();
+    auto flag = [](bool on) { return on ? "1" : "0"; };
+    return "answer\t" + family + '\t' + flag(bold) + '\t' + flag(italic) + '\t' + answer.Family + '\t' + answer.File
+        + '\t' + std::to_string(answer.FaceIndex) + '\t' + flag(answer.SynthesizeBold) + '\t'
+        + flag(answer.SynthesizeItalic) + '\n';
+}
+
+struct TFileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using TFile = std::unique_ptr<std::FILE, TFileCloser>;
+
+// The next line of `file` without its end, or none at its end.
+std::optional<std::string> ReadLine(std::FILE* file)
+{
+    std::string line;
+    int c = 0;
+    while ((c = std::fgetc(file)) != EOF && c != '\n')
+        line += static_cast<char>(c);
+    if (c == EOF && line.empty())
+        return std::nullopt;
+    return line;
+}
+
+// Makes the folder and the folders above it that are missing; whether it is there after.
+bool MakeFolders(std::string const& folder)
+{
+    for (std::size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1))
+        ::mkdir(folder.substr(0, slash).c_str(), 0700);
+    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
 std::vector<std::string> SplitAtTabs(std::string const& line)
@@ -144,14 +179,14 @@ std::optional<std::pair<TFontRequest, TResolvedFont>> ParseAnswer(std::string co
 
 } // namespace
 
-std::optional<std::filesystem::path> TFontAnswerStore::DefaultFile()
+std::optional<std::string> TFontAnswerStore::DefaultFile()
 {
     std::string const cacheHome = Environment("XDG_CACHE_HOME");
     if (!cacheHome.empty())
-        return std::filesystem::path(cacheHome) / "vork" / "font-answers";
+        return cacheHome + "/vork/font-answers";
     std::string const home = Environment("HOME");
     if (!home.empty())
-        return std::filesystem::path(home) / ".cache" / "vork" / "font-answers";
+        return home + "/.cache/vork/font-answers";
     return std::nullopt;
 }
 
@@ -162,7 +197,7 @@ TFontStamps TFontAnswerStore::StampsOf(FcConfig* config)
     AddAll(FcConfigGetConfigFiles(config), configFiles);
     for (std::string const& file : configFiles) {
         paths.insert(file);
-        paths.insert(std::filesystem::path(file).parent_path().string()); // a rule added beside it
+        paths.insert(FolderOf(file)); // a rule added beside it
     }
     AddUserConfigurationPlaces(paths);
     AddAll(FcConfigGetConfigDirs(config), paths); // the font folders named, there or not
@@ -179,29 +214,29 @@ TFontStamps TFontAnswerStore::StampsOf(FcConfig* config)
 
 std::optional<TFontAnswerStore::TKept> TFontAnswerStore::Read() const
 {
-    std::ifstream in(FFile);
+    TFile const in(std::fopen(FFile.c_str(), "r"));
     if (!in)
         return std::nullopt;
     TKept kept;
     std::string header;
-    std::string line;
-    for (int i = 0; i < 3 && std::getline(in, line); ++i)
-        header += line + "\n";
+    for (int i = 0; i < 3; ++i)
+        if (std::optional<std::string> line = ReadLine(in.get()))
+            header += *line + "\n";
     if (header != HeaderText())
         return std::nullopt;
     kept.Stamps.Text = header;
-    while (std::getline(in, line)) {
-        if (line.starts_with("stamp ") || line.starts_with("missing ")) {
+    while (std::optional<std::string> const line = ReadLine(in.get())) {
+        if (line->starts_with("stamp ") || line->starts_with("missing ")) {
             // The path is the rest after the fields: after the first word for a missing one, the third
             // for one that is there.
-            std::size_t at = line.find(' ');
-            if (line.starts_with("stamp "))
+            std::size_t at = line->find(' ');
+            if (line->starts_with("stamp "))
                 for (int field = 0; field < 2 && at != std::string::npos; ++field)
-                    at = line.find(' ', at + 1);
-            if (at == std::string::npos || StampOfPath(line.substr(at + 1)) != line)
+                    at = line->find(' ', at + 1);
+            if (at == std::string::npos || StampOfPath(line->substr(at + 1)) != *line)
                 return std::nullopt;
-            kept.Stamps.Text += line + "\n";
-        } else if (auto answer = ParseAnswer(line)) {
+            kept.Stamps.Text += *line + "\n";
+        } else if (auto answer = ParseAnswer(*line)) {
             kept.Answers.insert(std::move(*answer));
         } else {
             return std::nullopt;
@@ -214,29 +249,19 @@ std::optional<TFontAnswerStore::TKept> TFontAnswerStore::Read() const
 
 void TFontAnswerStore::Write(TFontStamps const& stamps, std::map<TFontRequest, TResolvedFont> const& answers) const
 {
-    if (stamps.Empty())
+    if (stamps.Empty() || !MakeFolders(FolderOf(FFile)))
         return;
     std::string text = stamps.Text;
     for (auto const& [request, answer] : answers)
         if (FitsOnALine(std::get<0>(request)) && FitsOnALine(answer.Family) && FitsOnALine(answer.File))
             text += AnswerLine(request, answer);
-    std::error_code error;
-    std::filesystem::create_directories(FFile.parent_path(), error);
-    if (error)
+    std::string const partial = FFile + "." + std::to_string(::getpid()) + ".new";
+    TFile out(std::fopen(partial.c_str(), "w"));
+    if (!out)
         return;
-    std::filesystem::path const partial = FFile.string() + "." + std::to_string(::getpid()) + ".new";
-    {
-        std::ofstream out(partial, std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out) {
-            std::filesystem::remove(partial, error);
-            return;
-        }
-    }
-    std::filesystem::rename(partial, FFile, error);
-    if (error)
-        std::filesystem::remove(partial, error);
+    bool const written = std::fwrite(text.data(), 1, text.size(), out.get()) == text.size();
+    if (std::fclose(out.release()) != 0 || !written || std::rename(partial.c_str(), FFile.c_str()) != 0)
+        ::unlink(partial.c_str());
 }
 
 } // namespace vork

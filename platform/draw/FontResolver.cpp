@@ -67,7 +67,7 @@ TResolvedFont const* TFontResolver::KeptAnswer(std::string const& family, bool b
     if (!FKeptRead) {
         FKeptRead = true;
         if (!FKeptFile)
-            FKeptFile = TFontAnswerStore::DefaultFile().value_or(std::filesystem::path());
+            FKeptFile = TFontAnswerStore::DefaultFile().value_or(std::string());
         if (!FKeptFile->empty())
             if (std::optional<TFontAnswerStore::TKept> kept = TFontAnswerStore(*FKeptFile).Read()) {
                 FKeptStamps = std::move(kept->Stamps.Text);

@@ -73,7 +73,7 @@ private:
     std::map<TRequest, TResolvedFont> FCache;
 
     // Answers kept between runs. The file is unknown until the first request (nullopt), empty for none.
-    std::optional<std::filesystem::path> FKeptFile;
+    std::optional<std::string> FKeptFile;
     bool FKeptRead { false };
     std::string FKeptStamps;                         // what the kept answers were derived from
     std::map<TRequest, TResolvedFont> FKept;         // read from the file, still holding

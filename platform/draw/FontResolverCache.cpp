@@ -13,7 +13,7 @@ namespace vork {
 TFontResolver::TFontResolver() = default;
 
 TFontResolver::TFontResolver(std::filesystem::path keptAnswers)
-    : FKeptFile(std::move(keptAnswers))
+    : FKeptFile(keptAnswers.string())
 {
 }
 

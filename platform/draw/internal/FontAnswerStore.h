@@ -2,7 +2,6 @@
 
 #include "platform/draw/FontResolver.h"
 
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,9 +30,9 @@ struct TFontStamps {
 class TFontAnswerStore {
 public:
     // $XDG_CACHE_HOME/vork/font-answers, else ~/.cache/vork/font-answers; none without either.
-    [[nodiscard]] static std::optional<std::filesystem::path> DefaultFile();
+    [[nodiscard]] static std::optional<std::string> DefaultFile();
 
-    explicit TFontAnswerStore(std::filesystem::path file)
+    explicit TFontAnswerStore(std::string file)
         : FFile(std::move(file))
     {
     }
@@ -55,7 +54,7 @@ public:
     void Write(TFontStamps const& stamps, std::map<TFontRequest, TResolvedFont> const& answers) const;
 
 private:
-    std::filesystem::path FFile;
+    std::string FFile;
 };
 
 } // namespace vork
