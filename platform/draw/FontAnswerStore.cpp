@@ -249,7 +249,7 @@ std::optional<TFontAnswerStore::TKept> TFontAnswerStore::Read() const
 
 void TFontAnswerStore::Write(TFontStamps const& stamps, std::map<TFontRequest, TResolvedFont> const& answers) const
 {
-    if (stamps.Empty() || !MakeFolders(FolderOf(FFile)))
+    if (stamps.Empty() || answers.size() > MaxAnswers || !MakeFolders(FolderOf(FFile)))
         return;
     std::string text = stamps.Text;
     for (auto const& [request, answer] : answers)

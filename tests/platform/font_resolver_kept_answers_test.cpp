@@ -204,6 +204,20 @@ TEST_F(KeptFontAnswers, ANameWithATabIsAnsweredButNotKept)
     EXPECT_TRUE(AnsweredFromTheKeptAnswers("Liberation Sans")) << "the file stays whole";
 }
 
+// A run that asks for hundreds of families (a hostile layout's) leaves the kept answers as they were.
+TEST_F(KeptFontAnswers, ARunOfHundredsOfFamiliesLeavesTheFileAsItWas)
+{
+    (void)AnswerOfARun("Liberation Sans");
+    std::string const before = ReadFile(Answers);
+    {
+        TFontResolver resolver;
+        for (int i = 0; i < 300; ++i)
+            (void)resolver.Resolve("Family " + std::to_string(i), false, false);
+    }
+    EXPECT_EQ(ReadFile(Answers), before);
+    EXPECT_TRUE(AnsweredFromTheKeptAnswers("Liberation Sans"));
+}
+
 // Without a home or a cache folder, nothing is kept, and every start asks fontconfig.
 TEST_F(KeptFontAnswers, NowhereToKeepThemAnswersAsBefore)
 {

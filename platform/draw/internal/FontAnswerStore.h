@@ -2,6 +2,7 @@
 
 #include "platform/draw/FontResolver.h"
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -48,9 +49,14 @@ public:
     // The kept answers when the file is there, well formed, and its stamps still hold; else none.
     [[nodiscard]] std::optional<TKept> Read() const;
 
+    // A program asks for a handful of fonts; more answers than this (a layout naming thousands of
+    // families, as a hostile one may) would make every later start read them all, and are not written.
+    static constexpr std::size_t MaxAnswers = 256;
+
     // Replaces the file with these answers (written beside it, then renamed over it, so that a reader
     // sees one whole file or the other). Requests whose names cannot be written on a line are left
-    // out. A file that cannot be written is no error: the next start loads fontconfig again.
+    // out; more than MaxAnswers leave the file as it was. A file that cannot be written is no error:
+    // the next start loads fontconfig again.
     void Write(TFontStamps const& stamps, std::map<TFontRequest, TResolvedFont> const& answers) const;
 
 private:
