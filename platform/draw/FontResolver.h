@@ -36,7 +36,7 @@ public:
     // Keeps answers in the user's cache folder (TFontAnswerStore::DefaultFile).
     TFontResolver();
     // Keeps answers in `keptAnswers`, or nowhere when it is empty.
-    explicit TFontResolver(std::filesystem::path keptAnswers);
+    explicit TFontResolver(std::filesystem::path const& keptAnswers);
     ~TFontResolver();
     TFontResolver(TFontResolver const&) = delete;
     TFontResolver& operator=(TFontResolver const&) = delete;

@@ -12,7 +12,7 @@ namespace vork {
 
 TFontResolver::TFontResolver() = default;
 
-TFontResolver::TFontResolver(std::filesystem::path keptAnswers)
+TFontResolver::TFontResolver(std::filesystem::path const& keptAnswers)
     : FKeptFile(keptAnswers.string())
 {
 }
