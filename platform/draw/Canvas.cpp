@@ -181,8 +181,9 @@ void TCanvas::FillSurfaceRect(TRect const& rect, TPixel pixel)
     TSurface& surface = *FSurface;
     surface.NoteWritten(rect);
     auto const columns = static_cast<std::size_t>(rect.Width());
-    if (rect.Left == 0 && rect.Right == surface.Width()) {
-        // Whole rows are one run of memory: fill them in one go.
+    if (rect.Left == 0 && rect.Right == surface.Width() && surface.Stride() == surface.Width()) {
+        // Whole rows with nothing between them are one run of memory: fill them in one go. (A view
+        // may lie over rows longer than its width, TSurface::Over.)
         FillPixels(surface.Row(rect.Top), columns * static_cast<std::size_t>(rect.Height()), pixel);
         return;
     }

@@ -350,7 +350,7 @@ TEST_F(IntroOnWayland, MinimisedItPresentsNothingWhileItsTimersKeepTheirCadence)
     auto const minimised = std::chrono::steady_clock::now();
     auto const gone = FWeston->WaitForShown([](TRect const& rect) { return rect.Width() < 100; }, 2s);
     ASSERT_TRUE(gone) << "the window is still shown after its minimise button";
-    std::this_thread::sleep_for(3s);
+    std::this_thread::sleep_for(4s);
     auto const restored = std::chrono::steady_clock::now();
     FWeston->X().MoveMouse(TWestonServer::OutputWidth - 20, TWestonServer::OutputHeight - 20);
     FWeston->X().HoldKeys("super");
@@ -368,8 +368,9 @@ TEST_F(IntroOnWayland, MinimisedItPresentsNothingWhileItsTimersKeepTheirCadence)
         return static_cast<std::uint64_t>(
             std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count());
     };
-    // Concealed a second after the last callback, with half a second to spare for the compositor.
-    std::uint64_t const hiddenFrom = ns(minimised) + 1'500'000'000U;
+    // Concealed a second after the first callback asked for and not answered, which is asked at
+    // most a second after the last answered, with half a second to spare for the compositor.
+    std::uint64_t const hiddenFrom = ns(minimised) + 2'500'000'000U;
     std::uint64_t const hiddenTo = ns(restored);
     EXPECT_EQ(trace.PresentsBetween(hiddenFrom, hiddenTo), 0U) << "presented while minimised";
     if (back) {

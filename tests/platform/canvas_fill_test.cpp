@@ -1,10 +1,12 @@
 #include "platform/draw/Bitmap.h"
+#include "platform/draw/Canvas.h"
 #include "platform/testing/PixelGrid.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace vork;
 
@@ -70,6 +72,26 @@ TEST(FillRectTest, ClearBrushFillsNothing)
     bitmap.Canvas().Brush().SetStyle(bsClear);
     bitmap.Canvas().FillRect({ 1, 1, 5, 5 });
     EXPECT_EQ(CountColor(bitmap, Ring), 36);
+}
+
+// A view may lie over rows longer than its width (TSurface::Over with a larger stride): filling
+// its whole width fills each row's width and nothing between the rows.
+TEST(FillRectTest, WholeRowsOfAViewOverLongerRowsLeaveTheGapBetweenThem)
+{
+    constexpr int Width = 5;
+    constexpr int Height = 4;
+    constexpr int Stride = 8;
+    TPixel const ring = PixelFromColor(Ring);
+    std::vector<TPixel> memory(static_cast<std::size_t>(Stride) * Height, ring);
+    TSurface view = TSurface::Over(memory.data(), Width, Height, Stride);
+    TCanvas canvas(&view);
+    canvas.Brush().SetColor(Ink);
+    canvas.FillRect({ 0, 1, Width, Height });
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Stride; ++x)
+            EXPECT_EQ(
+                memory[static_cast<std::size_t>(y * Stride + x)], y >= 1 && x < Width ? PixelFromColor(Ink) : ring)
+                << "at " << x << "," << y;
 }
 
 TEST(FillRectTest, SchemeColoursAreResolved)

@@ -199,6 +199,55 @@ TEST_F(WaylandWindowSystem, StreaksDrawnInAPresentedRectangleReachTheBufferPaint
                 << "shown at " << x << "," << y;
 }
 
+// The buffer painted next is brought up to date with what was drawn in each row: marks strewn
+// along wide rows, some at the rows' ends, over many pictures. Picture after picture, the buffer
+// painted next must equal the picture drawn in plain memory.
+TEST_F(WaylandWindowSystem, MarksStrewnAlongWideRowsReachTheBufferPaintedNext)
+{
+    SKIP_WITHOUT_WESTON();
+    Start();
+    constexpr int Width = 1020; // the output is 1,024 wide
+    constexpr int Height = 24;
+    TNativeWindow& window = Open(Width, Height);
+    TSurface& buffer = window.FrameBuffer();
+    TColor const ground = static_cast<TColor>(0x203040);
+    TSurface model(Width, Height, PixelFromColor(ground));
+    TCanvas onScreen(&buffer);
+    TCanvas inMemory(&model);
+    TRect const whole = buffer.Bounds();
+    onScreen.Brush().SetColor(ground);
+    onScreen.FillRect(whole);
+    window.PresentRects({ &whole, 1 });
+    int const columns[] = { 0, 15, 16, 31, 47, 500, 1007, 1008, 1011, 1019 };
+    auto marks = [&columns](TCanvas& canvas, int picture, TColor colour) {
+        canvas.Pen().SetColor(colour);
+        canvas.Brush().SetColor(colour);
+        for (int i = 0; i < static_cast<int>(std::size(columns)); ++i) {
+            int const x = columns[(i + picture) % std::size(columns)];
+            int const y = (i * 7 + picture * 3) % Height;
+            if (i % 2 == 0) {
+                canvas.FillRect({ x, y, x + 1, y + 1 });
+            } else {
+                canvas.MoveTo(x - 2, y);
+                canvas.LineTo(x + 3, y + 2);
+            }
+        }
+    };
+    for (int picture = 1; picture <= 8; ++picture) {
+        for (TCanvas* canvas : { &onScreen, &inMemory }) {
+            marks(*canvas, picture - 1, ground);
+            marks(*canvas, picture, static_cast<TColor>(0x102030 * picture));
+        }
+        window.PresentRects({ &whole, 1 });
+        (void)FSystem->WaitEvent(FSystem->NowMilliseconds() + 60);
+        TSurface& next = window.FrameBuffer();
+        TakeForWriting(next);
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x)
+                ASSERT_EQ(next.PixelAt(x, y), model.PixelAt(x, y)) << "picture " << picture << " at " << x << "," << y;
+    }
+}
+
 // What the program draws and presents only later ("what is outside them may have changed in the
 // buffer too"): the buffer painted next already holds it, and presenting it then shows it.
 TEST_F(WaylandWindowSystem, PixelsDrawnBeforeTheyArePresentedAreInTheBufferPaintedNext)
@@ -260,7 +309,7 @@ TEST_F(WaylandWindowSystem, TheOtherBufferIsTakenAtTheFirstWriteAfterAPresent)
     buffer.SetPixelAt(100, 70, 0x00FF00);
     TPixel const* const next = std::as_const(buffer).Scanline(0);
     EXPECT_NE(next, shown) << "written into the buffer the compositor holds";
-    EXPECT_EQ(shown[70 * 120 + 100], 0x204060U) << "the picture shown changed";
+    EXPECT_EQ(shown[70 * buffer.Stride() + 100], 0x204060U) << "the picture shown changed";
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 120; ++x) {
             TPixel const wanted = x == 100 && y == 70 ? 0x00FF00U : spot.Contains({ x, y }) ? 0xFF8000U : 0x204060U;

@@ -42,7 +42,10 @@ class TWaylandDisplay;
 // every ProbeEveryMilliseconds; a window presenting more slowly needs no pacing, and a callback
 // for every picture would wake it once more each. A window not called back for
 // ConcealedAfterMilliseconds (hidden, minimised, on another workspace) posts Concealed, and
-// Exposed when it is called back again.
+// Exposed when it is called back again: a window hidden just after a callback is found concealed
+// within ConcealedAfterMilliseconds + ProbeEveryMilliseconds. A probe's callback comes some
+// milliseconds after its picture, apart from every other wake-up: four a second cost the intro
+// about a tenth of its CPU, one a second a quarter of that.
 //
 // On a dense output (integer scale N) the frame buffer is memory of the program's size, and each
 // changed pixel is drawn once into the shared buffer as an N x N block when it is presented.
@@ -57,7 +60,7 @@ class TWaylandNativeWindow : public TNativeWindow, private TFirstWriteWatcher {
 public:
     static constexpr std::uint64_t ConcealedAfterMilliseconds = 1000;
     static constexpr std::uint64_t PacedWithinMilliseconds = 34; // two refreshes at 60 Hz
-    static constexpr std::uint64_t ProbeEveryMilliseconds = 250;
+    static constexpr std::uint64_t ProbeEveryMilliseconds = 1000;
     static constexpr std::uint64_t ReleaseWaitMicroseconds = 2000;
     static constexpr int CommitsWithoutWaitingAfterALateRelease = 100;
 
