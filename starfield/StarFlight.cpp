@@ -4,6 +4,7 @@
 #include "platform/core/HotPath.h"
 #include "platform/core/Random.h"
 #include "platform/draw/Canvas.h"
+#include "platform/draw/LineBatch.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -329,20 +330,33 @@ inline void Streak(TCanvas& canvas, TStarRec const& star, TColor color)
 
 void DrawStreak(TCanvas& canvas, TStarRec const& star, TColor color) { Streak(canvas, star, color); }
 
-VORK_HOT_PATH void FlyStar(TCanvas& canvas, TStarRec& star, bool erase, TStepShared const& shared)
+namespace {
+
+// Streak's pixels and pen, through a batch of the canvas's lines.
+inline void Streak(TLineBatch& lines, TStarRec const& star, TColor color)
+{
+    TPoint tail;
+    TPoint head;
+    StreakEnds(star, tail, head);
+    lines.Line(tail, head, star.PenWidth, color);
+}
+
+} // namespace
+
+VORK_HOT_PATH void FlyStar(TLineBatch& lines, TStarRec& star, bool erase, TStepShared const& shared)
 {
     // One function for the whole turn, in the file of the arithmetic it calls: the move and the
     // margin test are inlined and the rest are calls within one file, where they were five calls
     // from the control into this one.
     if (erase && shared.Drawing) {
         // The star still holds the origin and offsets of its previous drawing: the same pixels.
-        Streak(canvas, star, shared.Erase);
+        Streak(lines, star, shared.Erase);
     }
     Move(star, shared.CenterX, shared.CenterY);
     if (shared.Multiplay)
         Brighten(star, shared.Colored);
     if (shared.Drawing)
-        Streak(canvas, star, static_cast<TColor>(star.StarColor));
+        Streak(lines, star, static_cast<TColor>(star.StarColor));
     if (shared.Margin.IsPast(star))
         star.StarColor = TStarRec::FreeColor;
 }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/core/Export.h"
+#include "platform/draw/Color.h"
+#include "platform/draw/Rect.h"
+
+#include <cstddef>
+
+namespace VORK_API vork {
+
+class TCanvas;
+class TSurface;
+
+// Lines drawn one after another on one canvas, each exactly as
+//     canvas.Pen().SetWidth(width); canvas.Pen().SetColor(color); canvas.MoveTo(...); canvas.LineTo(...);
+// would draw it (the same pixels, noted alike), with what the lines share read once instead of for
+// each: the surface's first row and stride, the origin, the clip, whether the surface notes what is
+// drawn. A starfield draws some 500 lines of three or four pixels a step, where setting up a line
+// cost more than walking it.
+// While a batch lives, nothing else draws on its canvas, and the canvas's surface, origin and clip
+// stay as they are. When it ends, the canvas's pen (width and colour) and position are what the last
+// line's calls would have left; a batch that drew no line leaves them alone.
+class TLineBatch {
+public:
+    explicit TLineBatch(TCanvas& canvas);
+    ~TLineBatch();
+    TLineBatch(TLineBatch const&) = delete;
+    TLineBatch& operator=(TLineBatch const&) = delete;
+    TLineBatch(TLineBatch&&) = delete;
+    TLineBatch& operator=(TLineBatch&&) = delete;
+
+    // The line from `from` to `to` (canvas coordinates, `to` left out) with a pen `width` wide (1 for
+    // less) in `color`, clipped as the canvas clips.
+    void Line(TPoint from, TPoint to, int width, TColor color);
+
+private:
+    // Reads the surface and the clip at the first line, so a batch that draws nothing tells the
+    // surface's first-write watcher nothing. False when there is nothing to draw on.
+    bool TakeTarget();
+
+    TCanvas& FCanvas;
+    TPixel* FPixels { nullptr }; // the surface's first row once taken; nullptr before
+    std::ptrdiff_t FStride { 0 };
+    TRect FClip;
+    TSurface* FNotes { nullptr };
+    long long FOriginX { 0 };
+    long long FOriginY { 0 };
+    bool FDrew { false };
+    int FLastWidth { 1 };
+    TColor FLastColor { 0 };
+    TPoint FLastTo;
+};
+
+} // namespace vork
