@@ -7,9 +7,13 @@
 #include "platform/draw/LineBatch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vork {
 
@@ -47,6 +51,17 @@ double RoundedWhole(double value)
     return (value + wholeNumbers) - wholeNumbers;
 }
 
+// RoundedWhole(value) as an int, for |value| under 2^31: on x86 one conversion that rounds as the
+// current rounding mode rounds, where RoundedWhole and a truncating conversion take three steps.
+int RoundedInt(double value)
+{
+#if defined(__SSE2__)
+    return _mm_cvtsd_si32(_mm_set_sd(value));
+#else
+    return static_cast<int>(RoundedWhole(value));
+#endif
+}
+
 // The body of RoundedSum, inline in the streak ends: they are most of the calls.
 int RoundedSumInline(int origin, float offset)
 {
@@ -57,7 +72,7 @@ int RoundedSumInline(int origin, float offset)
     // rounded sums stay within 1/8 of the integer origin, and both round to it.
     if (SumFitsDouble(origin, offset)) {
         double const sum = static_cast<double>(origin) + static_cast<double>(offset);
-        return static_cast<int>(RoundedWhole(sum));
+        return RoundedInt(sum);
     }
     return RoundToInt(Extended(origin) + Extended(offset));
 }
@@ -288,26 +303,38 @@ TPoint HeadPoint(TStarRec const& star)
 
 namespace {
 
-bool OffsetFitsDouble(float offset) { return std::fabs(offset) < static_cast<float>(1 << 24); }
+// A float's magnitude as its bits: for floats (NaN and infinities too) an order of the magnitudes,
+// so four of them are compared with a bound in one go. A star's record holds them side by side.
+std::uint32_t MagnitudeBits(float value) { return std::bit_cast<std::uint32_t>(value) & 0x7FFFFFFFu; }
+
+// True when `value` lies strictly between -2^24 and 2^24, in two operations and no branch.
+bool UnderTwoTo24(int value)
+{
+    constexpr unsigned limit = 1u << 24;
+    return static_cast<unsigned>(value) + (limit - 1) < 2 * limit - 1;
+}
+
+struct TStreakEnds {
+    TPoint Tail;
+    TPoint Head;
+};
+
+// The ends through TailPoint and HeadPoint, for the records StreakEnds leaves to them.
+[[gnu::noinline]] TStreakEnds ExtendedStreakEnds(TStarRec const& star) { return { TailPoint(star), HeadPoint(star) }; }
 
 // TailPoint and HeadPoint together: both ends share the origin, so its check and conversion are
 // made once, and the four sums are rounded in double when SumFitsDouble holds for each.
-void StreakEnds(TStarRec const& star, TPoint& tail, TPoint& head)
+inline TStreakEnds StreakEnds(TStarRec const& star)
 {
-    constexpr int limit = 1 << 24;
-    if (star.OriginX > -limit && star.OriginX < limit && star.OriginY > -limit && star.OriginY < limit
-        && OffsetFitsDouble(star.TailX) && OffsetFitsDouble(star.TailY) && OffsetFitsDouble(star.HeadX)
-        && OffsetFitsDouble(star.HeadY)) {
-        auto const originX = static_cast<double>(star.OriginX);
-        auto const originY = static_cast<double>(star.OriginY);
-        tail = { static_cast<int>(RoundedWhole(originX + static_cast<double>(star.TailX))),
-            static_cast<int>(RoundedWhole(originY + static_cast<double>(star.TailY))) };
-        head = { static_cast<int>(RoundedWhole(originX + static_cast<double>(star.HeadX))),
-            static_cast<int>(RoundedWhole(originY + static_cast<double>(star.HeadY))) };
-        return;
-    }
-    tail = TailPoint(star);
-    head = HeadPoint(star);
+    constexpr std::uint32_t twoTo24 = 0x4B800000u; // the bits of 2^24 as a float
+    std::uint32_t const largest = std::max({ MagnitudeBits(star.TailX), MagnitudeBits(star.TailY),
+        MagnitudeBits(star.HeadX), MagnitudeBits(star.HeadY) });
+    if (!(UnderTwoTo24(star.OriginX) & UnderTwoTo24(star.OriginY) & (largest < twoTo24))) [[unlikely]]
+        return ExtendedStreakEnds(star);
+    auto const originX = static_cast<double>(star.OriginX);
+    auto const originY = static_cast<double>(star.OriginY);
+    return { { RoundedInt(originX + static_cast<double>(star.TailX)), RoundedInt(originY + static_cast<double>(star.TailY)) },
+        { RoundedInt(originX + static_cast<double>(star.HeadX)), RoundedInt(originY + static_cast<double>(star.HeadY)) } };
 }
 
 } // namespace
@@ -319,11 +346,9 @@ inline void Streak(TCanvas& canvas, TStarRec const& star, TColor color)
 {
     canvas.Pen().SetWidth(star.PenWidth);
     canvas.Pen().SetColor(color);
-    TPoint tail;
-    TPoint head;
-    StreakEnds(star, tail, head);
-    canvas.MoveTo(tail.X, tail.Y);
-    canvas.LineTo(head.X, head.Y);
+    TStreakEnds const ends = StreakEnds(star);
+    canvas.MoveTo(ends.Tail.X, ends.Tail.Y);
+    canvas.LineTo(ends.Head.X, ends.Head.Y);
 }
 
 } // namespace
@@ -335,10 +360,8 @@ namespace {
 // Streak's pixels and pen, through a batch of the canvas's lines.
 inline void Streak(TLineBatch& lines, TStarRec const& star, TColor color)
 {
-    TPoint tail;
-    TPoint head;
-    StreakEnds(star, tail, head);
-    lines.Line(tail, head, star.PenWidth, color);
+    TStreakEnds const ends = StreakEnds(star);
+    lines.Line(ends.Tail, ends.Head, star.PenWidth, color);
 }
 
 } // namespace

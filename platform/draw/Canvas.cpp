@@ -233,7 +233,9 @@ void TCanvas::LineTo(int x, int y)
     TLinePoint start { static_cast<long long>(from.X) + FState.Origin.X,
         static_cast<long long>(from.Y) + FState.Origin.Y };
     TLinePoint end { static_cast<long long>(x) + FState.Origin.X, static_cast<long long>(y) + FState.Origin.Y };
-    DrawLine(LineTarget(clip), start, end, FState.Pen.Width(), PixelFromColor(FState.Pen.Color()));
+    TLineTarget const target = LineTarget(clip);
+    DrawLine(target.Pixels, target.Stride, target.Clip, target.Notes, start, end, FState.Pen.Width(),
+        PixelFromColor(FState.Pen.Color()));
 }
 
 TLineTarget TCanvas::LineTarget(TRect const& clip)

@@ -37,6 +37,8 @@ private:
     // Reads the surface and the clip at the first line, so a batch that draws nothing tells the
     // surface's first-write watcher nothing. False when there is nothing to draw on.
     bool TakeTarget();
+    // Any line, drawn as TCanvas::LineTo draws it: out of line, apart from the usual one.
+    void DrawAnyLine(TPoint from, TPoint to, int penWidth, TPixel pen) const;
 
     TCanvas& FCanvas;
     TPixel* FPixels { nullptr }; // the surface's first row once taken; nullptr before
@@ -45,8 +47,15 @@ private:
     TSurface* FNotes { nullptr };
     long long FOriginX { 0 };
     long long FOriginY { 0 };
-    bool FDrew { false };
-    int FLastWidth { 1 };
+    // The usual line, one pixel wide on a surface that notes nothing, is drawn straight when both
+    // ends lie in the clip, tested in canvas coordinates: x - FInsideLeft < FInsideWidth as unsigned
+    // numbers, and the same for y. Both widths are 0 on a surface that notes what is drawn.
+    long long FInsideLeft { 0 };
+    long long FInsideTop { 0 };
+    unsigned long long FInsideWidth { 0 };
+    unsigned long long FInsideHeight { 0 };
+    std::ptrdiff_t FOriginOffset { 0 }; // from the first pixel to the origin's
+    int FLastWidth { 0 }; // 0 until a line is drawn
     TColor FLastColor { 0 };
     TPoint FLastTo;
 };

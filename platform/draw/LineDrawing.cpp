@@ -75,18 +75,17 @@ void NoteLine(TSurface& notes, TLinePoint start, TLinePoint end, int before, int
 
 // A line that reaches past the clip: only the path pixels whose square reaches the clip are walked,
 // and each square is cut to the clip.
-void DrawClippedLine(TLineTarget const& target, TLinePoint start, TLinePoint end, int penWidth, TPixel pen)
+void DrawClippedLine(TPixel* pixels, std::ptrdiff_t stride, TRect const& clip, TLinePoint start, TLinePoint end,
+    int penWidth, TPixel pen)
 {
     int const before = (penWidth - 1) / 2;
     int const after = penWidth / 2;
-    TPixel* const pixels = target.Pixels;
-    std::ptrdiff_t const stride = target.Stride;
     if (penWidth == 1) {
-        WalkLine(start, end, ReachOf(target.Clip, before, after),
+        WalkLine(start, end, ReachOf(clip, before, after),
             [&](long long px, long long py) { pixels[py * stride + px] = pen; });
         return;
     }
-    WalkSquares(pixels, stride, pen, start, end, ReachOf(target.Clip, before, after), target.Clip, before, after);
+    WalkSquares(pixels, stride, pen, start, end, ReachOf(clip, before, after), clip, before, after);
 }
 
 void DrawWideInsideLine(TPixel* pixels, std::ptrdiff_t stride, TLinePoint start, TLinePoint end, int width, TPixel pen)
