@@ -226,7 +226,7 @@ void MoveStar(TStarRec& star, int centerX, int centerY) { Move(star, centerX, ce
 namespace {
 
 // BrightenStar's body, for the star's turn of a step in this file.
-inline void Brighten(TStarRec& star, bool colored)
+[[gnu::always_inline]] inline void Brighten(TStarRec& star, bool colored)
 {
     int const range = FourthPowerRounded(star.Factor);
     int const blue = CappedChannel(Channel(star.StarColor, 16) + Random(range));
