@@ -5,15 +5,8 @@
 
 namespace vork {
 
-TLineBatch::TLineBatch(TCanvas& canvas)
-    : FCanvas(canvas)
+void TLineBatch::LeavePen()
 {
-}
-
-TLineBatch::~TLineBatch()
-{
-    if (FLastWidth == 0)
-        return;
     FCanvas.Pen().SetWidth(FLastWidth);
     FCanvas.Pen().SetColor(FLastColor);
     FCanvas.MoveTo(FLastTo.X, FLastTo.Y);

@@ -22,8 +22,17 @@ class TSurface;
 // line's calls would have left; a batch that drew no line leaves them alone.
 class TLineBatch {
 public:
-    explicit TLineBatch(TCanvas& canvas);
-    ~TLineBatch();
+    // Inline, as the end is: a starfield makes one in every step, also when it draws nothing (its
+    // window minimised), and that step's code is best kept in few places.
+    explicit TLineBatch(TCanvas& canvas)
+        : FCanvas(canvas)
+    {
+    }
+    ~TLineBatch()
+    {
+        if (FLastWidth != 0)
+            LeavePen();
+    }
     TLineBatch(TLineBatch const&) = delete;
     TLineBatch& operator=(TLineBatch const&) = delete;
     TLineBatch(TLineBatch&&) = delete;
@@ -34,6 +43,8 @@ public:
     void Line(TPoint from, TPoint to, int width, TColor color);
 
 private:
+    // Gives the canvas the pen and position the last line's calls would have left.
+    void LeavePen();
     // Reads the surface and the clip at the first line, so a batch that draws nothing tells the
     // surface's first-write watcher nothing. False when there is nothing to draw on.
     bool TakeTarget();
