@@ -51,8 +51,9 @@ double RoundedWhole(double value)
     return (value + wholeNumbers) - wholeNumbers;
 }
 
-// RoundedWhole(value) as an int, for |value| under 2^31: on x86 one conversion that rounds as the
-// current rounding mode rounds, where RoundedWhole and a truncating conversion take three steps.
+// RoundedWhole(value) as an int, for |value| under 2^31: to the nearest, ties to even, in the default
+// rounding mode, which the program never changes. On x86 one conversion that rounds so, where
+// RoundedWhole and a truncating conversion take three steps on every streak end.
 int RoundedInt(double value)
 {
 #if defined(__SSE2__)
@@ -327,14 +328,16 @@ struct TStreakEnds {
 inline TStreakEnds StreakEnds(TStarRec const& star)
 {
     constexpr std::uint32_t twoTo24 = 0x4B800000u; // the bits of 2^24 as a float
-    std::uint32_t const largest = std::max({ MagnitudeBits(star.TailX), MagnitudeBits(star.TailY),
-        MagnitudeBits(star.HeadX), MagnitudeBits(star.HeadY) });
+    std::uint32_t const largest = std::max(
+        { MagnitudeBits(star.TailX), MagnitudeBits(star.TailY), MagnitudeBits(star.HeadX), MagnitudeBits(star.HeadY) });
     if (!(UnderTwoTo24(star.OriginX) & UnderTwoTo24(star.OriginY) & (largest < twoTo24))) [[unlikely]]
         return ExtendedStreakEnds(star);
     auto const originX = static_cast<double>(star.OriginX);
     auto const originY = static_cast<double>(star.OriginY);
-    return { { RoundedInt(originX + static_cast<double>(star.TailX)), RoundedInt(originY + static_cast<double>(star.TailY)) },
-        { RoundedInt(originX + static_cast<double>(star.HeadX)), RoundedInt(originY + static_cast<double>(star.HeadY)) } };
+    return { { RoundedInt(originX + static_cast<double>(star.TailX)),
+                 RoundedInt(originY + static_cast<double>(star.TailY)) },
+        { RoundedInt(originX + static_cast<double>(star.HeadX)),
+            RoundedInt(originY + static_cast<double>(star.HeadY)) } };
 }
 
 } // namespace

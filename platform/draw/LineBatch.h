@@ -66,7 +66,7 @@ private:
     unsigned long long FInsideWidth { 0 };
     unsigned long long FInsideHeight { 0 };
     std::ptrdiff_t FOriginOffset { 0 }; // from the first pixel to the origin's
-    int FLastWidth { 0 }; // 0 until a line is drawn
+    int FLastWidth { 0 };               // 0 until a line is drawn
     TColor FLastColor { 0 };
     TPoint FLastTo;
 };

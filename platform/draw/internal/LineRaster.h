@@ -217,10 +217,10 @@ void WalkInsideLine(Pixel* first, std::ptrdiff_t rowStride, TLinePoint start, TL
 }
 
 // WalkInsideLine for a pen one pixel wide, storing `pen` at each pixel of the path that goes `dx`
-// and `dy` from `first`, the start's pixel. Four steps at a time with no branch among them: four in five of a starfield's
-// streaks are one to four pixels long, and the last test of a loop over their pixels, whose outcome
-// no predictor can guess for lines of every length, cost more than the pixels. A step past the end
-// stores `pen` at the first pixel once more, which the line has painted already.
+// and `dy` from `first`, the start's pixel. Four steps at a time with no branch among them: four in
+// five of a starfield's streaks are one to four pixels long, and the last test of a loop over their
+// pixels, whose outcome no predictor can guess for lines of every length, cost more than the pixels.
+// A step past the end stores `pen` at the first pixel once more, which the line has painted already.
 template<typename Pixel>
 [[gnu::always_inline]] inline void DrawInsidePixelLine(
     Pixel* first, std::ptrdiff_t rowStride, long long dx, long long dy, Pixel pen)
