@@ -101,7 +101,9 @@ VORK_HOT_PATH void TLightSpeed::UpdateSpawnGeometry()
     FScale = LightSpeedDetail::GrowthScale(span);
 }
 
-VORK_HOT_PATH void TLightSpeed::StepSlot(TLineBatch& lines, int slot, LightSpeedDetail::TStepShared const& shared)
+// Inlined in the step's loop over the slots, its only caller.
+VORK_HOT_PATH [[gnu::always_inline]] inline void TLightSpeed::StepSlot(
+    TLineBatch& lines, int slot, LightSpeedDetail::TStepShared const& shared)
 {
     TStarRec& star = FStars[static_cast<std::size_t>(slot - 1)];
     bool const wasLive = !star.IsFree();

@@ -235,9 +235,10 @@ template<typename Pixel>
     do {
 #pragma GCC unroll 4
         for (int step = 0; step < Block; ++step) {
-            // The offset itself on the line, 0 past its end: a mask, which no compiler turns into
-            // a branch on the line's length.
-            std::ptrdiff_t const onLine = -static_cast<std::ptrdiff_t>(step < left);
+            // The offset itself on the line, 0 past its end: a mask (all ones while step - left is
+            // negative), which no compiler turns into a branch on the line's length. A block's first
+            // step always lies on the line.
+            std::ptrdiff_t const onLine = step == 0 ? -1 : (step - left) >> 63;
             first[offset & onLine] = pen;
             steps.Advance(offset, error);
         }
