@@ -1,5 +1,7 @@
 #include "platform/draw/FontResolver.h"
 
+#include "platform/draw/internal/FontAnswerStore.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
@@ -54,16 +56,51 @@ TFontResolver::~TFontResolver() { ReleaseConfiguration(); }
 
 void TFontResolver::ReleaseConfiguration()
 {
+    KeepAnswers();
     if (FConfig)
         FcConfigDestroy(FConfig);
     FConfig = nullptr;
 }
 
+TResolvedFont const* TFontResolver::KeptAnswer(std::string const& family, bool bold, bool italic)
+{
+    if (!FKeptRead) {
+        FKeptRead = true;
+        if (!FKeptFile)
+            FKeptFile = TFontAnswerStore::DefaultFile().value_or(std::string());
+        if (!FKeptFile->empty())
+            if (std::optional<TFontAnswerStore::TKept> kept = TFontAnswerStore(*FKeptFile).Read()) {
+                FKeptStamps = std::move(kept->Stamps.Text);
+                FKept = std::move(kept->Answers);
+            }
+    }
+    auto const found = FKept.find(TRequest { family, bold, italic });
+    return found == FKept.end() ? nullptr : &found->second;
+}
+
+void TFontResolver::KeepAnswers()
+{
+    if (FAnsweredHere.empty() || FConfigStamps.empty() || !FKeptFile || FKeptFile->empty())
+        return;
+    // The answers kept before join only while they derive from what this configuration's do.
+    std::map<TRequest, TResolvedFont> answers = FKeptStamps == FConfigStamps ? FKept : decltype(FKept) {};
+    for (auto const& [request, answer] : FAnsweredHere)
+        answers.insert_or_assign(request, answer);
+    TFontAnswerStore(*FKeptFile).Write(TFontStamps { FConfigStamps }, answers);
+    FKept = std::move(answers);
+    FKeptStamps = FConfigStamps;
+    FAnsweredHere.clear();
+}
+
 TResolvedFont TFontResolver::Match(std::string const& family, bool bold, bool italic)
 {
+    if (TResolvedFont const* kept = KeptAnswer(family, bold, italic))
+        return *kept;
     TResolvedFont resolved;
-    if (!FConfig)
+    if (!FConfig) {
         FConfig = LoadConfiguration();
+        FConfigStamps = FConfig ? TFontAnswerStore::StampsOf(FConfig).Text : std::string();
+    }
     if (!FConfig)
         return resolved;
     TPattern pattern(FcPatternCreate());
@@ -95,9 +132,8 @@ TResolvedFont TFontResolver::Match(std::string const& family, bool bold, bool it
     resolved.SynthesizeItalic = italic && (slanted || slant == FC_SLANT_ROMAN);
     if (resolved.File.empty())
         resolved.Family.clear();
-    // The fit is measured on the substitute: fontconfig's fallback for it keeps its own shape.
-    if (!resolved.Family.empty() && resolved.Family == asked)
-        resolved.Fit = SubstituteFit(family);
+    resolved.Fit = FitOfFound(family, resolved.Family);
+    FAnsweredHere.insert_or_assign(TRequest { family, bold, italic }, resolved);
     return resolved;
 }
 

@@ -12,6 +12,11 @@ namespace vork {
 
 TFontResolver::TFontResolver() = default;
 
+TFontResolver::TFontResolver(std::filesystem::path const& keptAnswers)
+    : FKeptFile(keptAnswers.string())
+{
+}
+
 TResolvedFont const& TFontResolver::Resolve(std::string const& family, bool bold, bool italic)
 {
     auto key = std::make_tuple(family, bold, italic);
@@ -24,5 +29,12 @@ TResolvedFont const& TFontResolver::Resolve(std::string const& family, bool bold
 std::string_view TFontResolver::SubstituteFamily(std::string_view family) { return vork::SubstituteFamily(family); }
 
 TFaceFit TFontResolver::SubstituteFit(std::string_view family) { return vork::SubstituteFit(family); }
+
+TFaceFit TFontResolver::FitOfFound(std::string_view family, std::string_view found)
+{
+    if (found.empty() || found != SubstituteFamily(family))
+        return {};
+    return SubstituteFit(family);
+}
 
 } // namespace vork

@@ -66,7 +66,7 @@ TEST(FontResolverTest, UnknownFamilyResolvesToSomeInstalledFont)
 // is still found, the configuration being loaded again for it.
 TEST(FontResolverTest, AfterTheConfigurationIsReleasedOldAndNewRequestsAreAnswered)
 {
-    TFontResolver resolver;
+    TFontResolver resolver { std::filesystem::path() }; // no answers kept from other runs
     EXPECT_FALSE(resolver.HoldsConfiguration()) << "loaded by the first request, not by construction";
     std::string const before = resolver.Resolve("KlingonBlade", false, false).File;
     ASSERT_TRUE(resolver.HoldsConfiguration());
