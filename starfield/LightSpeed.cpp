@@ -6,6 +6,7 @@
 #include "platform/core/HotPath.h"
 #include "platform/core/Random.h"
 #include "platform/draw/Canvas.h"
+#include "platform/draw/LineBatch.h"
 #include "platform/timers/Timer.h"
 #include "starfield/internal/StarFlight.h"
 
@@ -81,9 +82,11 @@ VORK_HOT_PATH void TLightSpeed::Animate(TCanvas& canvas)
     LightSpeedDetail::TStepShared const shared { canvas.Surface() != nullptr, FOptions.Contains(loMultiplay),
         FOptions.Contains(loColored), FCenterX, FCenterY, Color(),
         { FCenterX, FCenterY, ClientWidth(), ClientHeight() } };
+    // The step's streaks share the canvas's surface, origin and clip: read once, not for each streak.
+    TLineBatch lines(canvas);
     int liveEnd = 0;
     for (int slot = 1; slot <= end; ++slot) {
-        StepSlot(canvas, slot, shared);
+        StepSlot(lines, slot, shared);
         if (!FStars[static_cast<std::size_t>(slot - 1)].IsFree())
             liveEnd = slot;
     }
@@ -98,7 +101,9 @@ VORK_HOT_PATH void TLightSpeed::UpdateSpawnGeometry()
     FScale = LightSpeedDetail::GrowthScale(span);
 }
 
-VORK_HOT_PATH void TLightSpeed::StepSlot(TCanvas& canvas, int slot, LightSpeedDetail::TStepShared const& shared)
+// Inlined in the step's loop over the slots, its only caller.
+VORK_HOT_PATH [[gnu::always_inline]] inline void TLightSpeed::StepSlot(
+    TLineBatch& lines, int slot, LightSpeedDetail::TStepShared const& shared)
 {
     TStarRec& star = FStars[static_cast<std::size_t>(slot - 1)];
     bool const wasLive = !star.IsFree();
@@ -112,7 +117,7 @@ VORK_HOT_PATH void TLightSpeed::StepSlot(TCanvas& canvas, int slot, LightSpeedDe
         LightSpeedDetail::CreateStar(star, FSpanX, FSpanY, FScale, FSpeed, FBrightness, shared.Colored);
     }
     // A star is not erased in the step that creates it.
-    LightSpeedDetail::FlyStar(canvas, star, wasLive, shared);
+    LightSpeedDetail::FlyStar(lines, star, wasLive, shared);
 }
 
 TStarRec const& TLightSpeed::Star(int slot) const

@@ -12,6 +12,7 @@
 
 namespace VORK_API vork {
 
+class TLineBatch;
 class TTimer;
 namespace LightSpeedDetail {
 struct TStepShared;
@@ -86,7 +87,7 @@ protected:
 
 private:
     void UpdateSpawnGeometry();
-    void StepSlot(TCanvas& canvas, int slot, LightSpeedDetail::TStepShared const& shared);
+    void StepSlot(TLineBatch& lines, int slot, LightSpeedDetail::TStepShared const& shared);
     void HandIntervalToTimer();
 
     Byte FStarsCount { 0 };

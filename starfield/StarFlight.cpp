@@ -4,11 +4,16 @@
 #include "platform/core/HotPath.h"
 #include "platform/core/Random.h"
 #include "platform/draw/Canvas.h"
+#include "platform/draw/LineBatch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vork {
 
@@ -46,6 +51,18 @@ double RoundedWhole(double value)
     return (value + wholeNumbers) - wholeNumbers;
 }
 
+// RoundedWhole(value) as an int, for |value| under 2^31: to the nearest, ties to even, in the default
+// rounding mode, which the program never changes. On x86 one conversion that rounds so, where
+// RoundedWhole and a truncating conversion take three steps on every streak end.
+int RoundedInt(double value)
+{
+#if defined(__SSE2__)
+    return _mm_cvtsd_si32(_mm_set_sd(value));
+#else
+    return static_cast<int>(RoundedWhole(value));
+#endif
+}
+
 // The body of RoundedSum, inline in the streak ends: they are most of the calls.
 int RoundedSumInline(int origin, float offset)
 {
@@ -56,7 +73,7 @@ int RoundedSumInline(int origin, float offset)
     // rounded sums stay within 1/8 of the integer origin, and both round to it.
     if (SumFitsDouble(origin, offset)) {
         double const sum = static_cast<double>(origin) + static_cast<double>(offset);
-        return static_cast<int>(RoundedWhole(sum));
+        return RoundedInt(sum);
     }
     return RoundToInt(Extended(origin) + Extended(offset));
 }
@@ -210,7 +227,7 @@ void MoveStar(TStarRec& star, int centerX, int centerY) { Move(star, centerX, ce
 namespace {
 
 // BrightenStar's body, for the star's turn of a step in this file.
-inline void Brighten(TStarRec& star, bool colored)
+[[gnu::always_inline]] inline void Brighten(TStarRec& star, bool colored)
 {
     int const range = FourthPowerRounded(star.Factor);
     int const blue = CappedChannel(Channel(star.StarColor, 16) + Random(range));
@@ -287,26 +304,40 @@ TPoint HeadPoint(TStarRec const& star)
 
 namespace {
 
-bool OffsetFitsDouble(float offset) { return std::fabs(offset) < static_cast<float>(1 << 24); }
+// A float's magnitude as its bits: for floats (NaN and infinities too) an order of the magnitudes,
+// so four of them are compared with a bound in one go. A star's record holds them side by side.
+std::uint32_t MagnitudeBits(float value) { return std::bit_cast<std::uint32_t>(value) & 0x7FFFFFFFu; }
+
+// True when `value` lies strictly between -2^24 and 2^24, in two operations and no branch.
+bool UnderTwoTo24(int value)
+{
+    constexpr unsigned limit = 1u << 24;
+    return static_cast<unsigned>(value) + (limit - 1) < 2 * limit - 1;
+}
+
+struct TStreakEnds {
+    TPoint Tail;
+    TPoint Head;
+};
+
+// The ends through TailPoint and HeadPoint, for the records StreakEnds leaves to them.
+[[gnu::noinline]] TStreakEnds ExtendedStreakEnds(TStarRec const& star) { return { TailPoint(star), HeadPoint(star) }; }
 
 // TailPoint and HeadPoint together: both ends share the origin, so its check and conversion are
 // made once, and the four sums are rounded in double when SumFitsDouble holds for each.
-void StreakEnds(TStarRec const& star, TPoint& tail, TPoint& head)
+inline TStreakEnds StreakEnds(TStarRec const& star)
 {
-    constexpr int limit = 1 << 24;
-    if (star.OriginX > -limit && star.OriginX < limit && star.OriginY > -limit && star.OriginY < limit
-        && OffsetFitsDouble(star.TailX) && OffsetFitsDouble(star.TailY) && OffsetFitsDouble(star.HeadX)
-        && OffsetFitsDouble(star.HeadY)) {
-        auto const originX = static_cast<double>(star.OriginX);
-        auto const originY = static_cast<double>(star.OriginY);
-        tail = { static_cast<int>(RoundedWhole(originX + static_cast<double>(star.TailX))),
-            static_cast<int>(RoundedWhole(originY + static_cast<double>(star.TailY))) };
-        head = { static_cast<int>(RoundedWhole(originX + static_cast<double>(star.HeadX))),
-            static_cast<int>(RoundedWhole(originY + static_cast<double>(star.HeadY))) };
-        return;
-    }
-    tail = TailPoint(star);
-    head = HeadPoint(star);
+    constexpr std::uint32_t twoTo24 = 0x4B800000u; // the bits of 2^24 as a float
+    std::uint32_t const largest = std::max(
+        { MagnitudeBits(star.TailX), MagnitudeBits(star.TailY), MagnitudeBits(star.HeadX), MagnitudeBits(star.HeadY) });
+    if (!(UnderTwoTo24(star.OriginX) & UnderTwoTo24(star.OriginY) & (largest < twoTo24))) [[unlikely]]
+        return ExtendedStreakEnds(star);
+    auto const originX = static_cast<double>(star.OriginX);
+    auto const originY = static_cast<double>(star.OriginY);
+    return { { RoundedInt(originX + static_cast<double>(star.TailX)),
+                 RoundedInt(originY + static_cast<double>(star.TailY)) },
+        { RoundedInt(originX + static_cast<double>(star.HeadX)),
+            RoundedInt(originY + static_cast<double>(star.HeadY)) } };
 }
 
 } // namespace
@@ -318,31 +349,40 @@ inline void Streak(TCanvas& canvas, TStarRec const& star, TColor color)
 {
     canvas.Pen().SetWidth(star.PenWidth);
     canvas.Pen().SetColor(color);
-    TPoint tail;
-    TPoint head;
-    StreakEnds(star, tail, head);
-    canvas.MoveTo(tail.X, tail.Y);
-    canvas.LineTo(head.X, head.Y);
+    TStreakEnds const ends = StreakEnds(star);
+    canvas.MoveTo(ends.Tail.X, ends.Tail.Y);
+    canvas.LineTo(ends.Head.X, ends.Head.Y);
 }
 
 } // namespace
 
 void DrawStreak(TCanvas& canvas, TStarRec const& star, TColor color) { Streak(canvas, star, color); }
 
-VORK_HOT_PATH void FlyStar(TCanvas& canvas, TStarRec& star, bool erase, TStepShared const& shared)
+namespace {
+
+// Streak's pixels and pen, through a batch of the canvas's lines.
+inline void Streak(TLineBatch& lines, TStarRec const& star, TColor color)
+{
+    TStreakEnds const ends = StreakEnds(star);
+    lines.Line(ends.Tail, ends.Head, star.PenWidth, color);
+}
+
+} // namespace
+
+VORK_HOT_PATH void FlyStar(TLineBatch& lines, TStarRec& star, bool erase, TStepShared const& shared)
 {
     // One function for the whole turn, in the file of the arithmetic it calls: the move and the
     // margin test are inlined and the rest are calls within one file, where they were five calls
     // from the control into this one.
     if (erase && shared.Drawing) {
         // The star still holds the origin and offsets of its previous drawing: the same pixels.
-        Streak(canvas, star, shared.Erase);
+        Streak(lines, star, shared.Erase);
     }
     Move(star, shared.CenterX, shared.CenterY);
     if (shared.Multiplay)
         Brighten(star, shared.Colored);
     if (shared.Drawing)
-        Streak(canvas, star, static_cast<TColor>(star.StarColor));
+        Streak(lines, star, static_cast<TColor>(star.StarColor));
     if (shared.Margin.IsPast(star))
         star.StarColor = TStarRec::FreeColor;
 }

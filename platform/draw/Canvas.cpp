@@ -2,7 +2,7 @@
 
 #include "platform/core/HotPath.h"
 #include "platform/draw/Bitmap.h"
-#include "platform/draw/internal/LineRaster.h"
+#include "platform/draw/internal/LineDrawing.h"
 #include "platform/draw/internal/PixelFill.h"
 #include "platform/draw/internal/PixelRows.h"
 #include "platform/draw/internal/TextRenderer.h"
@@ -24,39 +24,6 @@ constexpr TRect Unbounded { INT_MIN, INT_MIN, INT_MAX, INT_MAX };
 int Moved(int value, long long offset)
 {
     return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + offset, INT_MIN, INT_MAX));
-}
-
-// The box of every pen square along the path from `start` to `end` (its end point too: a little
-// more than the line paints), clamped to the int range.
-TRect PathBox(TLinePoint start, TLinePoint end, int before, int after)
-{
-    auto clamp = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); };
-    return { clamp(std::min(start.X, end.X) - before), clamp(std::min(start.Y, end.Y) - before),
-        clamp(std::max(start.X, end.X) + after + 1), clamp(std::max(start.Y, end.Y) + after + 1) };
-}
-
-// The path pixels worth walking for a line clipped to `clip`: those whose pen square reaches it.
-TLineBox ReachOf(TRect const& clip, int before, int after)
-{
-    return { static_cast<long long>(clip.Left) - after, static_cast<long long>(clip.Top) - after,
-        static_cast<long long>(clip.Right) - 1 + before, static_cast<long long>(clip.Bottom) - 1 + before };
-}
-
-// Paints the pen's square, `before` and `after` pixels about each pixel of the path, clipped. A pen's
-// square is a few pixels wide: plain stores, where a fill per row would be a call per row.
-void WalkSquares(TPixel* pixels, std::ptrdiff_t stride, TPixel pen, TLinePoint start, TLinePoint end,
-    TLineBox const& reach, TRect const& clip, int before, int after)
-{
-    WalkLine(start, end, reach, [&](long long px, long long py) {
-        TRect const square = TRect { static_cast<int>(px - before), static_cast<int>(py - before),
-            static_cast<int>(px + after + 1), static_cast<int>(py + after + 1) }
-                                 .Intersected(clip);
-        for (int row = square.Top; row < square.Bottom; ++row) {
-            TPixel* const line = pixels + row * stride;
-            for (int column = square.Left; column < square.Right; ++column)
-                line[column] = pen;
-        }
-    });
 }
 
 // The run of the `count` pixels in which `to` differs from `from`, as [first, last): first == last
@@ -84,63 +51,6 @@ std::pair<std::size_t, std::size_t> DifferingRun(TPixel const* to, TPixel const*
 TRect Normalized(int left, int top, int right, int bottom)
 {
     return { std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom) };
-}
-
-// The top-left pixel of the pen square around `point`, which lies on the surface with its square.
-TPixel* SquareCorner(TPixel* pixels, std::ptrdiff_t stride, TLinePoint point, int before)
-{
-    return pixels + static_cast<std::ptrdiff_t>(point.Y - before) * stride
-        + static_cast<std::ptrdiff_t>(point.X - before);
-}
-
-// A line of a pen of `Width` that LineStaysInside: each path pixel's square stored without clipping,
-// in loops the compiler unrolls.
-template<int Width>
-void DrawInsideLineOfWidth(TPixel* pixels, std::ptrdiff_t stride, TLinePoint start, TLinePoint end, TPixel pen)
-{
-    TPixel* const corner = SquareCorner(pixels, stride, start, (Width - 1) / 2);
-    WalkInsideLine(corner, stride, start, end, [&](TPixel* at) {
-        for (int row = 0; row < Width; ++row)
-            for (int column = 0; column < Width; ++column)
-                at[row * stride + column] = pen;
-    });
-}
-
-// The wide pens' lines that LineStaysInside, apart from LineTo, whose one-pixel lines are most of
-// the calls and keep their few registers to themselves.
-[[gnu::noinline]] void DrawWideInsideLine(
-    TPixel* pixels, std::ptrdiff_t stride, TLinePoint start, TLinePoint end, int width, TPixel pen)
-{
-    switch (width) {
-    case 2:
-        DrawInsideLineOfWidth<2>(pixels, stride, start, end, pen);
-        return;
-    case 3:
-        DrawInsideLineOfWidth<3>(pixels, stride, start, end, pen);
-        return;
-    default:
-        break;
-    }
-    TPixel* const corner = SquareCorner(pixels, stride, start, (width - 1) / 2);
-    WalkInsideLine(corner, stride, start, end, [&](TPixel* at) {
-        for (int row = 0; row < width; ++row)
-            FillPixels(at + row * stride, static_cast<std::size_t>(width), pen);
-    });
-}
-
-// A line that reaches past the clip: only the path pixels whose square reaches the clip are walked,
-// and each square is cut to the clip. `pixels` is the surface's first row, taken unnoted.
-[[gnu::noinline]] void DrawClippedLine(TPixel* pixels, std::ptrdiff_t stride, TRect const& clip, TLinePoint start,
-    TLinePoint end, int penWidth, TPixel pen)
-{
-    int const before = (penWidth - 1) / 2;
-    int const after = penWidth / 2;
-    if (penWidth == 1) {
-        WalkLine(start, end, ReachOf(clip, before, after),
-            [&](long long px, long long py) { pixels[py * stride + px] = pen; });
-        return;
-    }
-    WalkSquares(pixels, stride, pen, start, end, ReachOf(clip, before, after), clip, before, after);
 }
 
 } // namespace
@@ -324,31 +234,18 @@ void TCanvas::LineTo(int x, int y)
     TLinePoint start { static_cast<long long>(from.X) + FState.Origin.X,
         static_cast<long long>(from.Y) + FState.Origin.Y };
     TLinePoint end { static_cast<long long>(x) + FState.Origin.X, static_cast<long long>(y) + FState.Origin.Y };
-    int penWidth = FState.Pen.Width();
-    TPixel pen = PixelFromColor(FState.Pen.Color());
-    // A pixel of the path paints the square from -(w-1)/2 to +w/2 around it.
-    int before = (penWidth - 1) / 2;
-    int after = penWidth / 2;
-    // The first pixel and the stride in locals: stores through a pixel pointer could otherwise be
-    // taken to change the surface's own fields, which would then be read again for every pixel.
+    TLineTarget const target = LineTarget(clip);
+    DrawLine(target.Pixels, target.Stride, target.Clip, target.Notes, start, end, FState.Pen.Width(),
+        PixelFromColor(FState.Pen.Color()));
+}
+
+TLineTarget TCanvas::LineTarget(TRect const& clip)
+{
+    // The first pixel and the stride in the target, not read through the surface: stores through a
+    // pixel pointer could otherwise be taken to change the surface's own fields, which would then be
+    // read again for every pixel.
     TPixel* const pixels = FSurface->Row(0);
-    std::ptrdiff_t const stride = FSurface->Stride();
-    // On a surface that notes what is drawn, the line is noted as the box of its path with the pen's
-    // squares: the rows it paints, a little wider than it paints them. A pixel-exact note would cost
-    // a store for every pixel of the walk, and a copy across costs by the rows it touches far more
-    // than by their width.
-    if (FSurface->FNotes)
-        FSurface->NoteWritten(PathBox(start, end, before, after).Intersected(clip));
-    // Most lines (a starfield's streaks) lie wholly inside the clip: no clipping at any step.
-    if (!LineStaysInside(start, end, before, after, clip.Left, clip.Top, clip.Right, clip.Bottom)) {
-        DrawClippedLine(pixels, stride, clip, start, end, penWidth, pen);
-        return;
-    }
-    if (penWidth == 1) {
-        WalkInsideLine(pixels + start.Y * stride + start.X, stride, start, end, [pen](TPixel* at) { *at = pen; });
-        return;
-    }
-    DrawWideInsideLine(pixels, stride, start, end, penWidth, pen);
+    return { pixels, FSurface->Stride(), clip, FSurface->FNotes ? FSurface : nullptr };
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text)

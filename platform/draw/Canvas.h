@@ -14,6 +14,8 @@ namespace VORK_API vork {
 
 class TBitmap;
 class TControl;
+class TLineBatch;
+struct TLineTarget;
 
 // Draws on one surface. Coordinates are relative to the origin; nothing is drawn outside the clip
 // rectangle (in surface coordinates).
@@ -112,6 +114,8 @@ public:
     void SetPixel(int x, int y, TColor color);      // nothing outside the clip
 
 private:
+    friend class TLineBatch;
+
     // `rect` or (x, y) moved by the origin into surface coordinates, clamped to the int range.
     [[nodiscard]] TRect ToSurface(TRect const& rect) const;
     [[nodiscard]] TPoint ToSurface(int x, int y) const;
@@ -119,6 +123,9 @@ private:
     void CopyFromSurface(TRect const& destRect, TSurface const& source, TRect const& sourceInSurface);
     // Callers clip. Fills `rect` of the surface and notes it written.
     void FillSurfaceRect(TRect const& rect, TPixel pixel);
+    // Where lines clipped to `clip` (not empty, in surface coordinates) are drawn. Takes the surface's
+    // rows for writing: the surface's first-write watcher is told.
+    [[nodiscard]] TLineTarget LineTarget(TRect const& clip);
 
     TSurface* FSurface { nullptr };
     TState FState;

@@ -12,6 +12,7 @@
 namespace vork {
 
 class TCanvas;
+class TLineBatch;
 
 // For the starfield itself, its tests and benchmarks; not part of the control's interface.
 namespace LightSpeedDetail {
@@ -107,9 +108,10 @@ struct TStepShared {
 
 // A star's turn of a step, after its slot was found live or a star was created in it: the previous
 // streak erased (when `erase`, and drawing), the star moved around the centre, brightened (with
-// Multiplay), its streak drawn, and the star retired (StarColor free) when past the margin. The
-// canvas keeps the pen the last drawn streak left; each streak sets width, colour and position anew.
-void FlyStar(TCanvas& canvas, TStarRec& star, bool erase, TStepShared const& shared);
+// Multiplay), its streak drawn, and the star retired (StarColor free) when past the margin. Each
+// streak is drawn through `lines` as DrawStreak draws it on their canvas (width, colour and position
+// set anew), which keeps the pen the last drawn streak left.
+void FlyStar(TLineBatch& lines, TStarRec& star, bool erase, TStepShared const& shared);
 
 // round(origin + offset) with the sum taken in extended precision, as RoundToInt rounds it.
 [[nodiscard]] int RoundedSum(int origin, float offset);

@@ -161,40 +161,89 @@ inline bool LineStaysInside(TLinePoint start, TLinePoint end, int before, int af
     return left & right & top & bottom;
 }
 
+// The path of a line that LineStaysInside, as steps of one pointer: the step along the longer axis
+// is always taken, the one along the shorter axis when the error term carries. The path is
+// WalkLine's (the minor offset of step s is s * minor / major rounded, halves up). Which axis is the
+// longer is chosen by masks, not a branch: it changes from line to line in no predictable way.
+struct TInsideSteps {
+    // The steps of the line that goes `dx` and `dy` from its start.
+    TInsideSteps(std::ptrdiff_t rowStride, long long dx, long long dy)
+    {
+        long long const adx = dx < 0 ? -dx : dx;
+        long long const ady = dy < 0 ? -dy : dy;
+        std::ptrdiff_t const stepX = dx < 0 ? -1 : 1;
+        std::ptrdiff_t const stepY = dy < 0 ? -rowStride : rowStride;
+        long long const alongX = -static_cast<long long>(adx >= ady); // all ones or zero
+        Major = (adx & alongX) | (ady & ~alongX);
+        TwiceMinor = 2 * ((ady & alongX) | (adx & ~alongX));
+        Period = 2 * Major;
+        MajorStep = (stepX & alongX) | (stepY & ~alongX);
+        MinorStep = (stepY & alongX) | (stepX & ~alongX);
+    }
+
+    // The error term, which starts at -Major, after one more step; `offset` (in pixels from the
+    // start's) moved by that step. Carrying is decided without a branch, since it changes from pixel
+    // to pixel.
+    void Advance(std::ptrdiff_t& offset, long long& error) const
+    {
+        offset += MajorStep;
+        error += TwiceMinor;
+        long long const stays = error >> 63; // all ones while the error is negative: no carry
+        error -= Period & ~stays;
+        offset += MinorStep & ~stays;
+    }
+
+    long long Major;
+    long long TwiceMinor;
+    long long Period;
+    std::ptrdiff_t MajorStep;
+    std::ptrdiff_t MinorStep;
+};
+
 // Walks the path of a line that LineStaysInside: `stamp(pixel)` receives, for each path pixel in
 // order from the start (the end point left out), `first` moved as far as that pixel lies from the
 // start; `first` stands for the start (its pen square's corner, say), and `rowStride` is the
-// distance of one row down, in pixels. The path is WalkLine's (the minor offset of step s is
-// s * minor / major rounded, halves up), walked by one pointer: the step along the longer axis is
-// always taken, the one along the shorter axis when the error term carries, which is decided
-// without a branch, since whether it carries changes from pixel to pixel in no predictable way.
+// distance of one row down, in pixels.
 template<typename Pixel, typename Stamp>
 void WalkInsideLine(Pixel* first, std::ptrdiff_t rowStride, TLinePoint start, TLinePoint end, Stamp&& stamp)
 {
-    long long const dx = end.X - start.X;
-    long long const dy = end.Y - start.Y;
-    long long const adx = dx < 0 ? -dx : dx;
-    long long const ady = dy < 0 ? -dy : dy;
-    std::ptrdiff_t const stepX = dx < 0 ? -1 : 1;
-    std::ptrdiff_t const stepY = dy < 0 ? -rowStride : rowStride;
-    // Which axis is the longer is chosen by masks, not a branch: it changes from line to line.
-    std::ptrdiff_t const alongX = -static_cast<std::ptrdiff_t>(adx >= ady); // all ones or zero
-    long long const major = std::max(adx, ady);
-    long long const twiceMinor = 2 * std::min(adx, ady);
-    std::ptrdiff_t const majorStep = (stepX & alongX) | (stepY & ~alongX);
-    std::ptrdiff_t const minorStep = (stepY & alongX) | (stepX & ~alongX);
-    long long const period = 2 * major;
-    // remainder - period is the error term: it starts at major - period and carries at 0 or above.
-    long long error = -major;
-    Pixel* pixel = first;
-    for (long long step = 0; step < major; ++step) {
-        stamp(pixel);
-        pixel += majorStep;
-        error += twiceMinor;
-        std::ptrdiff_t const carry = error >= 0 ? 1 : 0;
-        error -= carry * period;
-        pixel += carry * minorStep;
+    TInsideSteps const steps(rowStride, end.X - start.X, end.Y - start.Y);
+    long long error = -steps.Major;
+    std::ptrdiff_t offset = 0;
+    for (long long step = 0; step < steps.Major; ++step) {
+        stamp(first + offset);
+        steps.Advance(offset, error);
     }
+}
+
+// WalkInsideLine for a pen one pixel wide, storing `pen` at each pixel of the path that goes `dx`
+// and `dy` from `first`, the start's pixel. Four steps at a time with no branch among them: four in
+// five of a starfield's streaks are one to four pixels long, and the last test of a loop over their
+// pixels, whose outcome no predictor can guess for lines of every length, cost more than the pixels.
+// A step past the end stores `pen` at the first pixel once more, which the line has painted already.
+template<typename Pixel>
+[[gnu::always_inline]] inline void DrawInsidePixelLine(
+    Pixel* first, std::ptrdiff_t rowStride, long long dx, long long dy, Pixel pen)
+{
+    constexpr int Block = 4;
+    TInsideSteps const steps(rowStride, dx, dy);
+    if (steps.Major == 0) [[unlikely]]
+        return; // a line from a point to itself
+    long long error = -steps.Major;
+    std::ptrdiff_t offset = 0;
+    long long left = steps.Major;
+    do {
+#pragma GCC unroll 4
+        for (int step = 0; step < Block; ++step) {
+            // The offset itself on the line, 0 past its end: a mask (all ones while step - left is
+            // negative), which no compiler turns into a branch on the line's length. A block's first
+            // step always lies on the line.
+            std::ptrdiff_t const onLine = step == 0 ? -1 : (step - left) >> 63;
+            first[offset & onLine] = pen;
+            steps.Advance(offset, error);
+        }
+        left -= Block;
+    } while (left > 0);
 }
 
 } // namespace vork

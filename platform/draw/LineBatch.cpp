@@ -1,0 +1,70 @@
+#include "platform/draw/LineBatch.h"
+
+#include "platform/draw/Canvas.h"
+#include "platform/draw/internal/LineDrawing.h"
+
+namespace vork {
+
+void TLineBatch::LeavePen()
+{
+    FCanvas.Pen().SetWidth(FLastWidth);
+    FCanvas.Pen().SetColor(FLastColor);
+    FCanvas.MoveTo(FLastTo.X, FLastTo.Y);
+}
+
+bool TLineBatch::TakeTarget()
+{
+    if (!FCanvas.Surface())
+        return false;
+    TRect const clip = FCanvas.ClipRect();
+    if (clip.IsEmpty())
+        return false;
+    TLineTarget const target = FCanvas.LineTarget(clip);
+    FPixels = target.Pixels;
+    FStride = target.Stride;
+    FClip = target.Clip;
+    FNotes = target.Notes;
+    FOriginX = FCanvas.Origin().X;
+    FOriginY = FCanvas.Origin().Y;
+    FInsideLeft = FClip.Left - FOriginX;
+    FInsideTop = FClip.Top - FOriginY;
+    if (!FNotes) {
+        FInsideWidth = static_cast<unsigned long long>(FClip.Width());
+        FInsideHeight = static_cast<unsigned long long>(FClip.Height());
+    }
+    FOriginOffset = static_cast<std::ptrdiff_t>(FOriginY * FStride + FOriginX);
+    return true;
+}
+
+void TLineBatch::DrawAnyLine(TPoint from, TPoint to, int penWidth, TPixel pen) const
+{
+    TLinePoint const start { from.X + FOriginX, from.Y + FOriginY };
+    TLinePoint const end { to.X + FOriginX, to.Y + FOriginY };
+    DrawLine(FPixels, FStride, FClip, FNotes, start, end, penWidth, pen);
+}
+
+void TLineBatch::Line(TPoint from, TPoint to, int width, TColor color)
+{
+    int const penWidth = width < 1 ? 1 : width; // as TPen::SetWidth keeps it
+    FLastWidth = penWidth;
+    FLastColor = color;
+    FLastTo = to;
+    if (!FPixels && !TakeTarget())
+        return;
+    TPixel const pen = PixelFromColor(color);
+    auto inside = [](int value, long long low, unsigned long long size) {
+        return static_cast<unsigned long long>(value - low) < size;
+    };
+    // One branch for the five tests: which of them fails, for the few lines that fail one, is
+    // anybody's guess.
+    if ((penWidth == 1) & inside(from.X, FInsideLeft, FInsideWidth) & inside(to.X, FInsideLeft, FInsideWidth)
+        & inside(from.Y, FInsideTop, FInsideHeight) & inside(to.Y, FInsideTop, FInsideHeight)) [[likely]] {
+        std::ptrdiff_t const first = static_cast<std::ptrdiff_t>(from.Y) * FStride + from.X + FOriginOffset;
+        DrawInsidePixelLine(FPixels + first, FStride, static_cast<long long>(to.X) - from.X,
+            static_cast<long long>(to.Y) - from.Y, pen);
+        return;
+    }
+    DrawAnyLine(from, to, penWidth, pen);
+}
+
+} // namespace vork

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/core/Export.h"
+#include "platform/draw/Color.h"
+#include "platform/draw/Rect.h"
+
+#include <cstddef>
+
+namespace VORK_API vork {
+
+class TCanvas;
+class TSurface;
+
+// Lines drawn one after another on one canvas, each exactly as
+//     canvas.Pen().SetWidth(width); canvas.Pen().SetColor(color); canvas.MoveTo(...); canvas.LineTo(...);
+// would draw it (the same pixels, noted alike), with what the lines share read once instead of for
+// each: the surface's first row and stride, the origin, the clip, whether the surface notes what is
+// drawn. A starfield draws some 500 lines of three or four pixels a step, where setting up a line
+// cost more than walking it.
+// While a batch lives, nothing else draws on its canvas, and the canvas's surface, origin and clip
+// stay as they are. When it ends, the canvas's pen (width and colour) and position are what the last
+// line's calls would have left; a batch that drew no line leaves them alone.
+class TLineBatch {
+public:
+    // Inline, as the end is: a starfield makes one in every step, also when it draws nothing (its
+    // window minimised), and that step's code is best kept in few places.
+    explicit TLineBatch(TCanvas& canvas)
+        : FCanvas(canvas)
+    {
+    }
+    ~TLineBatch()
+    {
+        if (FLastWidth != 0)
+            LeavePen();
+    }
+    TLineBatch(TLineBatch const&) = delete;
+    TLineBatch& operator=(TLineBatch const&) = delete;
+    TLineBatch(TLineBatch&&) = delete;
+    TLineBatch& operator=(TLineBatch&&) = delete;
+
+    // The line from `from` to `to` (canvas coordinates, `to` left out) with a pen `width` wide (1 for
+    // less) in `color`, clipped as the canvas clips.
+    void Line(TPoint from, TPoint to, int width, TColor color);
+
+private:
+    // Gives the canvas the pen and position the last line's calls would have left.
+    void LeavePen();
+    // Reads the surface and the clip at the first line, so a batch that draws nothing tells the
+    // surface's first-write watcher nothing. False when there is nothing to draw on.
+    bool TakeTarget();
+    // Any line, drawn as TCanvas::LineTo draws it: out of line, apart from the usual one.
+    void DrawAnyLine(TPoint from, TPoint to, int penWidth, TPixel pen) const;
+
+    TCanvas& FCanvas;
+    TPixel* FPixels { nullptr }; // the surface's first row once taken; nullptr before
+    std::ptrdiff_t FStride { 0 };
+    TRect FClip;
+    TSurface* FNotes { nullptr };
+    long long FOriginX { 0 };
+    long long FOriginY { 0 };
+    // The usual line, one pixel wide on a surface that notes nothing, is drawn straight when both
+    // ends lie in the clip, tested in canvas coordinates: x - FInsideLeft < FInsideWidth as unsigned
+    // numbers, and the same for y. Both widths are 0 on a surface that notes what is drawn.
+    long long FInsideLeft { 0 };
+    long long FInsideTop { 0 };
+    unsigned long long FInsideWidth { 0 };
+    unsigned long long FInsideHeight { 0 };
+    std::ptrdiff_t FOriginOffset { 0 }; // from the first pixel to the origin's
+    int FLastWidth { 0 };               // 0 until a line is drawn
+    TColor FLastColor { 0 };
+    TPoint FLastTo;
+};
+
+} // namespace vork

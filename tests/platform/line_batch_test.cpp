@@ -1,0 +1,197 @@
+#include "platform/draw/Bitmap.h"
+#include "platform/draw/LineBatch.h"
+#include "platform/draw/RowSpans.h"
+#include "platform/testing/PixelGrid.h"
+#include "tests/support/CaseName.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace vork;
+
+namespace {
+
+constexpr int Size = 40;
+constexpr TColor Ground = clWhite;
+
+struct TStroke {
+    TPoint From;
+    TPoint To;
+    int Width;
+    TColor Color;
+};
+
+// Strokes of every direction and length, widths 0 to 4, most short and inside the bitmap, some
+// across its edge and a few far outside the int range's middle; the colours include a scheme colour.
+std::vector<TStroke> RandomStrokes(int count)
+{
+    std::uint32_t state = 2468;
+    auto next = [&state](int range) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((static_cast<std::uint64_t>(state) * static_cast<std::uint64_t>(range)) >> 32);
+    };
+    TColor const colours[] = { clRed, clBlue, clBlack, clBtnFace, 0x123456 };
+    std::vector<TStroke> strokes;
+    for (int i = 0; i < count; ++i) {
+        TPoint from { next(Size + 12) - 6, next(Size + 12) - 6 };
+        TPoint to { from.X + next(11) - 5, from.Y + next(11) - 5 };
+        if (i % 7 == 0)
+            to = { next(Size + 12) - 6, next(Size + 12) - 6 };
+        if (i % 97 == 0)
+            to = { INT_MAX - next(3), INT_MIN + next(3) };
+        strokes.push_back({ from, to, next(5), colours[next(5)] });
+    }
+    return strokes;
+}
+
+void DrawOneByOne(TCanvas& canvas, std::vector<TStroke> const& strokes)
+{
+    for (TStroke const& stroke : strokes) {
+        canvas.Pen().SetWidth(stroke.Width);
+        canvas.Pen().SetColor(stroke.Color);
+        canvas.MoveTo(stroke.From.X, stroke.From.Y);
+        canvas.LineTo(stroke.To.X, stroke.To.Y);
+    }
+}
+
+void DrawInBatch(TCanvas& canvas, std::vector<TStroke> const& strokes)
+{
+    TLineBatch lines(canvas);
+    for (TStroke const& stroke : strokes)
+        lines.Line(stroke.From, stroke.To, stroke.Width, stroke.Color);
+}
+
+// Where the canvas draws: its origin and its clip (in canvas coordinates, narrowed from the whole
+// bitmap; none for the whole of it).
+struct TPlacement {
+    std::string Name;
+    TPoint Origin;
+    std::optional<TRect> Clip;
+};
+
+void PrintTo(TPlacement const& placement, std::ostream* out) { *out << placement.Name; }
+
+void Place(TCanvas& canvas, TPlacement const& placement)
+{
+    canvas.SetOrigin(placement.Origin);
+    if (placement.Clip)
+        canvas.IntersectClipRect(*placement.Clip);
+}
+
+class LineBatchTest : public testing::TestWithParam<TPlacement> { };
+
+TEST_P(LineBatchTest, PaintsWhatEachLineToPaintsAndLeavesItsPen)
+{
+    std::vector<TStroke> const strokes = RandomStrokes(3000);
+    TBitmap oneByOne;
+    TBitmap batched;
+    FillBitmap(oneByOne, Size, Size, Ground);
+    FillBitmap(batched, Size, Size, Ground);
+    Place(oneByOne.Canvas(), GetParam());
+    Place(batched.Canvas(), GetParam());
+    DrawOneByOne(oneByOne.Canvas(), strokes);
+    DrawInBatch(batched.Canvas(), strokes);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x)
+            ASSERT_EQ(batched.PixelColor(x, y), oneByOne.PixelColor(x, y)) << "at " << x << "," << y;
+    EXPECT_EQ(batched.Canvas().Pen().Width(), oneByOne.Canvas().Pen().Width());
+    EXPECT_EQ(batched.Canvas().Pen().Color(), oneByOne.Canvas().Pen().Color());
+    EXPECT_EQ(batched.Canvas().PenPos(), oneByOne.Canvas().PenPos());
+}
+
+INSTANTIATE_TEST_SUITE_P(Placements, LineBatchTest,
+    testing::Values(TPlacement { "whole bitmap", {}, std::nullopt },
+        TPlacement { "moved origin and narrowed clip", { 7, -3 }, TRect { -2, 8, 25, 30 } },
+        TPlacement { "clip of one pixel", { 0, 0 }, TRect { 20, 20, 21, 21 } },
+        TPlacement { "empty clip", { 0, 0 }, TRect { 10, 10, 10, 30 } }),
+    PrintedCase);
+
+TEST(LineBatch, NotesWhatEachLineToNotes)
+{
+    std::vector<TStroke> const strokes = RandomStrokes(200);
+    TBitmap oneByOne;
+    TBitmap batched;
+    FillBitmap(oneByOne, Size, Size, Ground);
+    FillBitmap(batched, Size, Size, Ground);
+    TRowSpans oneByOneNotes(Size);
+    TRowSpans batchedNotes(Size);
+    oneByOne.Surface().SetWriteNotes(&oneByOneNotes);
+    batched.Surface().SetWriteNotes(&batchedNotes);
+    DrawOneByOne(oneByOne.Canvas(), strokes);
+    DrawInBatch(batched.Canvas(), strokes);
+    TRect const all { 0, 0, Size, Size };
+    for (int y = 0; y < Size; ++y)
+        EXPECT_EQ(batchedNotes.NotedIn(all, y), oneByOneNotes.NotedIn(all, y)) << "row " << y;
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x)
+            ASSERT_EQ(batched.PixelColor(x, y), oneByOne.PixelColor(x, y)) << "at " << x << "," << y;
+}
+
+// Counts what it is told, and at the first write sends the surface's writes to memory of its own.
+class TRedirectingWatcher final : public TFirstWriteWatcher {
+public:
+    void BeforeFirstWrite(TSurface& surface) override
+    {
+        ++Told;
+        surface = TSurface::Over(Elsewhere.data(), Size, Size, Size);
+    }
+    int Told { 0 };
+    std::vector<TPixel> Elsewhere = std::vector<TPixel>(static_cast<std::size_t>(Size) * Size, 0);
+};
+
+TEST(LineBatch, ABatchWithoutLinesTellsTheWatcherNothingAndLeavesThePen)
+{
+    TBitmap bitmap;
+    FillBitmap(bitmap, Size, Size, Ground);
+    TRedirectingWatcher watcher;
+    bitmap.Surface().WatchFirstWrite(&watcher);
+    bitmap.Canvas().Pen().SetWidth(3);
+    bitmap.Canvas().Pen().SetColor(clTeal);
+    bitmap.Canvas().MoveTo(4, 5);
+    {
+        TLineBatch lines(bitmap.Canvas());
+    }
+    EXPECT_EQ(watcher.Told, 0);
+    EXPECT_EQ(bitmap.Canvas().Pen().Width(), 3);
+    EXPECT_EQ(bitmap.Canvas().Pen().Color(), clTeal);
+    EXPECT_EQ(bitmap.Canvas().PenPos(), (TPoint { 4, 5 }));
+}
+
+TEST(LineBatch, TheFirstLineTellsTheWatcherOnceAndEveryLineGoesWhereItRepointed)
+{
+    TBitmap bitmap;
+    FillBitmap(bitmap, Size, Size, Ground);
+    TRedirectingWatcher watcher;
+    bitmap.Surface().WatchFirstWrite(&watcher);
+    {
+        TLineBatch lines(bitmap.Canvas());
+        lines.Line({ 2, 2 }, { 6, 2 }, 1, clRed);
+        lines.Line({ 2, 4 }, { 2, 9 }, 2, clBlue);
+    }
+    EXPECT_EQ(watcher.Told, 1);
+    for (int x = 2; x < 6; ++x)
+        EXPECT_EQ(RGBFromPixel(watcher.Elsewhere[static_cast<std::size_t>(2 * Size + x)]), clRed) << "x " << x;
+    for (int y = 4; y < 9; ++y)
+        EXPECT_EQ(RGBFromPixel(watcher.Elsewhere[static_cast<std::size_t>(y * Size + 3)]), clBlue) << "y " << y;
+}
+
+TEST(LineBatch, OnACanvasWithoutSurfaceOnlyThePenMoves)
+{
+    TCanvas unbound;
+    {
+        TLineBatch lines(unbound);
+        lines.Line({ 1, 2 }, { 30, 40 }, 2, clRed);
+        lines.Line({ 3, 4 }, { -5, 6 }, 0, clBlue);
+    }
+    EXPECT_EQ(unbound.Pen().Width(), 1);
+    EXPECT_EQ(unbound.Pen().Color(), clBlue);
+    EXPECT_EQ(unbound.PenPos(), (TPoint { -5, 6 }));
+}
+
+} // namespace
