@@ -7,10 +7,10 @@
 #include "platform/draw/LineBatch.h"
 
 #include <algorithm>
-#include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -306,7 +306,13 @@ namespace {
 
 // A float's magnitude as its bits: for floats (NaN and infinities too) an order of the magnitudes,
 // so four of them are compared with a bound in one go. A star's record holds them side by side.
-std::uint32_t MagnitudeBits(float value) { return std::bit_cast<std::uint32_t>(value) & 0x7FFFFFFFu; }
+std::uint32_t MagnitudeBits(float value)
+{
+    // memcpy, not std::bit_cast: the web build's C++ library (LLVM 14's) has no bit_cast.
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits & 0x7FFFFFFFu;
+}
 
 // True when `value` lies strictly between -2^24 and 2^24, in two operations and no branch.
 bool UnderTwoTo24(int value)
@@ -330,7 +336,10 @@ inline TStreakEnds StreakEnds(TStarRec const& star)
     constexpr std::uint32_t twoTo24 = 0x4B800000u; // the bits of 2^24 as a float
     std::uint32_t const largest = std::max(
         { MagnitudeBits(star.TailX), MagnitudeBits(star.TailY), MagnitudeBits(star.HeadX), MagnitudeBits(star.HeadY) });
-    if (!(UnderTwoTo24(star.OriginX) & UnderTwoTo24(star.OriginY) & (largest < twoTo24))) [[unlikely]]
+    // The three conditions tested at once, without the branches that && makes.
+    unsigned const usual = static_cast<unsigned>(UnderTwoTo24(star.OriginX))
+        & static_cast<unsigned>(UnderTwoTo24(star.OriginY)) & static_cast<unsigned>(largest < twoTo24);
+    if (usual == 0) [[unlikely]]
         return ExtendedStreakEnds(star);
     auto const originX = static_cast<double>(star.OriginX);
     auto const originY = static_cast<double>(star.OriginY);
