@@ -99,7 +99,9 @@ TResolvedFont TFontResolver::Match(std::string const& family, bool bold, bool it
     TResolvedFont resolved;
     if (!FConfig) {
         FConfig = LoadConfiguration();
-        FConfigStamps = FConfig ? TFontAnswerStore::StampsOf(FConfig).Text : std::string();
+        // Stamped only where the answers will be kept: KeptAnswer has settled the file by now.
+        bool const keeping = FConfig && FKeptFile && !FKeptFile->empty();
+        FConfigStamps = keeping ? TFontAnswerStore::StampsOf(FConfig).Text : std::string();
     }
     if (!FConfig)
         return resolved;
