@@ -79,6 +79,28 @@ protected:
         for (int turn = 0; turn < 10; ++turn)
             (void)FSystem->WaitEvent(FSystem->NowMilliseconds() + 20);
     }
+    // Eight pictures drawn alike on the window and on `model` (each erasing the one before in the
+    // ground's colour, then drawing its own), `presented` presented after each: the buffer painted
+    // next must then equal the model, pixel for pixel.
+    void ExpectEachPictureInTheBufferPaintedNext(TNativeWindow& window, TCanvas& onScreen, TSurface& model,
+        TColor ground, TRect presented, std::function<void(TCanvas&, int picture, TColor)> const& draw)
+    {
+        TCanvas inMemory(&model);
+        for (int picture = 1; picture <= 8; ++picture) {
+            for (TCanvas* canvas : { &onScreen, &inMemory }) {
+                draw(*canvas, picture - 1, ground);
+                draw(*canvas, picture, static_cast<TColor>(0x102030 * picture));
+            }
+            window.PresentRects({ &presented, 1 });
+            (void)FSystem->WaitEvent(FSystem->NowMilliseconds() + 60);
+            TSurface& next = window.FrameBuffer();
+            TakeForWriting(next);
+            for (int y = 0; y < model.Height(); ++y)
+                for (int x = 0; x < model.Width(); ++x)
+                    ASSERT_EQ(next.PixelAt(x, y), model.PixelAt(x, y))
+                        << "picture " << picture << " at " << x << "," << y;
+        }
+    }
 
     std::optional<TWestonServer> FWeston;
     std::vector<std::unique_ptr<TScopedVariable>> FVariables;
@@ -164,7 +186,6 @@ TEST_F(WaylandWindowSystem, StreaksDrawnInAPresentedRectangleReachTheBufferPaint
     TColor const ground = static_cast<TColor>(0x203040);
     TSurface model(120, 80, PixelFromColor(ground));
     TCanvas onScreen(&buffer);
-    TCanvas inMemory(&model);
     TRect const whole = buffer.Bounds();
     onScreen.Brush().SetColor(ground);
     onScreen.FillRect(whole);
@@ -175,20 +196,9 @@ TEST_F(WaylandWindowSystem, StreaksDrawnInAPresentedRectangleReachTheBufferPaint
         canvas.MoveTo(60 + picture, 40 - picture);
         canvas.LineTo(60 + picture * 4, 40 - picture * 3);
     };
-    TRect const field { 20, 10, 100, 70 };
-    for (int picture = 1; picture <= 8; ++picture) {
-        for (TCanvas* canvas : { &onScreen, &inMemory }) {
-            streak(*canvas, picture - 1, ground);
-            streak(*canvas, picture, static_cast<TColor>(0x102030 * picture));
-        }
-        window.PresentRects({ &field, 1 });
-        (void)FSystem->WaitEvent(FSystem->NowMilliseconds() + 60);
-        TSurface& next = window.FrameBuffer();
-        TakeForWriting(next);
-        for (int y = 0; y < 80; ++y)
-            for (int x = 0; x < 120; ++x)
-                ASSERT_EQ(next.PixelAt(x, y), model.PixelAt(x, y)) << "picture " << picture << " at " << x << "," << y;
-    }
+    ExpectEachPictureInTheBufferPaintedNext(window, onScreen, model, ground, { 20, 10, 100, 70 }, streak);
+    if (HasFatalFailure())
+        return;
     Settle();
     TSurface const screen = FWeston->Screenshot();
     TRect const place = ShownRect(screen);
@@ -213,7 +223,6 @@ TEST_F(WaylandWindowSystem, MarksStrewnAlongWideRowsReachTheBufferPaintedNext)
     TColor const ground = static_cast<TColor>(0x203040);
     TSurface model(Width, Height, PixelFromColor(ground));
     TCanvas onScreen(&buffer);
-    TCanvas inMemory(&model);
     TRect const whole = buffer.Bounds();
     onScreen.Brush().SetColor(ground);
     onScreen.FillRect(whole);
@@ -233,19 +242,7 @@ TEST_F(WaylandWindowSystem, MarksStrewnAlongWideRowsReachTheBufferPaintedNext)
             }
         }
     };
-    for (int picture = 1; picture <= 8; ++picture) {
-        for (TCanvas* canvas : { &onScreen, &inMemory }) {
-            marks(*canvas, picture - 1, ground);
-            marks(*canvas, picture, static_cast<TColor>(0x102030 * picture));
-        }
-        window.PresentRects({ &whole, 1 });
-        (void)FSystem->WaitEvent(FSystem->NowMilliseconds() + 60);
-        TSurface& next = window.FrameBuffer();
-        TakeForWriting(next);
-        for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < Width; ++x)
-                ASSERT_EQ(next.PixelAt(x, y), model.PixelAt(x, y)) << "picture " << picture << " at " << x << "," << y;
-    }
+    ExpectEachPictureInTheBufferPaintedNext(window, onScreen, model, ground, whole, marks);
 }
 
 // What the program draws and presents only later ("what is outside them may have changed in the
