@@ -1,6 +1,8 @@
 #include "platform/draw/LineBatch.h"
 
 #include "platform/draw/Canvas.h"
+#include "platform/draw/RowSpans.h"
+#include "platform/draw/Surface.h"
 #include "platform/draw/internal/LineDrawing.h"
 
 namespace vork {
@@ -24,14 +26,13 @@ bool TLineBatch::TakeTarget()
     FStride = target.Stride;
     FClip = target.Clip;
     FNotes = target.Notes;
+    FRowNotes = FNotes ? FNotes->WriteNotes() : nullptr;
     FOriginX = FCanvas.Origin().X;
     FOriginY = FCanvas.Origin().Y;
     FInsideLeft = FClip.Left - FOriginX;
     FInsideTop = FClip.Top - FOriginY;
-    if (!FNotes) {
-        FInsideWidth = static_cast<unsigned long long>(FClip.Width());
-        FInsideHeight = static_cast<unsigned long long>(FClip.Height());
-    }
+    FInsideWidth = static_cast<unsigned long long>(FClip.Width());
+    FInsideHeight = static_cast<unsigned long long>(FClip.Height());
     FOriginOffset = static_cast<std::ptrdiff_t>(FOriginY * FStride + FOriginX);
     return true;
 }
@@ -62,6 +63,15 @@ void TLineBatch::Line(TPoint from, TPoint to, int width, TColor color)
         std::ptrdiff_t const first = static_cast<std::ptrdiff_t>(from.Y) * FStride + from.X + FOriginOffset;
         DrawInsidePixelLine(FPixels + first, FStride, static_cast<long long>(to.X) - from.X,
             static_cast<long long>(to.Y) - from.Y, pen);
+        // The box of its path, which lies in the clip with both ends: a window's frame buffer notes
+        // every streak of a starfield, and noting it here costs a few comparisons, where the way
+        // every other line takes cost a clipped walk and three calls.
+        if (FRowNotes) {
+            auto const [left, right] = std::minmax(from.X, to.X);
+            auto const [top, bottom] = std::minmax(from.Y, to.Y);
+            FRowNotes->Add({ static_cast<int>(left + FOriginX), static_cast<int>(top + FOriginY),
+                static_cast<int>(right + FOriginX + 1), static_cast<int>(bottom + FOriginY + 1) });
+        }
         return;
     }
     DrawAnyLine(from, to, penWidth, pen);

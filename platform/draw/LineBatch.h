@@ -9,6 +9,7 @@
 namespace VORK_API vork {
 
 class TCanvas;
+class TRowSpans;
 class TSurface;
 
 // Lines drawn one after another on one canvas, each exactly as
@@ -56,11 +57,12 @@ private:
     std::ptrdiff_t FStride { 0 };
     TRect FClip;
     TSurface* FNotes { nullptr };
+    TRowSpans* FRowNotes { nullptr }; // FNotes's, where the usual line notes its box itself
     long long FOriginX { 0 };
     long long FOriginY { 0 };
-    // The usual line, one pixel wide on a surface that notes nothing, is drawn straight when both
-    // ends lie in the clip, tested in canvas coordinates: x - FInsideLeft < FInsideWidth as unsigned
-    // numbers, and the same for y. Both widths are 0 on a surface that notes what is drawn.
+    // The usual line, one pixel wide, is drawn straight when both ends lie in the clip, tested in
+    // canvas coordinates: x - FInsideLeft < FInsideWidth as unsigned numbers, and the same for y;
+    // on a surface that notes what is drawn it notes the box of its path as LineTo does.
     long long FInsideLeft { 0 };
     long long FInsideTop { 0 };
     unsigned long long FInsideWidth { 0 };

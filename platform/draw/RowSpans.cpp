@@ -20,22 +20,6 @@ void TRowSpans::Clear()
     FLast = INT_MIN;
 }
 
-void TRowSpans::Add(TRect const& rect)
-{
-    int const top = std::max(rect.Top, 0);
-    int const bottom = std::min(rect.Bottom, Rows());
-    if (rect.Left >= rect.Right || top >= bottom)
-        return;
-    // Checked once for all its rows: the canvas notes every line it draws.
-    for (int y = top; y < bottom; ++y) {
-        TSpan& span = FSpans[static_cast<std::size_t>(y)];
-        span.Left = std::min(span.Left, rect.Left);
-        span.Right = std::max(span.Right, rect.Right);
-    }
-    FFirst = std::min(FFirst, top);
-    FLast = std::max(FLast, bottom);
-}
-
 void TRowSpans::AddRun(int y, int left, int right)
 {
     if (static_cast<unsigned>(y) >= FSpans.size() || left >= right)

@@ -24,8 +24,22 @@ public:
     [[nodiscard]] int Rows() const { return static_cast<int>(FSpans.size()); }
     [[nodiscard]] bool IsEmpty() const { return FFirst >= FLast; }
 
-    // Notes `rect`; the part outside rows 0 to Rows() - 1 is left out.
-    void Add(TRect const& rect);
+    // Notes `rect`; the part outside rows 0 to Rows() - 1 is left out. Inline: a window's frame
+    // buffer notes every line drawn into it, some 500 of a few pixels each for a starfield's step.
+    void Add(TRect const& rect)
+    {
+        int const top = std::max(rect.Top, 0);
+        int const bottom = std::min(rect.Bottom, Rows());
+        if (rect.Left >= rect.Right || top >= bottom)
+            return;
+        // Checked once for all its rows.
+        for (TSpan* span = FSpans.data() + top; span != FSpans.data() + bottom; ++span) {
+            span->Left = std::min(span->Left, rect.Left);
+            span->Right = std::max(span->Right, rect.Right);
+        }
+        FFirst = std::min(FFirst, top);
+        FLast = std::max(FLast, bottom);
+    }
     // Notes columns `left` to `right` - 1 of row `y` (nothing for a row outside the rows).
     void AddRun(int y, int left, int right);
     // Notes everything `other` holds in the rows both have.
