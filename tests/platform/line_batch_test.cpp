@@ -105,6 +105,40 @@ TEST_P(LineBatchTest, PaintsWhatEachLineToPaintsAndLeavesItsPen)
     EXPECT_EQ(batched.Canvas().PenPos(), oneByOne.Canvas().PenPos());
 }
 
+// A few lines to a batch, as a starfield's streaks of one picture: after each batch the notes must
+// be row for row what LineTo notes (a window that keeps two buffers copies across what they hold),
+// in every placement, before one batch's notes fill whole rows and hide a difference.
+TEST_P(LineBatchTest, NotesEachFewLinesAsLineToNotesThem)
+{
+    std::vector<TStroke> const strokes = RandomStrokes(600);
+    TBitmap oneByOne;
+    TBitmap batched;
+    FillBitmap(oneByOne, Size, Size, Ground);
+    FillBitmap(batched, Size, Size, Ground);
+    TRowSpans oneByOneNotes(Size);
+    TRowSpans batchedNotes(Size);
+    oneByOne.Surface().SetWriteNotes(&oneByOneNotes);
+    batched.Surface().SetWriteNotes(&batchedNotes);
+    Place(oneByOne.Canvas(), GetParam());
+    Place(batched.Canvas(), GetParam());
+    TRect const all { 0, 0, Size, Size };
+    constexpr std::size_t LinesABatch = 4;
+    for (std::size_t first = 0; first < strokes.size(); first += LinesABatch) {
+        std::vector<TStroke> const few(strokes.begin() + static_cast<std::ptrdiff_t>(first),
+            strokes.begin() + static_cast<std::ptrdiff_t>(first + LinesABatch));
+        DrawOneByOne(oneByOne.Canvas(), few);
+        DrawInBatch(batched.Canvas(), few);
+        for (int y = 0; y < Size; ++y)
+            ASSERT_EQ(batchedNotes.NotedIn(all, y), oneByOneNotes.NotedIn(all, y))
+                << "row " << y << " after line " << first + LinesABatch;
+        oneByOneNotes.Clear();
+        batchedNotes.Clear();
+    }
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x)
+            ASSERT_EQ(batched.PixelColor(x, y), oneByOne.PixelColor(x, y)) << "at " << x << "," << y;
+}
+
 INSTANTIATE_TEST_SUITE_P(Placements, LineBatchTest,
     testing::Values(TPlacement { "whole bitmap", {}, std::nullopt },
         TPlacement { "moved origin and narrowed clip", { 7, -3 }, TRect { -2, 8, 25, 30 } },
