@@ -1,6 +1,7 @@
 #include "platform/draw/LineBatch.h"
 
 #include "platform/draw/Canvas.h"
+#include "platform/draw/LineLog.h"
 #include "platform/draw/RowSpans.h"
 #include "platform/draw/Surface.h"
 #include "platform/draw/internal/LineDrawing.h"
@@ -27,6 +28,7 @@ bool TLineBatch::TakeTarget()
     FClip = target.Clip;
     FNotes = target.Notes;
     FRowNotes = FNotes ? FNotes->WriteNotes() : nullptr;
+    FLog = FNotes ? FNotes->LineLog() : nullptr;
     FOriginX = FCanvas.Origin().X;
     FOriginY = FCanvas.Origin().Y;
     FInsideLeft = FClip.Left - FOriginX;
@@ -41,6 +43,14 @@ void TLineBatch::DrawAnyLine(TPoint from, TPoint to, int penWidth, TPixel pen) c
 {
     TLinePoint const start { from.X + FOriginX, from.Y + FOriginY };
     TLinePoint const end { to.X + FOriginX, to.Y + FOriginY };
+    // A wide line whose pen stays in the clip goes into the log as the usual ones do.
+    if (FLog && LineStaysInside(start, end, (penWidth - 1) / 2, penWidth / 2, FClip.Left, FClip.Top, FClip.Right,
+                    FClip.Bottom)) {
+        DrawLine(FPixels, FStride, FClip, nullptr, start, end, penWidth, pen);
+        FLog->Add({ static_cast<int>(start.X), static_cast<int>(start.Y) },
+            { static_cast<int>(end.X), static_cast<int>(end.Y) }, penWidth, pen);
+        return;
+    }
     DrawLine(FPixels, FStride, FClip, FNotes, start, end, penWidth, pen);
 }
 
@@ -66,7 +76,10 @@ void TLineBatch::Line(TPoint from, TPoint to, int width, TColor color)
         // The box of its path, which lies in the clip with both ends: a window's frame buffer notes
         // every streak of a starfield, and noting it here costs a few comparisons, where the way
         // every other line takes cost a clipped walk and three calls.
-        if (FRowNotes) {
+        if (FLog) {
+            FLog->Add({ static_cast<int>(from.X + FOriginX), static_cast<int>(from.Y + FOriginY) },
+                { static_cast<int>(to.X + FOriginX), static_cast<int>(to.Y + FOriginY) }, 1, pen);
+        } else if (FRowNotes) {
             auto const [left, right] = std::minmax(from.X, to.X);
             auto const [top, bottom] = std::minmax(from.Y, to.Y);
             FRowNotes->Add({ static_cast<int>(left + FOriginX), static_cast<int>(top + FOriginY),

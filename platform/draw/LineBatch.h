@@ -9,6 +9,7 @@
 namespace VORK_API vork {
 
 class TCanvas;
+class TLineLog;
 class TRowSpans;
 class TSurface;
 
@@ -58,11 +59,13 @@ private:
     TRect FClip;
     TSurface* FNotes { nullptr };
     TRowSpans* FRowNotes { nullptr }; // FNotes's, where the usual line notes its box itself
+    TLineLog* FLog { nullptr };       // FNotes's, where the usual line is logged instead
     long long FOriginX { 0 };
     long long FOriginY { 0 };
     // The usual line, one pixel wide, is drawn straight when both ends lie in the clip, tested in
     // canvas coordinates: x - FInsideLeft < FInsideWidth as unsigned numbers, and the same for y;
-    // on a surface that notes what is drawn it notes the box of its path as LineTo does.
+    // on a surface that notes what is drawn it notes the box of its path as LineTo does, or goes into
+    // the surface's line log if it has one.
     long long FInsideLeft { 0 };
     long long FInsideTop { 0 };
     unsigned long long FInsideWidth { 0 };

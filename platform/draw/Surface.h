@@ -11,6 +11,7 @@
 namespace VORK_API vork {
 
 class TCanvas;
+class TLineLog;
 class TRowSpans;
 class TSurface;
 
@@ -102,6 +103,11 @@ public:
     [[nodiscard]] TRowSpans* WriteNotes() const { return FNotes; }
     // Adds `area` to the notes, if there are any: for a writer that takes rows by their addresses.
     void NoteWritten(TRect const& area);
+    // While `log` is set on a surface that notes what is drawn, a line batch logs there the lines one
+    // pixel wide it draws wholly inside its clip, instead of noting them (LineLog.h). It stays with
+    // this object as the notes do. `log` must outlive the setting; nullptr stops logging.
+    void SetLineLog(TLineLog* log) { FLineLog = log; }
+    [[nodiscard]] TLineLog* LineLog() const { return FLineLog; }
 
     // All pixels, row by row without padding, of a surface that owns them (empty for a view or scratch).
     [[nodiscard]] std::vector<TPixel> const& Pixels() const { return FPixels; }
@@ -130,6 +136,7 @@ private:
     std::unique_ptr<TPixel[]> FScratch;
     std::size_t FScratchCapacity { 0 };
     TRowSpans* FNotes { nullptr };
+    TLineLog* FLineLog { nullptr };
     TFirstWriteWatcher* FWatcher { nullptr };
 };
 

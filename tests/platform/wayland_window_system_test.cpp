@@ -4,6 +4,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/draw/Canvas.h"
+#include "platform/draw/LineBatch.h"
 #include "platform/system/desktop/DesktopWindowSystem.h"
 #include "platform/system/wayland/internal/WaylandNativeWindow.h"
 #include "platform/system/wayland/internal/WaylandWindowSystemImpl.h"
@@ -197,6 +198,49 @@ TEST_F(WaylandWindowSystem, StreaksDrawnInAPresentedRectangleReachTheBufferPaint
         canvas.LineTo(60 + picture * 4, 40 - picture * 3);
     };
     ExpectEachPictureInTheBufferPaintedNext(window, onScreen, model, ground, { 20, 10, 100, 70 }, streak);
+    if (HasFatalFailure())
+        return;
+    Settle();
+    TSurface const screen = FWeston->Screenshot();
+    TRect const place = ShownRect(screen);
+    ASSERT_EQ(place.Width(), 120);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 120; ++x)
+            ASSERT_EQ(screen.PixelAt(place.Left + x, place.Top + y), model.PixelAt(x, y))
+                << "shown at " << x << "," << y;
+}
+
+// A line batch's lines on the frame buffer are drawn again into the buffer painted next instead
+// of copied (its pen inside the clip; the others are noted and copied), and a write after them in
+// the same picture is copied over them: picture after picture, the buffer painted next must equal
+// the picture drawn in plain memory, and the compositor shows it.
+TEST_F(WaylandWindowSystem, ALineBatchsStreaksReachTheBufferPaintedNext)
+{
+    SKIP_WITHOUT_WESTON();
+    Start();
+    TNativeWindow& window = Open(120, 80);
+    TSurface& buffer = window.FrameBuffer();
+    TColor const ground = static_cast<TColor>(0x203040);
+    TSurface model(120, 80, PixelFromColor(ground));
+    TCanvas onScreen(&buffer);
+    TRect const whole = buffer.Bounds();
+    onScreen.Brush().SetColor(ground);
+    onScreen.FillRect(whole);
+    window.PresentRects({ &whole, 1 });
+    auto streaks = [](TCanvas& canvas, int picture, TColor colour) {
+        {
+            TLineBatch lines(canvas);
+            for (int i = 0; i < 16; ++i) {
+                // Widths 1 to 4, some across the window's edges.
+                int const x = (picture * 7 + i * 13) % 130 - 5;
+                int const y = (picture * 5 + i * 11) % 90 - 5;
+                lines.Line({ x, y }, { x + i % 5 - 2, y + (i * 3) % 7 - 3 }, i % 4 + 1, colour);
+            }
+        }
+        canvas.Brush().SetColor(colour);
+        canvas.FillRect({ 40 + picture * 3, 30, 46 + picture * 3, 36 });
+    };
+    ExpectEachPictureInTheBufferPaintedNext(window, onScreen, model, ground, whole, streaks);
     if (HasFatalFailure())
         return;
     Settle();

@@ -58,9 +58,21 @@ TShmBuffer::~TShmBuffer()
 
 TSurface TShmBuffer::View() const { return TSurface::Over(static_cast<TPixel*>(FMemory), FWidth, FHeight, FWidth); }
 
+void TShmBuffer::AddMissing(TRowSpans const& drawn, TLineLog const& lines)
+{
+    FMissing.Unite(drawn);
+    if (FMissingEverything)
+        return;
+    if (FMissingLines.IsEmpty())
+        FMissingLines = lines;
+    else
+        lines.NoteInto(FMissing);
+}
+
 void TShmBuffer::ForgetMissing()
 {
     FMissing.Clear();
+    FMissingLines.Clear();
     FMissingEverything = false;
 }
 
@@ -69,6 +81,8 @@ void TShmBuffer::CatchUpWith(TShmBuffer const& latest)
     TSurface const from = latest.View();
     TSurface to = View();
     TRect const bounds = from.Bounds().Intersected(to.Bounds());
+    if (!FMissingEverything)
+        FMissingLines.DrawOnto(to);
     // The starfield presents its whole rectangle for the few streaks it moved, a banner repaints its
     // strip for a text moved by a pixel: what was drawn of them is about a third of their pixels.
     for (int y = bounds.Top; y < bounds.Bottom; ++y) {

@@ -160,6 +160,7 @@ void TWaylandNativeWindow::PaintInto(TShmBuffer& buffer)
     if (FScale == 1) {
         FFrame = buffer.View();
         FFrame.SetWriteNotes(&FDrawn);
+        FFrame.SetLineLog(&FLines);
     }
 }
 
@@ -188,6 +189,7 @@ TSurface& TWaylandNativeWindow::FrameBuffer()
         FFrame.WatchFirstWrite(nullptr);
         FPainted = nullptr;
         FDrawn.Reset(FScale == 1 ? FSize.Height : 0);
+        FLines.Clear();
         PaintInto(FreeBuffer());
         FPainted->ForgetMissing();
         if (FScale > 1)
@@ -272,13 +274,14 @@ void TWaylandNativeWindow::Commit(bool mayWait)
         // What was drawn, presented or not: the buffer painted next holds the whole latest picture.
         // At a scale, the blocks drawn are the presented rectangles'.
         if (FScale == 1)
-            buffer->AddMissing(FDrawn);
+            buffer->AddMissing(FDrawn, FLines);
         else
             for (TRect const& area : FDamage)
                 buffer->AddMissing(Scaled(area));
     }
     FDamage.Clear();
     FDrawn.Clear();
+    FLines.Clear();
     FDisplay.Flush();
     TShmBuffer* const previous = FShown;
     FShown = &shown;

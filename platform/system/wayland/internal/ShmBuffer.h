@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/draw/LineLog.h"
 #include "platform/draw/Rect.h"
 #include "platform/draw/RowSpans.h"
 #include "platform/draw/Surface.h"
@@ -37,12 +38,14 @@ public:
     [[nodiscard]] bool MissingEverything() const { return FMissingEverything; }
     // All of `area` changed.
     void AddMissing(TRect const& area) { FMissing.Add(area); }
-    // The pixels `drawn` notes changed: a picture painted by the canvas, which notes what it writes
-    // (TSurface::SetWriteNotes), whether or not the program has presented them yet.
-    void AddMissing(TRowSpans const& drawn) { FMissing.Unite(drawn); }
+    // The pixels `drawn` notes changed, and the lines `lines` logs were drawn: a picture painted by
+    // the canvas, which notes what it writes (TSurface::SetWriteNotes) and logs a line batch's usual
+    // lines (TSurface::SetLineLog), whether or not the program has presented them yet.
+    void AddMissing(TRowSpans const& drawn, TLineLog const& lines);
     // The program paints all of it anew (new memory): nothing to copy.
     void ForgetMissing();
-    // Copies what it misses from `latest`, which has the whole latest picture.
+    // Draws the lines it misses again, then copies the rest of what it misses from `latest`, which
+    // has the whole latest picture.
     void CatchUpWith(TShmBuffer const& latest);
 
 private:
@@ -53,6 +56,10 @@ private:
     int FHeight { 0 };
     bool FBusy { false };
     TRowSpans FMissing;
+    // The lines of one picture, drawn again before the copy: the first picture it missed with lines
+    // logged. Those of every later one are noted instead; the copy, which comes after and takes the
+    // latest pixels, mends whatever a later write changed under an earlier line.
+    TLineLog FMissingLines;
     bool FMissingEverything { true };
 };
 

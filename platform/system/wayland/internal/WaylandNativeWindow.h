@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/draw/DisjointRectSet.h"
+#include "platform/draw/LineLog.h"
 #include "platform/draw/RowSpans.h"
 #include "platform/system/WindowSystem.h"
 #include "platform/system/wayland/internal/ShmBuffer.h"
@@ -136,6 +137,7 @@ private:
     int FCommitsBeforeWaitingAgain { 0 };
     TSurface FFrame;                // a view of FPainted at scale 1; memory of the program's size else
     TRowSpans FDrawn;               // what was drawn into FPainted since its last commit (scale 1)
+    TLineLog FLines;                // and the usual lines of a line batch among it, logged instead
     TDisjointRectSet FDamage { 8 }; // presented, not yet committed
     wl_callback* FFrameCallback { nullptr };
     std::uint64_t FCallbackAskedAt { 0 }; // 0: never
