@@ -44,8 +44,9 @@ void TLineBatch::DrawAnyLine(TPoint from, TPoint to, int penWidth, TPixel pen) c
     TLinePoint const start { from.X + FOriginX, from.Y + FOriginY };
     TLinePoint const end { to.X + FOriginX, to.Y + FOriginY };
     // A wide line whose pen stays in the clip goes into the log as the usual ones do.
-    if (FLog && LineStaysInside(start, end, (penWidth - 1) / 2, penWidth / 2, FClip.Left, FClip.Top, FClip.Right,
-                    FClip.Bottom)) {
+    if (FLog
+        && LineStaysInside(
+            start, end, (penWidth - 1) / 2, penWidth / 2, FClip.Left, FClip.Top, FClip.Right, FClip.Bottom)) {
         DrawLine(FPixels, FStride, FClip, nullptr, start, end, penWidth, pen);
         FLog->Add({ static_cast<int>(start.X), static_cast<int>(start.Y) },
             { static_cast<int>(end.X), static_cast<int>(end.Y) }, penWidth, pen);

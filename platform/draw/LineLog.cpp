@@ -23,8 +23,8 @@ void TLineLog::DrawOnto(TSurface& surface) const
                 static_cast<long long>(line.To.X) - line.From.X, static_cast<long long>(line.To.Y) - line.From.Y,
                 line.Pen);
         } else {
-            LineDrawingDetail::DrawWideInsideLine(pixels, stride, { line.From.X, line.From.Y },
-                { line.To.X, line.To.Y }, line.Width, line.Pen);
+            LineDrawingDetail::DrawWideInsideLine(
+                pixels, stride, { line.From.X, line.From.Y }, { line.To.X, line.To.Y }, line.Width, line.Pen);
         }
     }
 }
