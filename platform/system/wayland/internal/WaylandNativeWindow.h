@@ -27,7 +27,10 @@ class TWaylandDisplay;
 // program repaints only what changed); a third is made only if the compositor still holds both.
 // The frame buffer notes what the canvas draws into it (TSurface::SetWriteNotes), and only what
 // was drawn is copied across, presented or not yet: a rectangle presented for a few streaks in it
-// is mostly the same pixels in both buffers.
+// is mostly the same pixels in both buffers. A line batch's lines inside their clip are logged
+// instead (TSurface::SetLineLog) and drawn again into the buffer painted next before the copy
+// (ShmBuffer.h): a starfield's streaks are a few pixels of each row, where the copy of a row's
+// noted run would read and write all the pixels between them in both buffers.
 //
 // The switch to the other buffer waits for the program's first write after the commit
 // (TFirstWriteWatcher), whatever draws it (a paint, a control drawing by itself, a box), and the
