@@ -89,6 +89,38 @@ TEST_P(LineLogTest, DrawnAgainOntoThePictureBeforeAndWithTheNotesCopiedTheyGiveT
     }
 }
 
+// A buffer two pictures behind (a third buffer, while the compositor held both others) draws the
+// first picture's lines again and has the second's noted: with the copy after, it has the picture.
+TEST_P(LineLogTest, TwoPicturesBehindTheFirstsLinesDrawnAgainAndTheSecondsNotedGiveThePicture)
+{
+    TSurface behind(Size, Size, PixelFromColor(Ground));
+    for (int picture = 0; picture < 20; picture += 2) {
+        TRowSpans missing(Size);
+        DrawStrokes(FDrawn.Canvas(), 30, static_cast<std::uint32_t>(picture + 1));
+        TLineLog const first = FLog;
+        missing.Unite(FNotes);
+        FNotes.Clear();
+        FLog.Clear();
+        DrawStrokes(FDrawn.Canvas(), 30, static_cast<std::uint32_t>(picture + 2));
+        FDrawn.Canvas().Brush().SetColor(clLime);
+        FDrawn.Canvas().FillRect({ picture * 2, 10, picture * 2 + 3, 14 });
+        missing.Unite(FNotes);
+        FLog.NoteInto(missing);
+        first.DrawOnto(behind);
+        TRect const all = behind.Bounds();
+        for (int y = 0; y < Size; ++y)
+            if (TRect const noted = missing.NotedIn(all, y); !noted.IsEmpty())
+                for (int x = noted.Left; x < noted.Right; ++x)
+                    behind.SetPixelAt(x, y, FDrawn.Surface().PixelAt(x, y));
+        for (int y = 0; y < Size; ++y)
+            for (int x = 0; x < Size; ++x)
+                ASSERT_EQ(behind.PixelAt(x, y), FDrawn.Surface().PixelAt(x, y))
+                    << "picture " << picture + 1 << " at " << x << "," << y;
+        FNotes.Clear();
+        FLog.Clear();
+    }
+}
+
 TEST_P(LineLogTest, TheNotesOfTheLinesLoggedAreTheOnesTheCanvasWouldHaveTaken)
 {
     TBitmap plain;
