@@ -47,6 +47,13 @@ template<int Steps>
 {
     return static_cast<int>((static_cast<std::uint64_t>(state) * static_cast<std::uint64_t>(range)) >> 32);
 }
+// The draw from each range of the generator's states 1, 2, ... steps after `seed`.
+template<std::size_t... Index, typename... Ranges>
+[[nodiscard]] [[gnu::always_inline]] inline std::array<int, sizeof...(Ranges)> DrawsAfter(
+    std::uint32_t seed, std::index_sequence<Index...> /*steps*/, Ranges... ranges)
+{
+    return { DrawFrom(StateAfter<static_cast<int>(Index) + 1>(seed), ranges)... };
+}
 // A draw from the scripted source, checked.
 [[nodiscard]] int ScriptedDraw(int range);
 }
@@ -77,10 +84,7 @@ template<typename... Ranges>
     }
     std::uint32_t const seed = RandomDetail::Seed;
     RandomDetail::Seed = RandomDetail::StateAfter<static_cast<int>(count)>(seed);
-    return [&]<std::size_t... Index>(std::index_sequence<Index...>) [[gnu::always_inline]] {
-        return std::array<int, count> { RandomDetail::DrawFrom(
-            RandomDetail::StateAfter<static_cast<int>(Index) + 1>(seed), ranges)... };
-    }(std::index_sequence_for<Ranges...> {});
+    return RandomDetail::DrawsAfter(seed, std::index_sequence_for<Ranges...> {}, ranges...);
 }
 // Seeds the generator from the clock.
 void Randomize();

@@ -114,7 +114,8 @@ TEST(Random, DrawsTakenTogetherAreTheDrawsOneByOne)
             EXPECT_EQ(Together(seed, range), OneByOne(seed, range)) << seed << " " << range;
             EXPECT_EQ(Together(seed, range, 40), OneByOne(seed, range, 40)) << seed << " " << range;
             EXPECT_EQ(Together(seed, range, range, range), OneByOne(seed, range, range, range)) << seed << " " << range;
-            EXPECT_EQ(Together(seed, 7, range, 3, range, 1), OneByOne(seed, 7, range, 3, range, 1)) << seed << " " << range;
+            EXPECT_EQ(Together(seed, 7, range, 3, range, 1), OneByOne(seed, 7, range, 3, range, 1))
+                << seed << " " << range;
         }
     }
 }
