@@ -3,7 +3,6 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,26 +43,22 @@ unsigned long ReadFontFile(FT_Stream stream, unsigned long offset, unsigned char
     // A count of 0 is a seek, answered with 0 when the offset lies in the file.
     if (count == 0)
         return offset > stream->size ? 1 : 0;
-    int const descriptor = DescriptorOf(FileOf(stream));
-    unsigned long done = 0;
-    while (descriptor >= 0 && done < count) {
-        ssize_t const got = pread(descriptor, buffer + done, count - done, static_cast<off_t>(offset + done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        done += static_cast<unsigned long>(got);
-    }
-    return done;
+    TFontFile& file = FileOf(stream);
+    int const descriptor = DescriptorOf(file);
+    if (descriptor < 0)
+        return 0;
+    return file.Open->Blocks.Read(&file, descriptor, offset, buffer, count);
 }
 
 // FreeType closes a stream it was given when the face goes, or when opening the face fails.
 void CloseFontFile(FT_Stream stream)
 {
     TFontFile* file = &FileOf(stream);
+    file->Open->Blocks.Forget(file);
     if (file->Open->Owner == file) {
         close(file->Open->Descriptor);
-        *file->Open = {};
+        file->Open->Descriptor = -1;
+        file->Open->Owner = nullptr;
     }
     delete file;
 }
@@ -119,7 +114,8 @@ void TGlyphCache::ReleaseFiles()
 {
     if (FOpenFile.Descriptor >= 0)
         close(FOpenFile.Descriptor);
-    FOpenFile = {};
+    FOpenFile.Descriptor = -1;
+    FOpenFile.Owner = nullptr;
 }
 
 TSizedFace* TGlyphCache::Face(TResolvedFont const& font, int height)

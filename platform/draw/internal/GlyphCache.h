@@ -2,6 +2,7 @@
 
 #include "platform/draw/FontResolver.h"
 #include "platform/draw/SizedFace.h"
+#include "platform/draw/internal/FontFileBlocks.h"
 
 #include <map>
 #include <memory>
@@ -30,9 +31,11 @@ public:
 
     // The faces read their files through one descriptor, opened by whichever face reads and kept
     // until another face reads: a program's fonts hold one descriptor at most, however many it opens.
+    // What was read last stays in the blocks, whichever face it belongs to.
     struct TOpenFile {
         int Descriptor { -1 };
         void const* Owner { nullptr };
+        TFontFileBlocks Blocks;
     };
 
 private:
