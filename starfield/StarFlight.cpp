@@ -146,10 +146,11 @@ VORK_HOT_PATH int RoundToInt(long double value)
 VORK_HOT_PATH void PlaceCandidate(TStarRec& star, int spanX, int spanY)
 {
     do {
-        // Two statements, so the X draw is always taken before the Y draw.
-        // Whole-pixel offsets from the centre: the half spans are integer halves, as the draws are.
-        int const offsetX = Random(spanX) - spanX / 2;
-        int const offsetY = Random(spanY) - spanY / 2;
+        // The X draw before the Y draw. Whole-pixel offsets from the centre: the half spans are
+        // integer halves, as the draws are.
+        auto const [drawX, drawY] = RandomEach(spanX, spanY);
+        int const offsetX = drawX - spanX / 2;
+        int const offsetY = drawY - spanY / 2;
         star.TailX = static_cast<float>(offsetX);
         star.TailY = static_cast<float>(offsetY);
         long double const x = Extended(star.TailX);
@@ -173,24 +174,18 @@ VORK_HOT_PATH void SetHead(TStarRec& star)
 
 VORK_HOT_PATH std::int32_t NewStarColor(Byte brightness, bool colored)
 {
-    int const r1 = Random(64);
-    int r2 = r1;
-    int r3 = r1;
-    if (colored) {
-        r2 = Random(64);
-        r3 = Random(64);
+    if (!colored) {
+        int const r = Random(64);
+        return ColorOf(CappedChannel(brightness + r), CappedChannel(brightness + r), CappedChannel(brightness + r));
     }
+    auto const [r1, r2, r3] = RandomEach(64, 64, 64);
     return ColorOf(CappedChannel(brightness + r1), CappedChannel(brightness + r2), CappedChannel(brightness + r3));
 }
 
 VORK_HOT_PATH std::int32_t NewPenWidth()
 {
-    std::int32_t width = 1;
-    if (Random(20) == 0)
-        ++width;
-    if (Random(20) == 0)
-        ++width;
-    return width;
+    auto const [first, second] = RandomEach(20, 20);
+    return 1 + (first == 0 ? 1 : 0) + (second == 0 ? 1 : 0);
 }
 
 VORK_HOT_PATH void CreateStar(
@@ -230,14 +225,15 @@ namespace {
 [[gnu::always_inline]] inline void Brighten(TStarRec& star, bool colored)
 {
     int const range = FourthPowerRounded(star.Factor);
-    int const blue = CappedChannel(Channel(star.StarColor, 16) + Random(range));
-    int green = blue;
-    int red = blue;
-    if (colored) {
-        green = CappedChannel(Channel(star.StarColor, 8) + Random(range));
-        red = CappedChannel(Channel(star.StarColor, 0) + Random(range));
+    if (!colored) {
+        int const grey = CappedChannel(Channel(star.StarColor, 16) + Random(range));
+        star.StarColor = ColorOf(grey, grey, grey);
+        return;
     }
-    star.StarColor = ColorOf(blue, green, red);
+    // Blue's draw, then green's, then red's.
+    auto const [toBlue, toGreen, toRed] = RandomEach(range, range, range);
+    star.StarColor = ColorOf(CappedChannel(Channel(star.StarColor, 16) + toBlue),
+        CappedChannel(Channel(star.StarColor, 8) + toGreen), CappedChannel(Channel(star.StarColor, 0) + toRed));
 }
 
 } // namespace
@@ -246,14 +242,15 @@ void BrightenStar(TStarRec& star, bool colored) { Brighten(star, colored); }
 
 namespace {
 
-// origin + offset is exact in double when the origin is under 2^24 in size and the offset at least
-// 2^-6 (its lowest bit is then at least 2^-29: 53 bits in all); exact in extended too, so comparing
-// the double sums decides as the extended ones do. A live star's offset is at least 6 pixels.
+// origin + offset is exact in double when the origin is under 2^24 in size and the offset 0 or at
+// least 2^-6 (its lowest bit is then at least 2^-29: 53 bits in all); exact in extended too, so
+// comparing the double sums decides as the extended ones do. A live star's offset is 0 (born on an
+// axis) or at least 6 pixels.
 bool SumExactInDouble(int origin, float offset)
 {
     constexpr int limit = 1 << 24;
     float const size = std::fabs(offset);
-    return origin > -limit && origin < limit && size >= 0x1p-6f && size < 0x1p24f;
+    return origin > -limit && origin < limit && (size >= 0x1p-6f || size == 0.0f) && size < 0x1p24f;
 }
 
 } // namespace

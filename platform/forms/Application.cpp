@@ -65,7 +65,8 @@ TApplication::~TApplication()
 
 void TApplication::Initialize() { }
 
-void TApplication::Run()
+// In the quiet turn's pages: each turn returns here from HandleMessage.
+VORK_HOT_PATH void TApplication::Run()
 {
     if (!FMainForm)
         return;

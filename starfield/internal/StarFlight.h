@@ -71,10 +71,12 @@ public:
     [[nodiscard]] bool IsPast(TStarRec const& star) const
     {
         // IsPastMargin's double case, with the origin's and the size's part of its condition decided once.
+        // A star born on an axis keeps an offset of 0 there, which every sum takes exactly: one star in
+        // forty, each of whose turns went out of line (and out of the turn's pages of code) before.
         float const sizeX = std::fabs(star.TailX);
         float const sizeY = std::fabs(star.TailY);
-        if (FSharedFit && star.OriginX == FCenterX && star.OriginY == FCenterY && sizeX >= 0x1p-6f && sizeX < 0x1p24f
-            && sizeY >= 0x1p-6f && sizeY < 0x1p24f) {
+        if (FSharedFit && star.OriginX == FCenterX && star.OriginY == FCenterY && (sizeX >= 0x1p-6f || sizeX == 0.0f)
+            && sizeX < 0x1p24f && (sizeY >= 0x1p-6f || sizeY == 0.0f) && sizeY < 0x1p24f) {
             double const x = FCenterX + static_cast<double>(star.TailX);
             double const y = FCenterY + static_cast<double>(star.TailY);
             return x < -5.0 || x > FRight || y < -5.0 || y > FBottom;

@@ -497,7 +497,8 @@ TEST(FlightArithmetic, MarginTestDecidesAsTheExtendedSums)
     for (int i = 0; i < 1 << 18; ++i) {
         int const originX = origins[NextBits(state) % std::size(origins)];
         int const originY = origins[NextBits(state) % std::size(origins)];
-        float const tailX = FloatOfBits(NextBits(state));
+        // Now and then 0 or -0, the offset of a star born on an axis.
+        float const tailX = i % 8 == 0 ? (i % 16 == 0 ? 0.0f : -0.0f) : FloatOfBits(NextBits(state));
         float const tailY = i % 2 ? std::ldexp(tailX, -40) : FloatOfBits(NextBits(state));
         TStarRec const star = LiveStar(originX, originY, tailX, tailY, tailX, tailY);
         ASSERT_EQ(IsPastMargin(star, 200, 160), reference(star, 200, 160))
@@ -507,6 +508,11 @@ TEST(FlightArithmetic, MarginTestDecidesAsTheExtendedSums)
 
 TEST(FlightArithmetic, MarginTestOfAStepDecidesAsIsPastMargin)
 {
+    auto reference = [](TStarRec const& star, int width, int height) {
+        long double const x = static_cast<long double>(star.OriginX) + star.TailX;
+        long double const y = static_cast<long double>(star.OriginY) + star.TailY;
+        return x < -5.0L || x > width + 5.0L || y < -5.0L || y > height + 5.0L;
+    };
     std::uint32_t state = 17;
     int const centres[] = { -5, 0, 100, 205, (1 << 24) - 1, 1 << 24, INT_MIN, INT_MAX };
     struct TSize {
@@ -518,13 +524,17 @@ TEST(FlightArithmetic, MarginTestOfAStepDecidesAsIsPastMargin)
         int const centreX = centres[NextBits(state) % std::size(centres)];
         int const centreY = centres[NextBits(state) % std::size(centres)];
         TSize const size = sizes[NextBits(state) % std::size(sizes)];
-        float const tailX = FloatOfBits(NextBits(state));
-        float const tailY = i % 2 ? std::ldexp(tailX, -40) : FloatOfBits(NextBits(state));
+        // Now and then 0 or -0 on one axis or both, as for a star born on an axis.
+        float const tailX = i % 8 == 0 ? (i % 16 == 0 ? 0.0f : -0.0f) : FloatOfBits(NextBits(state));
+        float const tailY = i % 2 ? std::ldexp(tailX, -40) : i % 6 == 0 ? 0.0f : FloatOfBits(NextBits(state));
         // Mostly centred on the step's centre, as a moved star is; now and then elsewhere.
         int const originX = i % 7 == 0 ? centreX / 2 : centreX;
         TStarRec const star = LiveStar(originX, centreY, tailX, tailY, tailX, tailY);
         TMarginTest const margin(centreX, centreY, size.Width, size.Height);
         ASSERT_EQ(margin.IsPast(star), IsPastMargin(star, size.Width, size.Height))
+            << originX << " + " << std::setprecision(9) << tailX << ", " << centreY << " + " << tailY << " in "
+            << size.Width << " x " << size.Height;
+        ASSERT_EQ(margin.IsPast(star), reference(star, size.Width, size.Height))
             << originX << " + " << std::setprecision(9) << tailX << ", " << centreY << " + " << tailY << " in "
             << size.Width << " x " << size.Height;
     }
