@@ -84,25 +84,58 @@ void Place(TCanvas& canvas, TPlacement const& placement)
         canvas.IntersectClipRect(*placement.Clip);
 }
 
+// Two bitmaps of the ground placed alike, one to be drawn on line by line with LineTo and the other
+// through batches; with `noting`, each notes what is drawn into it, as a window's frame buffer does.
+struct TTwoBitmaps {
+    TTwoBitmaps(TPlacement const& placement, bool noting)
+    {
+        FillBitmap(OneByOne, Size, Size, Ground);
+        FillBitmap(Batched, Size, Size, Ground);
+        if (noting) {
+            OneByOne.Surface().SetWriteNotes(&OneByOneNotes);
+            Batched.Surface().SetWriteNotes(&BatchedNotes);
+        }
+        Place(OneByOne.Canvas(), placement);
+        Place(Batched.Canvas(), placement);
+    }
+    TTwoBitmaps(TTwoBitmaps const&) = delete;
+    TTwoBitmaps& operator=(TTwoBitmaps const&) = delete;
+
+    void ExpectNotesAlike(std::string const& when) const
+    {
+        TRect const all { 0, 0, Size, Size };
+        for (int y = 0; y < Size; ++y)
+            ASSERT_EQ(BatchedNotes.NotedIn(all, y), OneByOneNotes.NotedIn(all, y)) << "row " << y << when;
+    }
+    void ExpectPixelsAlike() const
+    {
+        for (int y = 0; y < Size; ++y)
+            for (int x = 0; x < Size; ++x)
+                ASSERT_EQ(Batched.PixelColor(x, y), OneByOne.PixelColor(x, y)) << "at " << x << "," << y;
+    }
+
+    TBitmap OneByOne;
+    TBitmap Batched;
+    TRowSpans OneByOneNotes { Size };
+    TRowSpans BatchedNotes { Size };
+};
+
+TPlacement const WholeBitmap { "whole bitmap", {}, std::nullopt };
+
 class LineBatchTest : public testing::TestWithParam<TPlacement> { };
 
 TEST_P(LineBatchTest, PaintsWhatEachLineToPaintsAndLeavesItsPen)
 {
     std::vector<TStroke> const strokes = RandomStrokes(3000);
-    TBitmap oneByOne;
-    TBitmap batched;
-    FillBitmap(oneByOne, Size, Size, Ground);
-    FillBitmap(batched, Size, Size, Ground);
-    Place(oneByOne.Canvas(), GetParam());
-    Place(batched.Canvas(), GetParam());
-    DrawOneByOne(oneByOne.Canvas(), strokes);
-    DrawInBatch(batched.Canvas(), strokes);
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x)
-            ASSERT_EQ(batched.PixelColor(x, y), oneByOne.PixelColor(x, y)) << "at " << x << "," << y;
-    EXPECT_EQ(batched.Canvas().Pen().Width(), oneByOne.Canvas().Pen().Width());
-    EXPECT_EQ(batched.Canvas().Pen().Color(), oneByOne.Canvas().Pen().Color());
-    EXPECT_EQ(batched.Canvas().PenPos(), oneByOne.Canvas().PenPos());
+    TTwoBitmaps bitmaps(GetParam(), false);
+    TCanvas& oneByOne = bitmaps.OneByOne.Canvas();
+    TCanvas& batched = bitmaps.Batched.Canvas();
+    DrawOneByOne(oneByOne, strokes);
+    DrawInBatch(batched, strokes);
+    bitmaps.ExpectPixelsAlike();
+    EXPECT_EQ(batched.Pen().Width(), oneByOne.Pen().Width());
+    EXPECT_EQ(batched.Pen().Color(), oneByOne.Pen().Color());
+    EXPECT_EQ(batched.PenPos(), oneByOne.PenPos());
 }
 
 // A few lines to a batch, as a starfield's streaks of one picture: after each batch the notes must
@@ -111,37 +144,24 @@ TEST_P(LineBatchTest, PaintsWhatEachLineToPaintsAndLeavesItsPen)
 TEST_P(LineBatchTest, NotesEachFewLinesAsLineToNotesThem)
 {
     std::vector<TStroke> const strokes = RandomStrokes(600);
-    TBitmap oneByOne;
-    TBitmap batched;
-    FillBitmap(oneByOne, Size, Size, Ground);
-    FillBitmap(batched, Size, Size, Ground);
-    TRowSpans oneByOneNotes(Size);
-    TRowSpans batchedNotes(Size);
-    oneByOne.Surface().SetWriteNotes(&oneByOneNotes);
-    batched.Surface().SetWriteNotes(&batchedNotes);
-    Place(oneByOne.Canvas(), GetParam());
-    Place(batched.Canvas(), GetParam());
-    TRect const all { 0, 0, Size, Size };
+    TTwoBitmaps bitmaps(GetParam(), true);
     constexpr std::size_t LinesABatch = 4;
     for (std::size_t first = 0; first < strokes.size(); first += LinesABatch) {
         std::vector<TStroke> const few(strokes.begin() + static_cast<std::ptrdiff_t>(first),
             strokes.begin() + static_cast<std::ptrdiff_t>(first + LinesABatch));
-        DrawOneByOne(oneByOne.Canvas(), few);
-        DrawInBatch(batched.Canvas(), few);
-        for (int y = 0; y < Size; ++y)
-            ASSERT_EQ(batchedNotes.NotedIn(all, y), oneByOneNotes.NotedIn(all, y))
-                << "row " << y << " after line " << first + LinesABatch;
-        oneByOneNotes.Clear();
-        batchedNotes.Clear();
+        DrawOneByOne(bitmaps.OneByOne.Canvas(), few);
+        DrawInBatch(bitmaps.Batched.Canvas(), few);
+        bitmaps.ExpectNotesAlike(" after line " + std::to_string(first + LinesABatch));
+        if (HasFatalFailure())
+            return;
+        bitmaps.OneByOneNotes.Clear();
+        bitmaps.BatchedNotes.Clear();
     }
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x)
-            ASSERT_EQ(batched.PixelColor(x, y), oneByOne.PixelColor(x, y)) << "at " << x << "," << y;
+    bitmaps.ExpectPixelsAlike();
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, LineBatchTest,
-    testing::Values(TPlacement { "whole bitmap", {}, std::nullopt },
-        TPlacement { "moved origin and narrowed clip", { 7, -3 }, TRect { -2, 8, 25, 30 } },
+    testing::Values(WholeBitmap, TPlacement { "moved origin and narrowed clip", { 7, -3 }, TRect { -2, 8, 25, 30 } },
         TPlacement { "clip of one pixel", { 0, 0 }, TRect { 20, 20, 21, 21 } },
         TPlacement { "empty clip", { 0, 0 }, TRect { 10, 10, 10, 30 } }),
     PrintedCase);
@@ -149,22 +169,11 @@ INSTANTIATE_TEST_SUITE_P(Placements, LineBatchTest,
 TEST(LineBatch, NotesWhatEachLineToNotes)
 {
     std::vector<TStroke> const strokes = RandomStrokes(200);
-    TBitmap oneByOne;
-    TBitmap batched;
-    FillBitmap(oneByOne, Size, Size, Ground);
-    FillBitmap(batched, Size, Size, Ground);
-    TRowSpans oneByOneNotes(Size);
-    TRowSpans batchedNotes(Size);
-    oneByOne.Surface().SetWriteNotes(&oneByOneNotes);
-    batched.Surface().SetWriteNotes(&batchedNotes);
-    DrawOneByOne(oneByOne.Canvas(), strokes);
-    DrawInBatch(batched.Canvas(), strokes);
-    TRect const all { 0, 0, Size, Size };
-    for (int y = 0; y < Size; ++y)
-        EXPECT_EQ(batchedNotes.NotedIn(all, y), oneByOneNotes.NotedIn(all, y)) << "row " << y;
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x)
-            ASSERT_EQ(batched.PixelColor(x, y), oneByOne.PixelColor(x, y)) << "at " << x << "," << y;
+    TTwoBitmaps bitmaps(WholeBitmap, true);
+    DrawOneByOne(bitmaps.OneByOne.Canvas(), strokes);
+    DrawInBatch(bitmaps.Batched.Canvas(), strokes);
+    bitmaps.ExpectNotesAlike("");
+    bitmaps.ExpectPixelsAlike();
 }
 
 // Counts what it is told, and at the first write sends the surface's writes to memory of its own.

@@ -61,6 +61,22 @@ protected:
         FDrawn.Surface().SetLineLog(&FLog);
     }
 
+    // What the window's catch-up does after drawing the lines again onto `target`: copies what
+    // `noted` holds from the picture drawn; `target` must then be that picture.
+    void ExpectThePictureAfterCopying(TSurface& target, TRowSpans const& noted, int picture) const
+    {
+        TSurface const& drawn = FDrawn.Surface();
+        TRect const all = target.Bounds();
+        for (int y = 0; y < Size; ++y)
+            if (TRect const row = noted.NotedIn(all, y); !row.IsEmpty())
+                for (int x = row.Left; x < row.Right; ++x)
+                    target.SetPixelAt(x, y, drawn.PixelAt(x, y));
+        for (int y = 0; y < Size; ++y)
+            for (int x = 0; x < Size; ++x)
+                ASSERT_EQ(target.PixelAt(x, y), drawn.PixelAt(x, y))
+                    << "picture " << picture << " at " << x << "," << y;
+    }
+
     TBitmap FDrawn;
     TRowSpans FNotes { Size };
     TLineLog FLog;
@@ -75,15 +91,9 @@ TEST_P(LineLogTest, DrawnAgainOntoThePictureBeforeAndWithTheNotesCopiedTheyGiveT
         FDrawn.Canvas().Brush().SetColor(clLime);
         FDrawn.Canvas().FillRect({ picture * 2, 10, picture * 2 + 3, 14 });
         FLog.DrawOnto(again);
-        TRect const all = again.Bounds();
-        for (int y = 0; y < Size; ++y)
-            if (TRect const noted = FNotes.NotedIn(all, y); !noted.IsEmpty())
-                for (int x = noted.Left; x < noted.Right; ++x)
-                    again.SetPixelAt(x, y, FDrawn.Surface().PixelAt(x, y));
-        for (int y = 0; y < Size; ++y)
-            for (int x = 0; x < Size; ++x)
-                ASSERT_EQ(again.PixelAt(x, y), FDrawn.Surface().PixelAt(x, y))
-                    << "picture " << picture << " at " << x << "," << y;
+        ExpectThePictureAfterCopying(again, FNotes, picture);
+        if (HasFatalFailure())
+            return;
         FNotes.Clear();
         FLog.Clear();
     }
@@ -107,15 +117,9 @@ TEST_P(LineLogTest, TwoPicturesBehindTheFirstsLinesDrawnAgainAndTheSecondsNotedG
         missing.Unite(FNotes);
         FLog.NoteInto(missing);
         first.DrawOnto(behind);
-        TRect const all = behind.Bounds();
-        for (int y = 0; y < Size; ++y)
-            if (TRect const noted = missing.NotedIn(all, y); !noted.IsEmpty())
-                for (int x = noted.Left; x < noted.Right; ++x)
-                    behind.SetPixelAt(x, y, FDrawn.Surface().PixelAt(x, y));
-        for (int y = 0; y < Size; ++y)
-            for (int x = 0; x < Size; ++x)
-                ASSERT_EQ(behind.PixelAt(x, y), FDrawn.Surface().PixelAt(x, y))
-                    << "picture " << picture + 1 << " at " << x << "," << y;
+        ExpectThePictureAfterCopying(behind, missing, picture + 1);
+        if (HasFatalFailure())
+            return;
         FNotes.Clear();
         FLog.Clear();
     }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <thread>
 #include <utility>
@@ -45,6 +46,7 @@ protected:
     }
     void TearDown() override
     {
+        FCanvas.reset();
         FWindow.reset();
         FSystem.reset();
         FWeston.reset();
@@ -80,6 +82,30 @@ protected:
         for (int turn = 0; turn < 10; ++turn)
             (void)FSystem->WaitEvent(FSystem->NowMilliseconds() + 20);
     }
+    // A window of `width` x `height` painted all in `ground` and presented: its canvas.
+    TCanvas& OpenOnGround(int width, int height, TColor ground)
+    {
+        TNativeWindow& window = Open(width, height);
+        TSurface& buffer = window.FrameBuffer();
+        FCanvas.emplace(&buffer);
+        TRect const whole = buffer.Bounds();
+        FCanvas->Brush().SetColor(ground);
+        FCanvas->FillRect(whole);
+        window.PresentRects({ &whole, 1 });
+        return *FCanvas;
+    }
+    // Once the compositor has called back for the last picture, it shows `model`, pixel for pixel.
+    void ExpectShown(TSurface const& model)
+    {
+        Settle();
+        TSurface const screen = FWeston->Screenshot();
+        TRect const place = ShownRect(screen);
+        ASSERT_EQ(place.Width(), model.Width());
+        for (int y = 0; y < model.Height(); ++y)
+            for (int x = 0; x < model.Width(); ++x)
+                ASSERT_EQ(screen.PixelAt(place.Left + x, place.Top + y), model.PixelAt(x, y))
+                    << "shown at " << x << "," << y;
+    }
     // Eight pictures drawn alike on the window and on `model` (each erasing the one before in the
     // ground's colour, then drawing its own), `presented` presented after each: the buffer painted
     // next must then equal the model, pixel for pixel.
@@ -107,7 +133,8 @@ protected:
     std::vector<std::unique_ptr<TScopedVariable>> FVariables;
     std::unique_ptr<TWindowSystem> FSystem;
     std::unique_ptr<TNativeWindow> FWindow;
-    std::string FSeen; // every event WaitFor saw: kind@x,y
+    std::optional<TCanvas> FCanvas; // OpenOnGround's, on the window's frame buffer
+    std::string FSeen;              // every event WaitFor saw: kind@x,y
 };
 
 TEST_F(WaylandWindowSystem, AfterAPresentTheFrameBufferIsTheOtherBufferWithTheWholeLatestPicture)
@@ -181,33 +208,20 @@ TEST_F(WaylandWindowSystem, StreaksDrawnInAPresentedRectangleReachTheBufferPaint
 {
     SKIP_WITHOUT_WESTON();
     Start();
-    TNativeWindow& window = Open(120, 80);
-    TSurface& buffer = window.FrameBuffer();
     // Not black: the window is found on the screen by its pixels that are not.
     TColor const ground = static_cast<TColor>(0x203040);
+    TCanvas& onScreen = OpenOnGround(120, 80, ground);
     TSurface model(120, 80, PixelFromColor(ground));
-    TCanvas onScreen(&buffer);
-    TRect const whole = buffer.Bounds();
-    onScreen.Brush().SetColor(ground);
-    onScreen.FillRect(whole);
-    window.PresentRects({ &whole, 1 });
     auto streak = [](TCanvas& canvas, int picture, TColor colour) {
         canvas.Pen().SetColor(colour);
         canvas.Pen().SetWidth(1 + picture % 3);
         canvas.MoveTo(60 + picture, 40 - picture);
         canvas.LineTo(60 + picture * 4, 40 - picture * 3);
     };
-    ExpectEachPictureInTheBufferPaintedNext(window, onScreen, model, ground, { 20, 10, 100, 70 }, streak);
+    ExpectEachPictureInTheBufferPaintedNext(*FWindow, onScreen, model, ground, { 20, 10, 100, 70 }, streak);
     if (HasFatalFailure())
         return;
-    Settle();
-    TSurface const screen = FWeston->Screenshot();
-    TRect const place = ShownRect(screen);
-    ASSERT_EQ(place.Width(), 120);
-    for (int y = 0; y < 80; ++y)
-        for (int x = 0; x < 120; ++x)
-            ASSERT_EQ(screen.PixelAt(place.Left + x, place.Top + y), model.PixelAt(x, y))
-                << "shown at " << x << "," << y;
+    ExpectShown(model);
 }
 
 // A line batch's lines on the frame buffer are drawn again into the buffer painted next instead
@@ -218,15 +232,9 @@ TEST_F(WaylandWindowSystem, ALineBatchsStreaksReachTheBufferPaintedNext)
 {
     SKIP_WITHOUT_WESTON();
     Start();
-    TNativeWindow& window = Open(120, 80);
-    TSurface& buffer = window.FrameBuffer();
     TColor const ground = static_cast<TColor>(0x203040);
+    TCanvas& onScreen = OpenOnGround(120, 80, ground);
     TSurface model(120, 80, PixelFromColor(ground));
-    TCanvas onScreen(&buffer);
-    TRect const whole = buffer.Bounds();
-    onScreen.Brush().SetColor(ground);
-    onScreen.FillRect(whole);
-    window.PresentRects({ &whole, 1 });
     auto streaks = [](TCanvas& canvas, int picture, TColor colour) {
         {
             TLineBatch lines(canvas);
@@ -240,17 +248,10 @@ TEST_F(WaylandWindowSystem, ALineBatchsStreaksReachTheBufferPaintedNext)
         canvas.Brush().SetColor(colour);
         canvas.FillRect({ 40 + picture * 3, 30, 46 + picture * 3, 36 });
     };
-    ExpectEachPictureInTheBufferPaintedNext(window, onScreen, model, ground, whole, streaks);
+    ExpectEachPictureInTheBufferPaintedNext(*FWindow, onScreen, model, ground, model.Bounds(), streaks);
     if (HasFatalFailure())
         return;
-    Settle();
-    TSurface const screen = FWeston->Screenshot();
-    TRect const place = ShownRect(screen);
-    ASSERT_EQ(place.Width(), 120);
-    for (int y = 0; y < 80; ++y)
-        for (int x = 0; x < 120; ++x)
-            ASSERT_EQ(screen.PixelAt(place.Left + x, place.Top + y), model.PixelAt(x, y))
-                << "shown at " << x << "," << y;
+    ExpectShown(model);
 }
 
 // The buffer painted next is brought up to date with what was drawn in each row: marks strewn
@@ -262,15 +263,9 @@ TEST_F(WaylandWindowSystem, MarksStrewnAlongWideRowsReachTheBufferPaintedNext)
     Start();
     constexpr int Width = 1020; // the output is 1,024 wide
     constexpr int Height = 24;
-    TNativeWindow& window = Open(Width, Height);
-    TSurface& buffer = window.FrameBuffer();
     TColor const ground = static_cast<TColor>(0x203040);
+    TCanvas& onScreen = OpenOnGround(Width, Height, ground);
     TSurface model(Width, Height, PixelFromColor(ground));
-    TCanvas onScreen(&buffer);
-    TRect const whole = buffer.Bounds();
-    onScreen.Brush().SetColor(ground);
-    onScreen.FillRect(whole);
-    window.PresentRects({ &whole, 1 });
     int const columns[] = { 0, 15, 16, 31, 47, 500, 1007, 1008, 1011, 1019 };
     auto marks = [&columns](TCanvas& canvas, int picture, TColor colour) {
         canvas.Pen().SetColor(colour);
@@ -286,7 +281,7 @@ TEST_F(WaylandWindowSystem, MarksStrewnAlongWideRowsReachTheBufferPaintedNext)
             }
         }
     };
-    ExpectEachPictureInTheBufferPaintedNext(window, onScreen, model, ground, whole, marks);
+    ExpectEachPictureInTheBufferPaintedNext(*FWindow, onScreen, model, ground, model.Bounds(), marks);
 }
 
 // What the program draws and presents only later ("what is outside them may have changed in the
