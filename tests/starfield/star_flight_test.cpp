@@ -483,13 +483,18 @@ TEST(FlightArithmetic, MoveStarRoundsTheExactProducts)
     }
 }
 
+namespace {
+// The margin test as the extended sums decide it: past the margin of 5 pixels around the area.
+bool PastMarginInExtended(TStarRec const& star, int width, int height)
+{
+    long double const x = static_cast<long double>(star.OriginX) + star.TailX;
+    long double const y = static_cast<long double>(star.OriginY) + star.TailY;
+    return x < -5.0L || x > width + 5.0L || y < -5.0L || y > height + 5.0L;
+}
+} // namespace
+
 TEST(FlightArithmetic, MarginTestDecidesAsTheExtendedSums)
 {
-    auto reference = [](TStarRec const& star, int width, int height) {
-        long double const x = static_cast<long double>(star.OriginX) + star.TailX;
-        long double const y = static_cast<long double>(star.OriginY) + star.TailY;
-        return x < -5.0L || x > width + 5.0L || y < -5.0L || y > height + 5.0L;
-    };
     std::uint32_t state = 13;
     // Origins near the margins and offsets of every size: tiny offsets beside an origin on the margin
     // are where a rounded sum and the exact one part.
@@ -501,18 +506,13 @@ TEST(FlightArithmetic, MarginTestDecidesAsTheExtendedSums)
         float const tailX = i % 8 == 0 ? (i % 16 == 0 ? 0.0f : -0.0f) : FloatOfBits(NextBits(state));
         float const tailY = i % 2 ? std::ldexp(tailX, -40) : FloatOfBits(NextBits(state));
         TStarRec const star = LiveStar(originX, originY, tailX, tailY, tailX, tailY);
-        ASSERT_EQ(IsPastMargin(star, 200, 160), reference(star, 200, 160))
+        ASSERT_EQ(IsPastMargin(star, 200, 160), PastMarginInExtended(star, 200, 160))
             << originX << " + " << std::setprecision(9) << tailX << ", " << originY << " + " << tailY;
     }
 }
 
 TEST(FlightArithmetic, MarginTestOfAStepDecidesAsIsPastMargin)
 {
-    auto reference = [](TStarRec const& star, int width, int height) {
-        long double const x = static_cast<long double>(star.OriginX) + star.TailX;
-        long double const y = static_cast<long double>(star.OriginY) + star.TailY;
-        return x < -5.0L || x > width + 5.0L || y < -5.0L || y > height + 5.0L;
-    };
     std::uint32_t state = 17;
     int const centres[] = { -5, 0, 100, 205, (1 << 24) - 1, 1 << 24, INT_MIN, INT_MAX };
     struct TSize {
@@ -534,7 +534,7 @@ TEST(FlightArithmetic, MarginTestOfAStepDecidesAsIsPastMargin)
         ASSERT_EQ(margin.IsPast(star), IsPastMargin(star, size.Width, size.Height))
             << originX << " + " << std::setprecision(9) << tailX << ", " << centreY << " + " << tailY << " in "
             << size.Width << " x " << size.Height;
-        ASSERT_EQ(margin.IsPast(star), reference(star, size.Width, size.Height))
+        ASSERT_EQ(margin.IsPast(star), PastMarginInExtended(star, size.Width, size.Height))
             << originX << " + " << std::setprecision(9) << tailX << ", " << centreY << " + " << tailY << " in "
             << size.Width << " x " << size.Height;
     }
