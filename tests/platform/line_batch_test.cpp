@@ -166,6 +166,43 @@ INSTANTIATE_TEST_SUITE_P(Placements, LineBatchTest,
         TPlacement { "empty clip", { 0, 0 }, TRect { 10, 10, 10, 30 } }),
     PrintedCase);
 
+// A batch holds its lines back and draws them some dozens at a time, the rest when it ends: batches
+// of every length around what it holds (32 lines) must each draw, note and leave the pen as LineTo
+// does, the last line's pen too when the batch ends right after drawing what it held.
+struct TBatchLength {
+    std::string Name;
+    int Lines;
+};
+
+class LineBatchLengthTest : public testing::TestWithParam<TBatchLength> { };
+
+TEST_P(LineBatchLengthTest, DrawsNotesAndLeavesThePenAsLineTo)
+{
+    // Four batches one after another on the same bitmaps, the pen of each batch's last line
+    // compared after each one.
+    std::vector<TStroke> const strokes = RandomStrokes(4 * GetParam().Lines);
+    TTwoBitmaps bitmaps(WholeBitmap, true);
+    TCanvas& oneByOne = bitmaps.OneByOne.Canvas();
+    TCanvas& batched = bitmaps.Batched.Canvas();
+    for (std::size_t first = 0; first < strokes.size(); first += static_cast<std::size_t>(GetParam().Lines)) {
+        std::vector<TStroke> const batch(strokes.begin() + static_cast<std::ptrdiff_t>(first),
+            strokes.begin() + static_cast<std::ptrdiff_t>(first) + GetParam().Lines);
+        DrawOneByOne(oneByOne, batch);
+        DrawInBatch(batched, batch);
+        ASSERT_EQ(batched.Pen().Width(), oneByOne.Pen().Width()) << "after line " << first + batch.size();
+        ASSERT_EQ(batched.Pen().Color(), oneByOne.Pen().Color()) << "after line " << first + batch.size();
+        ASSERT_EQ(batched.PenPos(), oneByOne.PenPos()) << "after line " << first + batch.size();
+    }
+    bitmaps.ExpectNotesAlike("");
+    bitmaps.ExpectPixelsAlike();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LineBatchLengthTest,
+    testing::Values(TBatchLength { "one line", 1 }, TBatchLength { "one short of what it holds", 31 },
+        TBatchLength { "what it holds", 32 }, TBatchLength { "one more than it holds", 33 },
+        TBatchLength { "twice what it holds", 64 }, TBatchLength { "twice and one more", 65 }),
+    NameOfCase);
+
 TEST(LineBatch, NotesWhatEachLineToNotes)
 {
     std::vector<TStroke> const strokes = RandomStrokes(200);
