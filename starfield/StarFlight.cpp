@@ -402,11 +402,13 @@ inline void Streak(TLineBatch& lines, TStarRec const& star, TColor color)
 
 } // namespace
 
-VORK_HOT_PATH void FlyStar(TLineBatch& lines, TStarRec& star, bool erase, TStepShared const& shared)
+namespace {
+
+// A star's turn of a step (StepStars), inlined in the step's loop with the arithmetic it calls: a
+// call for each star from the control into this file cost its frame and the shared values read
+// again, and the turn was five calls from the control before it was one.
+[[gnu::always_inline]] inline void FlyStar(TLineBatch& lines, TStarRec& star, bool erase, TStepShared const& shared)
 {
-    // One function for the whole turn, in the file of the arithmetic it calls: the move and the
-    // margin test are inlined and the rest are calls within one file, where they were five calls
-    // from the control into this one.
     if (erase && shared.Drawing) {
         // The star still holds the origin and offsets of its previous drawing: the same pixels.
         Streak(lines, star, shared.Erase);
@@ -418,6 +420,29 @@ VORK_HOT_PATH void FlyStar(TLineBatch& lines, TStarRec& star, bool erase, TStepS
         Streak(lines, star, static_cast<TColor>(star.StarColor));
     if (shared.Margin.IsPast(star))
         star.StarColor = TStarRec::FreeColor;
+}
+
+} // namespace
+
+VORK_HOT_PATH int StepStars(TLineBatch& lines, TStarRec* stars, int end, TStarSpawn const& spawn, TStepShared const& shared)
+{
+    int liveEnd = 0;
+    for (int slot = 1; slot <= end; ++slot) {
+        TStarRec& star = stars[slot - 1];
+        bool const wasLive = !star.IsFree();
+        if (!wasLive) {
+            // Under 40 x 40 no point of the spawn square is far enough from the centre: rather than
+            // searching forever, the slot stays free, takes no draws, and is tried again next step.
+            if (slot > spawn.StarsCount || !spawn.HasRoom)
+                continue;
+            CreateStar(star, spawn.SpanX, spawn.SpanY, spawn.Scale, spawn.Speed, spawn.Brightness, shared.Colored);
+        }
+        // A star is not erased in the step that creates it.
+        FlyStar(lines, star, wasLive, shared);
+        if (!star.IsFree())
+            liveEnd = slot;
+    }
+    return liveEnd;
 }
 
 } // namespace LightSpeedDetail

@@ -108,12 +108,28 @@ struct TStepShared {
     TMarginTest Margin;
 };
 
-// A star's turn of a step, after its slot was found live or a star was created in it: the previous
-// streak erased (when `erase`, and drawing), the star moved around the centre, brightened (with
-// Multiplay), its streak drawn, and the star retired (StarColor free) when past the margin. Each
-// streak is drawn through `lines` as DrawStreak draws it on their canvas (width, colour and position
-// set anew), which keeps the pen the last drawn streak left.
-void FlyStar(TLineBatch& lines, TStarRec& star, bool erase, TStepShared const& shared);
+// What a step needs to fill a free slot: the slots that may hold a star (1 to StarsCount), whether
+// the spawn square has room (SpawnSquareHasRoom for both spans), and CreateStar's other arguments.
+struct TStarSpawn {
+    int StarsCount;
+    bool HasRoom;
+    int SpanX;
+    int SpanY;
+    int Scale;
+    TLightSpeedSpeed Speed;
+    Byte Brightness;
+};
+
+// One step over slots 1 to `end` of the table (`stars` is slot 1), in slot order. A free slot up to
+// StarsCount gets a new star when the spawn square has room (CreateStar); any other free slot stays
+// free and takes no draws. Each live star (a new one too) then takes its turn: its previous streak
+// erased (not for a new star, and only when drawing), the star moved around the centre, brightened
+// (with Multiplay), its streak drawn, and the star retired (StarColor free) when past the margin.
+// Each streak is drawn through `lines` as DrawStreak draws it on their canvas (width, colour and
+// position set anew), which keeps the pen the last drawn streak left. Returns the highest slot live
+// after the step, 0 when none is.
+[[nodiscard]] int StepStars(
+    TLineBatch& lines, TStarRec* stars, int end, TStarSpawn const& spawn, TStepShared const& shared);
 
 // round(origin + offset) with the sum taken in extended precision, as RoundToInt rounds it.
 [[nodiscard]] int RoundedSum(int origin, float offset);
