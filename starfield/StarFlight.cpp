@@ -345,7 +345,8 @@ inline TStreakEnds StreakEnds(TStarRec const& star)
     // the origin's are 0).
     __m128i const magnitudes = _mm_and_si128(offsets, _mm_set1_epi32(0x7FFFFFFF));
     __m128i const usual = _mm_and_si128(_mm_cmplt_epi32(magnitudes, _mm_set1_epi32(0x4B800000)),
-        _mm_and_si128(_mm_cmpgt_epi32(origin, _mm_set1_epi32(-(1 << 24))), _mm_cmplt_epi32(origin, _mm_set1_epi32(1 << 24))));
+        _mm_and_si128(
+            _mm_cmpgt_epi32(origin, _mm_set1_epi32(-(1 << 24))), _mm_cmplt_epi32(origin, _mm_set1_epi32(1 << 24))));
     if (_mm_movemask_epi8(usual) != 0xFFFF) [[unlikely]]
         return ExtendedStreakEnds(star);
     __m128d const originXY = _mm_cvtepi32_pd(origin);
@@ -424,7 +425,8 @@ namespace {
 
 } // namespace
 
-VORK_HOT_PATH int StepStars(TLineBatch& lines, TStarRec* stars, int end, TStarSpawn const& spawn, TStepShared const& shared)
+VORK_HOT_PATH int StepStars(
+    TLineBatch& lines, TStarRec* stars, int end, TStarSpawn const& spawn, TStepShared const& shared)
 {
     int liveEnd = 0;
     for (int slot = 1; slot <= end; ++slot) {
