@@ -93,8 +93,8 @@ public:
         __m128i const centred = _mm_cmpeq_epi32(origin, _mm_set_epi32(0, 0, FCenterY, FCenterX));
         if (FSharedFit && _mm_movemask_epi8(_mm_and_si128(exact, centred)) == 0xFFFF) {
             __m128d const end = _mm_add_pd(_mm_set_pd(FCenterY, FCenterX), _mm_cvtps_pd(_mm_castsi128_ps(offsets)));
-            __m128d const past
-                = _mm_or_pd(_mm_cmplt_pd(end, _mm_set1_pd(-5.0)), _mm_cmpgt_pd(end, _mm_set_pd(FBottom, FRight)));
+            __m128d const past = _mm_or_pd(
+                _mm_cmplt_pd(end, _mm_set1_pd(-5.0)), _mm_cmpgt_pd(end, _mm_set_pd(FBottom, FRight)));
             return _mm_movemask_pd(past) != 0;
         }
 #else
