@@ -88,6 +88,7 @@ VORK_HOT_PATH void TLightSpeed::Animate(TCanvas& canvas)
     // The step's streaks share the canvas's surface, origin and clip: read once, not for each streak.
     TLineBatch lines(canvas);
     FLiveEnd = LightSpeedDetail::StepStars(lines, FStars.data(), end, spawn, shared);
+    lines.End();
 }
 
 VORK_HOT_PATH void TLightSpeed::UpdateSpawnGeometry()

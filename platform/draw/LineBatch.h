@@ -33,12 +33,16 @@ public:
         : FCanvas(canvas)
     {
     }
-    // Draws the lines still held back; what drawing raises (a line log that cannot grow) ends the
-    // program here, as from any destructor.
+    // A batch not ended (an exception on its way out of the drawing) draws what it holds and leaves
+    // the pen; a failure to do so (a line log that cannot grow) is not raised from a destructor.
     ~TLineBatch()
     {
-        if (FHeld != 0 || FLastWidth != 0)
-            Finish();
+        if (FHeld != 0 || FLastWidth != 0) {
+            try {
+                Finish();
+            } catch (...) {
+            }
+        }
     }
     TLineBatch(TLineBatch const&) = delete;
     TLineBatch& operator=(TLineBatch const&) = delete;
@@ -52,6 +56,15 @@ public:
         FHeldLines[FHeld] = { from, to, width, color };
         if (++FHeld == HeldLimit)
             DrawHeld();
+    }
+
+    // Draws the lines still held back and leaves the canvas's pen and position as the last line's
+    // calls would have: what drawing raises (a line log that cannot grow) reaches the caller here.
+    void End()
+    {
+        if (FHeld != 0 || FLastWidth != 0)
+            Finish();
+        FLastWidth = 0;
     }
 
 private:

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -275,3 +276,28 @@ TEST(LineBatch, OnACanvasWithoutSurfaceOnlyThePenMoves)
 }
 
 } // namespace
+
+// Fails where a window system's catch-up before the first write would fail (no memory for it).
+class TFailingWatcher final : public TFirstWriteWatcher {
+public:
+    void BeforeFirstWrite(TSurface&) override { throw std::runtime_error("no memory for the catch-up"); }
+};
+
+TEST(LineBatch, AFailureToDrawTheHeldLinesReachesTheCallerOfEndAndNotTheDestructor)
+{
+    TBitmap bitmap;
+    FillBitmap(bitmap, Size, Size, Ground);
+    TFailingWatcher watcher;
+    bitmap.Surface().WatchFirstWrite(&watcher);
+    {
+        TLineBatch lines(bitmap.Canvas());
+        lines.Line({ 2, 2 }, { 6, 2 }, 1, clRed);
+        EXPECT_THROW(lines.End(), std::runtime_error);
+    }
+    // Left to its destructor, the same failure ends nothing.
+    {
+        TLineBatch lines(bitmap.Canvas());
+        lines.Line({ 2, 2 }, { 6, 2 }, 1, clRed);
+    }
+    EXPECT_EQ(bitmap.Canvas().PenPos(), (TPoint { 6, 2 }));
+}
