@@ -9,8 +9,8 @@
 #include <climits>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
