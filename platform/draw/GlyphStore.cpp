@@ -19,8 +19,10 @@
 #include <string_view>
 
 // The file is a header of text lines, then the faces in the machine's own byte order (the file never
-// leaves the machine that wrote it; the order is checked with the header): per face its key, its
-// font file's stamp, its line metrics, then each glyph's place and size and its pixels, one bit each.
+// leaves the machine that wrote it; the order is checked after the header): per face its key, its
+// font file's stamp, its line metrics, then each glyph's place and size and its pixels, one bit each;
+// last a checksum of everything before it, so that a file changed by anything but this writer (a
+// glyph's pixels among it) is not believed.
 
 namespace vork {
 
@@ -65,6 +67,16 @@ std::string FolderOf(std::string const& path)
 {
     std::size_t const slash = path.find_last_of('/');
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+using TChecksum = std::uint64_t;
+
+TChecksum ChecksumOf(std::string_view bytes)
+{
+    TChecksum hash = 14695981039346656037ULL; // FNV-1a
+    for (unsigned char c : bytes)
+        hash = (hash ^ c) * 1099511628211ULL;
+    return hash;
 }
 
 bool MakeFolders(std::string const& folder)
@@ -272,9 +284,14 @@ TStoredFaces TGlyphStore::Read() const
 {
     std::optional<std::string> const bytes = ReadWhole(FFile, MaxFileBytes);
     std::string const header = HeaderText();
-    if (!bytes || header.empty())
+    if (!bytes || header.empty() || bytes->size() < sizeof(TChecksum))
         return {};
-    TReader in(*bytes);
+    std::string_view const body = std::string_view(*bytes).substr(0, bytes->size() - sizeof(TChecksum));
+    TChecksum checksum {};
+    std::memcpy(&checksum, bytes->data() + body.size(), sizeof checksum);
+    if (checksum != ChecksumOf(body))
+        return {};
+    TReader in(body);
     if (in.Text() != header || in.Value<std::uint32_t>() != ByteOrderMark)
         return {};
     auto const count = in.Value<std::uint32_t>();
@@ -322,6 +339,7 @@ void TGlyphStore::Write(TStoredFaces const& faces) const
         if (out.Written().size() > MaxFileBytes)
             return;
     }
+    out.Value(ChecksumOf(out.Written()));
     std::string const partial = FFile + "." + std::to_string(::getpid()) + ".new";
     int const descriptor = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (descriptor < 0)
