@@ -113,7 +113,11 @@ std::optional<std::string> ReadWhole(std::string const& path, std::size_t limit)
 class TWriter {
 public:
     void Bytes(void const* data, std::size_t size) { FText.append(static_cast<char const*>(data), size); }
-    template<typename T> void Value(T value) { Bytes(&value, sizeof value); }
+    template<typename T>
+    void Value(T value)
+    {
+        Bytes(&value, sizeof value);
+    }
     void Text(std::string const& text)
     {
         Value(static_cast<std::uint32_t>(text.size()));
@@ -142,7 +146,8 @@ public:
         FRest.remove_prefix(size);
         return true;
     }
-    template<typename T> T Value()
+    template<typename T>
+    T Value()
     {
         T value {};
         Bytes(&value, sizeof value);

@@ -60,7 +60,7 @@ class KeptGlyphs : public testing::Test {
 protected:
     KeptGlyphs()
         : FFolder(std::filesystem::path(testing::TempDir())
-              / ("kept-glyphs-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name())))
+            / ("kept-glyphs-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name())))
     {
         std::filesystem::remove_all(FFolder);
         std::filesystem::create_directories(FFolder);
@@ -80,9 +80,8 @@ protected:
     // FreeType's from `cache`.
     static TTextFace* FaceOf(TKeptGlyphs& kept, TGlyphCache& cache, TResolvedFont const& font, int height)
     {
-        if (TTextFace* face = kept.Face(font, height, [&cache, font, height]() -> TTextFace* {
-                return cache.Face(font, height);
-            }))
+        if (TTextFace* face = kept.Face(
+                font, height, [&cache, font, height]() -> TTextFace* { return cache.Face(font, height); }))
             return face;
         return cache.Face(font, height);
     }
@@ -115,7 +114,12 @@ TEST_F(KeptGlyphs, AFaceReadBackIsFreeTypesWithoutStartingFreeType)
     TResolvedFont fitted = dejaVu;
     fitted.Fit = TFaceFit { 0.9, 0.85, 0.8, 0.25 };
     std::vector<std::pair<TResolvedFont, int>> const faces {
-        { liberation, -11 }, { liberation, 24 }, { dejaVu, -13 }, { dejaVu, 0 }, { synthesized, -20 }, { fitted, 17 },
+        { liberation, -11 },
+        { liberation, 24 },
+        { dejaVu, -13 },
+        { dejaVu, 0 },
+        { synthesized, -20 },
+        { fitted, 17 },
     };
     RenderAndKeep(faces, Sample);
 
@@ -124,9 +128,8 @@ TEST_F(KeptGlyphs, AFaceReadBackIsFreeTypesWithoutStartingFreeType)
     TKeptGlyphs kept(Store());
     for (auto const& [font, height] : faces) {
         std::string const what = font.File + " at " + std::to_string(height);
-        TTextFace* read = kept.Face(font, height, [&cache, font, height]() -> TTextFace* {
-            return cache.Face(font, height);
-        });
+        TTextFace* read = kept.Face(
+            font, height, [&cache, font, height]() -> TTextFace* { return cache.Face(font, height); });
         ASSERT_NE(read, nullptr) << what;
         TTextFace* rendered = freeType.Face(font, height);
         ASSERT_NE(rendered, nullptr) << what;

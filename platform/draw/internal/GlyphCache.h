@@ -13,9 +13,10 @@ typedef struct FT_LibraryRec_* FT_Library;
 
 namespace vork {
 
-// The FreeType library (started by the first face opened), the faces opened from font files and, per
-// face and pixel size, the rendered glyphs. Everything is kept for the life of the cache, so rendering a text again costs only lookups;
-// only past 32 sizes (a hostile layout's) do the sizes start afresh.
+// The FreeType library (started by the first face opened), the faces opened from font files and,
+// per face and pixel size, the rendered glyphs. Everything is kept for the life of the cache, so
+// rendering a text again costs only lookups; only past 32 sizes (a hostile layout's) do the sizes
+// start afresh.
 class TGlyphCache {
 public:
     TGlyphCache();
@@ -33,7 +34,8 @@ public:
     [[nodiscard]] bool Started() const { return FLibrary != nullptr; }
 
     // Each sized face opened so far, with the resolved font and height it was asked for.
-    template<typename TVisit> void ForEachFace(TVisit const& visit) const
+    template<typename TVisit>
+    void ForEachFace(TVisit const& visit) const
     {
         for (auto const& [key, face] : FSizedFaces) {
             if (!face)
