@@ -32,8 +32,7 @@ TTextFace* TFontEngine::FindFace(TFont const& font)
     TResolvedFont const& resolved = FResolver.Resolve(
         font.Name(), font.Style().Contains(fsBold), font.Style().Contains(fsItalic));
     int const height = font.Height();
-    TTextFace* face = FKept.Face(
-        resolved, height, [this, resolved, height]() -> TTextFace* { return FGlyphs.Face(resolved, height); });
+    TTextFace* face = FKept.Face(resolved, height, FGlyphs);
     if (!face)
         face = FGlyphs.Face(resolved, height);
     if (!face)

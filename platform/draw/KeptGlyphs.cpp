@@ -54,7 +54,7 @@ void TKeptGlyphs::ReadOnce()
         FNotAskedFor = TGlyphStore(*FFile).Read();
 }
 
-TTextFace* TKeptGlyphs::Face(TResolvedFont const& font, int height, TKeptFace::TFreeTypeFace freeType)
+TTextFace* TKeptGlyphs::Face(TResolvedFont const& font, int height, TGlyphCache& freeType)
 {
     if (font.File.empty())
         return nullptr;
@@ -65,7 +65,8 @@ TTextFace* TKeptGlyphs::Face(TResolvedFont const& font, int height, TKeptFace::T
     auto const stored = FNotAskedFor.find(key);
     if (stored == FNotAskedFor.end())
         return nullptr;
-    auto face = std::make_unique<TKeptFace>(std::move(stored->second), std::move(freeType));
+    auto face = std::make_unique<TKeptFace>(
+        std::move(stored->second), [&freeType, font, height]() -> TTextFace* { return freeType.Face(font, height); });
     FNotAskedFor.erase(stored);
     return FFaces.emplace(std::move(key), std::move(face)).first->second.get();
 }

@@ -80,8 +80,7 @@ protected:
     // FreeType's from `cache`.
     static TTextFace* FaceOf(TKeptGlyphs& kept, TGlyphCache& cache, TResolvedFont const& font, int height)
     {
-        if (TTextFace* face = kept.Face(
-                font, height, [&cache, font, height]() -> TTextFace* { return cache.Face(font, height); }))
+        if (TTextFace* face = kept.Face(font, height, cache))
             return face;
         return cache.Face(font, height);
     }
@@ -128,8 +127,7 @@ TEST_F(KeptGlyphs, AFaceReadBackIsFreeTypesWithoutStartingFreeType)
     TKeptGlyphs kept(Store());
     for (auto const& [font, height] : faces) {
         std::string const what = font.File + " at " + std::to_string(height);
-        TTextFace* read = kept.Face(
-            font, height, [&cache, font, height]() -> TTextFace* { return cache.Face(font, height); });
+        TTextFace* read = kept.Face(font, height, cache);
         ASSERT_NE(read, nullptr) << what;
         TTextFace* rendered = freeType.Face(font, height);
         ASSERT_NE(rendered, nullptr) << what;
@@ -140,7 +138,7 @@ TEST_F(KeptGlyphs, AFaceReadBackIsFreeTypesWithoutStartingFreeType)
     }
     EXPECT_FALSE(cache.Started());
     // A size not kept is no kept face.
-    EXPECT_EQ(kept.Face(liberation, -12, [] { return nullptr; }), nullptr);
+    EXPECT_EQ(kept.Face(liberation, -12, cache), nullptr);
 }
 
 TEST_F(KeptGlyphs, AGlyphNotKeptComesFromFreeTypeAndIsKeptForTheNextRun)
@@ -188,16 +186,18 @@ TEST_F(KeptGlyphs, AFontFileThatChangedIsNotBelieved)
     WriteBytes(font.File, BytesOf(Resolve("Liberation Sans").File));
     RenderAndKeep({ { font, -16 } }, U"Hg");
     {
+        TGlyphCache cache;
         TKeptGlyphs kept(Store());
-        EXPECT_NE(kept.Face(font, -16, [] { return nullptr; }), nullptr);
+        EXPECT_NE(kept.Face(font, -16, cache), nullptr);
     }
-    // The same bytes, written again: another time.
+    // The same bytes at another time, as a font file replaced by an update.
     struct stat status { };
     ASSERT_EQ(::stat(font.File.c_str(), &status), 0);
     utimbuf const times { status.st_atime, status.st_mtime - 10 };
     ASSERT_EQ(::utime(font.File.c_str(), &times), 0);
+    TGlyphCache cache;
     TKeptGlyphs kept(Store());
-    EXPECT_EQ(kept.Face(font, -16, [] { return nullptr; }), nullptr);
+    EXPECT_EQ(kept.Face(font, -16, cache), nullptr);
 }
 
 TEST_F(KeptGlyphs, AStoreThatIsNotWholeIsNotBelieved)
@@ -231,13 +231,15 @@ TEST_F(KeptGlyphs, AStoreThatIsNotWholeIsNotBelieved)
     };
     for (TCase const& c : cases) {
         WriteBytes(Store(), c.Bytes);
+        TGlyphCache cache;
         TKeptGlyphs kept(Store());
-        EXPECT_EQ(kept.Face(font, -16, [] { return nullptr; }), nullptr) << c.Name;
-        EXPECT_EQ(kept.Face(font, -30, [] { return nullptr; }), nullptr) << c.Name;
+        EXPECT_EQ(kept.Face(font, -16, cache), nullptr) << c.Name;
+        EXPECT_EQ(kept.Face(font, -30, cache), nullptr) << c.Name;
     }
     WriteBytes(Store(), whole);
+    TGlyphCache cache;
     TKeptGlyphs kept(Store());
-    EXPECT_NE(kept.Face(font, -16, [] { return nullptr; }), nullptr);
+    EXPECT_NE(kept.Face(font, -16, cache), nullptr);
 }
 
 } // namespace

@@ -41,9 +41,9 @@ public:
     // Keeps glyphs in `file`, or nowhere when there is none.
     explicit TKeptGlyphs(std::optional<std::string> file);
 
-    // The kept face of `font` at `height` (TFont's meaning); nullptr when none is kept. `freeType`
-    // gives FreeType's face of the same font and size, for the glyphs it lacks.
-    [[nodiscard]] TTextFace* Face(TResolvedFont const& font, int height, TKeptFace::TFreeTypeFace freeType);
+    // The kept face of `font` at `height` (TFont's meaning); nullptr when none is kept. The glyphs it
+    // lacks come from `freeType`'s face of the same font and size.
+    [[nodiscard]] TTextFace* Face(TResolvedFont const& font, int height, TGlyphCache& freeType);
 
     // Writes the faces of this run (the kept ones and those `rendered` opened), when FreeType rendered
     // a glyph since they were read or last written; the faces kept for other programs (not asked for
