@@ -23,7 +23,7 @@ TStoredFace StoredOf(TTextFace const& face)
 
 } // namespace
 
-TKeptFace::TKeptFace(TStoredFace stored, TFreeTypeFace freeType)
+TKeptFace::TKeptFace(TStoredFace&& stored, TFreeTypeFace freeType)
     : FFreeType(std::move(freeType))
 {
     SetLineMetrics(stored.Metrics);

@@ -20,7 +20,7 @@ class TKeptFace : public TTextFace {
 public:
     using TFreeTypeFace = std::function<TTextFace*()>;
 
-    TKeptFace(TStoredFace stored, TFreeTypeFace freeType);
+    TKeptFace(TStoredFace&& stored, TFreeTypeFace freeType);
 
     // Whether FreeType was asked for a glyph the face lacked since it was read or last written.
     [[nodiscard]] bool RenderedHere() const { return FRenderedHere; }
