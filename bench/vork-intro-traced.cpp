@@ -33,12 +33,15 @@ std::uint64_t NowNanoseconds()
 }
 
 // Lines gather in memory and reach stderr when the buffer fills, when the program ends, or when it
-// is told to stop (SIGTERM, SIGINT): a write per event would be part of what is being measured. The
+// is told to stop (SIGTERM, SIGINT): a write per event would be part of what is being measured. One
+// more write goes out at the first event a second after the start, so that the timers' first ticks
+// can be read while the program runs (measure-intro puts bare wake-ups on their due times). The
 // buffer holds about 30 s of lines (some 2 KB a second), so one write goes out every 30 s: a buffer
 // for the whole run (it was 1 MB) counted its filled pages, 120 KB by the end of a measurement, in
 // the peak memory of a program that ships without it.
 char TraceBuffer[1 << 16];
 std::size_t TraceUsed = 0;
+std::uint64_t EarlyFlushAt = 0; // 0 once done
 
 void FlushTrace()
 {
@@ -122,15 +125,20 @@ void WriteTrace(TTraceEvent event, void const* subject, unsigned detail)
         WriteStamped("present ", now);
         break;
     }
+    if (EarlyFlushAt != 0 && now >= EarlyFlushAt) {
+        EarlyFlushAt = 0;
+        FlushTrace();
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    std::uint64_t const start = NowNanoseconds();
+    EarlyFlushAt = start + 1'000'000'000U;
     char line[64];
-    WriteLine(
-        line, std::snprintf(line, sizeof line, "start %llu\n", static_cast<unsigned long long>(NowNanoseconds())));
+    WriteLine(line, std::snprintf(line, sizeof line, "start %llu\n", static_cast<unsigned long long>(start)));
     std::signal(SIGTERM, OnStopSignal);
     std::signal(SIGINT, OnStopSignal);
     std::atexit(FlushTrace);
