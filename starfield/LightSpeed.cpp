@@ -82,15 +82,13 @@ VORK_HOT_PATH void TLightSpeed::Animate(TCanvas& canvas)
     LightSpeedDetail::TStepShared const shared { canvas.Surface() != nullptr, FOptions.Contains(loMultiplay),
         FOptions.Contains(loColored), FCenterX, FCenterY, Color(),
         { FCenterX, FCenterY, ClientWidth(), ClientHeight() } };
+    LightSpeedDetail::TStarSpawn const spawn { FStarsCount,
+        LightSpeedDetail::SpawnSquareHasRoom(FSpanX) && LightSpeedDetail::SpawnSquareHasRoom(FSpanY), FSpanX, FSpanY,
+        FScale, FSpeed, FBrightness };
     // The step's streaks share the canvas's surface, origin and clip: read once, not for each streak.
     TLineBatch lines(canvas);
-    int liveEnd = 0;
-    for (int slot = 1; slot <= end; ++slot) {
-        StepSlot(lines, slot, shared);
-        if (!FStars[static_cast<std::size_t>(slot - 1)].IsFree())
-            liveEnd = slot;
-    }
-    FLiveEnd = liveEnd;
+    FLiveEnd = LightSpeedDetail::StepStars(lines, FStars.data(), end, spawn, shared);
+    lines.End();
 }
 
 VORK_HOT_PATH void TLightSpeed::UpdateSpawnGeometry()
@@ -99,25 +97,6 @@ VORK_HOT_PATH void TLightSpeed::UpdateSpawnGeometry()
     FSpanX = span;
     FSpanY = span;
     FScale = LightSpeedDetail::GrowthScale(span);
-}
-
-// Inlined in the step's loop over the slots, its only caller.
-VORK_HOT_PATH [[gnu::always_inline]] inline void TLightSpeed::StepSlot(
-    TLineBatch& lines, int slot, LightSpeedDetail::TStepShared const& shared)
-{
-    TStarRec& star = FStars[static_cast<std::size_t>(slot - 1)];
-    bool const wasLive = !star.IsFree();
-    if (!wasLive) {
-        if (slot > FStarsCount)
-            return;
-        // Under 40 x 40 no point of the spawn square is far enough from the centre: rather than
-        // searching forever, the slot stays free, takes no draws, and is tried again next step.
-        if (!LightSpeedDetail::SpawnSquareHasRoom(FSpanX) || !LightSpeedDetail::SpawnSquareHasRoom(FSpanY))
-            return;
-        LightSpeedDetail::CreateStar(star, FSpanX, FSpanY, FScale, FSpeed, FBrightness, shared.Colored);
-    }
-    // A star is not erased in the step that creates it.
-    LightSpeedDetail::FlyStar(lines, star, wasLive, shared);
 }
 
 TStarRec const& TLightSpeed::Star(int slot) const

@@ -12,11 +12,7 @@
 
 namespace VORK_API vork {
 
-class TLineBatch;
 class TTimer;
-namespace LightSpeedDetail {
-struct TStepShared;
-}
 
 // Up to 255 stars, each a streak on the ray from the centre, growing and speeding up by its own factor
 // until it leaves the control, when its slot is refilled near the centre at a later step. A timer it
@@ -87,7 +83,6 @@ protected:
 
 private:
     void UpdateSpawnGeometry();
-    void StepSlot(TLineBatch& lines, int slot, LightSpeedDetail::TStepShared const& shared);
     void HandIntervalToTimer();
 
     Byte FStarsCount { 0 };

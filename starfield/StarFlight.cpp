@@ -301,6 +301,7 @@ TPoint HeadPoint(TStarRec const& star)
 
 namespace {
 
+#if !defined(__SSE2__)
 // A float's magnitude as its bits: for floats (NaN and infinities too) an order of the magnitudes,
 // so four of them are compared with a bound in one go. A star's record holds them side by side.
 std::uint32_t MagnitudeBits(float value)
@@ -317,6 +318,7 @@ bool UnderTwoTo24(int value)
     constexpr unsigned limit = 1u << 24;
     return static_cast<unsigned>(value) + (limit - 1) < 2 * limit - 1;
 }
+#endif
 
 struct TStreakEnds {
     TPoint Tail;
@@ -330,6 +332,31 @@ struct TStreakEnds {
 // made once, and the four sums are rounded in double when SumFitsDouble holds for each.
 inline TStreakEnds StreakEnds(TStarRec const& star)
 {
+#if defined(__SSE2__)
+    // The four sums side by side, two to an instruction: the offsets' and the origin's conversions,
+    // the sums and their roundings (cvtpd2dq rounds as cvtsd2si does, in the rounding mode) are each
+    // a step of a chain that every streak end waited through one after the other.
+    static_assert(offsetof(TStarRec, OriginY) == offsetof(TStarRec, OriginX) + 4);
+    static_assert(offsetof(TStarRec, HeadY) == offsetof(TStarRec, TailX) + 12);
+    __m128i const offsets = _mm_loadu_si128(reinterpret_cast<__m128i const*>(&star.TailX));
+    __m128i const origin = _mm_loadl_epi64(reinterpret_cast<__m128i const*>(&star.OriginX));
+    // Each offset's magnitude under 2^24 (its bits as an int below those of 2^24: NaN and the
+    // infinities lie above) and each origin strictly between -2^24 and 2^24 (the two lanes above
+    // the origin's are 0).
+    __m128i const magnitudes = _mm_and_si128(offsets, _mm_set1_epi32(0x7FFFFFFF));
+    __m128i const usual = _mm_and_si128(_mm_cmplt_epi32(magnitudes, _mm_set1_epi32(0x4B800000)),
+        _mm_and_si128(
+            _mm_cmpgt_epi32(origin, _mm_set1_epi32(-(1 << 24))), _mm_cmplt_epi32(origin, _mm_set1_epi32(1 << 24))));
+    if (_mm_movemask_epi8(usual) != 0xFFFF) [[unlikely]]
+        return ExtendedStreakEnds(star);
+    __m128d const originXY = _mm_cvtepi32_pd(origin);
+    __m128d const tail = _mm_add_pd(originXY, _mm_cvtps_pd(_mm_castsi128_ps(offsets)));
+    __m128d const head = _mm_add_pd(originXY, _mm_cvtps_pd(_mm_castsi128_ps(_mm_unpackhi_epi64(offsets, offsets))));
+    __m128i const ends = _mm_unpacklo_epi64(_mm_cvtpd_epi32(tail), _mm_cvtpd_epi32(head));
+    alignas(16) std::int32_t values[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(values), ends);
+    return { { values[0], values[1] }, { values[2], values[3] } };
+#else
     constexpr std::uint32_t twoTo24 = 0x4B800000u; // the bits of 2^24 as a float
     std::uint32_t const largest = std::max(
         { MagnitudeBits(star.TailX), MagnitudeBits(star.TailY), MagnitudeBits(star.HeadX), MagnitudeBits(star.HeadY) });
@@ -344,6 +371,7 @@ inline TStreakEnds StreakEnds(TStarRec const& star)
                  RoundedInt(originY + static_cast<double>(star.TailY)) },
         { RoundedInt(originX + static_cast<double>(star.HeadX)),
             RoundedInt(originY + static_cast<double>(star.HeadY)) } };
+#endif
 }
 
 } // namespace
@@ -375,11 +403,13 @@ inline void Streak(TLineBatch& lines, TStarRec const& star, TColor color)
 
 } // namespace
 
-VORK_HOT_PATH void FlyStar(TLineBatch& lines, TStarRec& star, bool erase, TStepShared const& shared)
+namespace {
+
+// A star's turn of a step (StepStars), inlined in the step's loop with the arithmetic it calls: a
+// call for each star from the control into this file cost its frame and the shared values read
+// again, and the turn was five calls from the control before it was one.
+[[gnu::always_inline]] inline void FlyStar(TLineBatch& lines, TStarRec& star, bool erase, TStepShared const& shared)
 {
-    // One function for the whole turn, in the file of the arithmetic it calls: the move and the
-    // margin test are inlined and the rest are calls within one file, where they were five calls
-    // from the control into this one.
     if (erase && shared.Drawing) {
         // The star still holds the origin and offsets of its previous drawing: the same pixels.
         Streak(lines, star, shared.Erase);
@@ -391,6 +421,30 @@ VORK_HOT_PATH void FlyStar(TLineBatch& lines, TStarRec& star, bool erase, TStepS
         Streak(lines, star, static_cast<TColor>(star.StarColor));
     if (shared.Margin.IsPast(star))
         star.StarColor = TStarRec::FreeColor;
+}
+
+} // namespace
+
+VORK_HOT_PATH int StepStars(
+    TLineBatch& lines, TStarRec* stars, int end, TStarSpawn const& spawn, TStepShared const& shared)
+{
+    int liveEnd = 0;
+    for (int slot = 1; slot <= end; ++slot) {
+        TStarRec& star = stars[slot - 1];
+        bool const wasLive = !star.IsFree();
+        if (!wasLive) {
+            // Under 40 x 40 no point of the spawn square is far enough from the centre: rather than
+            // searching forever, the slot stays free, takes no draws, and is tried again next step.
+            if (slot > spawn.StarsCount || !spawn.HasRoom)
+                continue;
+            CreateStar(star, spawn.SpanX, spawn.SpanY, spawn.Scale, spawn.Speed, spawn.Brightness, shared.Colored);
+        }
+        // A star is not erased in the step that creates it.
+        FlyStar(lines, star, wasLive, shared);
+        if (!star.IsFree())
+            liveEnd = slot;
+    }
+    return liveEnd;
 }
 
 } // namespace LightSpeedDetail

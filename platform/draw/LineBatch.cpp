@@ -8,8 +8,10 @@
 
 namespace vork {
 
-void TLineBatch::LeavePen()
+void TLineBatch::Finish()
 {
+    if (FHeld != 0)
+        DrawHeld();
     FCanvas.Pen().SetWidth(FLastWidth);
     FCanvas.Pen().SetColor(FLastColor);
     FCanvas.MoveTo(FLastTo.X, FLastTo.Y);
@@ -55,40 +57,57 @@ void TLineBatch::DrawAnyLine(TPoint from, TPoint to, int penWidth, TPixel pen) c
     DrawLine(FPixels, FStride, FClip, FNotes, start, end, penWidth, pen);
 }
 
-void TLineBatch::Line(TPoint from, TPoint to, int width, TColor color)
+void TLineBatch::DrawHeld()
 {
-    int const penWidth = width < 1 ? 1 : width; // as TPen::SetWidth keeps it
-    FLastWidth = penWidth;
-    FLastColor = color;
-    FLastTo = to;
+    int const count = FHeld;
+    FHeld = 0;
+    THeldLine const& last = FHeldLines[count - 1];
+    FLastWidth = last.Width < 1 ? 1 : last.Width; // as TPen::SetWidth keeps it
+    FLastColor = last.Color;
+    FLastTo = last.To;
     if (!FPixels && !TakeTarget())
         return;
-    TPixel const pen = PixelFromColor(color);
+    // What the lines share, in locals: a pixel stored through a pointer could, for all the compiler
+    // knows, change any int of the batch (the held lines among them), which it would then read again.
+    TPixel* const pixels = FPixels;
+    std::ptrdiff_t const originOffset = FOriginOffset;
+    std::ptrdiff_t const stride = FStride;
+    long long const insideLeft = FInsideLeft;
+    long long const insideTop = FInsideTop;
+    unsigned long long const insideWidth = FInsideWidth;
+    unsigned long long const insideHeight = FInsideHeight;
+    TLineLog* const log = FLog;
+    TRowSpans* const rowNotes = FRowNotes;
+    TPoint const origin { static_cast<int>(FOriginX), static_cast<int>(FOriginY) };
     auto inside = [](int value, long long low, unsigned long long size) {
         return static_cast<unsigned long long>(value - low) < size;
     };
-    // One branch for the five tests: which of them fails, for the few lines that fail one, is
-    // anybody's guess.
-    if ((penWidth == 1) & inside(from.X, FInsideLeft, FInsideWidth) & inside(to.X, FInsideLeft, FInsideWidth)
-        & inside(from.Y, FInsideTop, FInsideHeight) & inside(to.Y, FInsideTop, FInsideHeight)) [[likely]] {
-        std::ptrdiff_t const first = static_cast<std::ptrdiff_t>(from.Y) * FStride + from.X + FOriginOffset;
-        DrawInsidePixelLine(FPixels + first, FStride, static_cast<long long>(to.X) - from.X,
-            static_cast<long long>(to.Y) - from.Y, pen);
-        // The box of its path, which lies in the clip with both ends: a window's frame buffer notes
-        // every streak of a starfield, and noting it here costs a few comparisons, where the way
-        // every other line takes cost a clipped walk and three calls.
-        if (FLog) {
-            FLog->Add({ static_cast<int>(from.X + FOriginX), static_cast<int>(from.Y + FOriginY) },
-                { static_cast<int>(to.X + FOriginX), static_cast<int>(to.Y + FOriginY) }, 1, pen);
-        } else if (FRowNotes) {
-            auto const [left, right] = std::minmax(from.X, to.X);
-            auto const [top, bottom] = std::minmax(from.Y, to.Y);
-            FRowNotes->Add({ static_cast<int>(left + FOriginX), static_cast<int>(top + FOriginY),
-                static_cast<int>(right + FOriginX + 1), static_cast<int>(bottom + FOriginY + 1) });
+    for (int index = 0; index < count; ++index) {
+        THeldLine const line = FHeldLines[index];
+        int const penWidth = line.Width < 1 ? 1 : line.Width;
+        TPixel const pen = PixelFromColor(line.Color);
+        TPoint const from = line.From;
+        TPoint const to = line.To;
+        // One branch for the five tests: which of them fails, for the few lines that fail one, is
+        // anybody's guess.
+        if ((penWidth == 1) & inside(from.X, insideLeft, insideWidth) & inside(to.X, insideLeft, insideWidth)
+            & inside(from.Y, insideTop, insideHeight) & inside(to.Y, insideTop, insideHeight)) [[likely]] {
+            DrawInsidePixelLine(pixels + (static_cast<std::ptrdiff_t>(from.Y) * stride + from.X + originOffset), stride,
+                static_cast<long long>(to.X) - from.X, static_cast<long long>(to.Y) - from.Y, pen);
+            // The box of its path, which lies in the clip with both ends: a window's frame buffer
+            // notes every streak of a starfield, and noting it here costs a few comparisons, where
+            // the way every other line takes cost a clipped walk and three calls.
+            if (log) {
+                log->Add({ from.X + origin.X, from.Y + origin.Y }, { to.X + origin.X, to.Y + origin.Y }, 1, pen);
+            } else if (rowNotes) {
+                auto const [left, right] = std::minmax(from.X, to.X);
+                auto const [top, bottom] = std::minmax(from.Y, to.Y);
+                rowNotes->Add({ left + origin.X, top + origin.Y, right + origin.X + 1, bottom + origin.Y + 1 });
+            }
+            continue;
         }
-        return;
+        DrawAnyLine(from, to, penWidth, pen);
     }
-    DrawAnyLine(from, to, penWidth, pen);
 }
 
 } // namespace vork

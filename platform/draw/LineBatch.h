@@ -19,9 +19,12 @@ class TSurface;
 // each: the surface's first row and stride, the origin, the clip, whether the surface notes what is
 // drawn. A starfield draws some 500 lines of three or four pixels a step, where setting up a line
 // cost more than walking it.
-// While a batch lives, nothing else draws on its canvas, and the canvas's surface, origin and clip
-// stay as they are. When it ends, the canvas's pen (width and colour) and position are what the last
-// line's calls would have left; a batch that drew no line leaves them alone.
+// Lines are held back and drawn in their order a few dozen at a time, the last of them when the
+// batch ends: a call per line, and its stack frame, cost as much as drawing the line. So while a
+// batch lives, nothing else draws on its canvas or reads the pixels it draws on, and the canvas's
+// surface, origin and clip stay as they are. When it ends, the canvas's pen (width and colour) and
+// position are what the last line's calls would have left; a batch that drew no line leaves them
+// alone.
 class TLineBatch {
 public:
     // Inline, as the end is: a starfield makes one in every step, also when it draws nothing (its
@@ -30,10 +33,16 @@ public:
         : FCanvas(canvas)
     {
     }
+    // A batch not ended (an exception on its way out of the drawing) draws what it holds and leaves
+    // the pen; a failure to do so (a line log that cannot grow) is not raised from a destructor.
     ~TLineBatch()
     {
-        if (FLastWidth != 0)
-            LeavePen();
+        if (FHeld != 0 || FLastWidth != 0) {
+            try {
+                Finish();
+            } catch (...) {
+            }
+        }
     }
     TLineBatch(TLineBatch const&) = delete;
     TLineBatch& operator=(TLineBatch const&) = delete;
@@ -41,14 +50,40 @@ public:
     TLineBatch& operator=(TLineBatch&&) = delete;
 
     // The line from `from` to `to` (canvas coordinates, `to` left out) with a pen `width` wide (1 for
-    // less) in `color`, clipped as the canvas clips.
-    void Line(TPoint from, TPoint to, int width, TColor color);
+    // less) in `color`, clipped as the canvas clips. Inline: it only holds the line back.
+    void Line(TPoint from, TPoint to, int width, TColor color)
+    {
+        FHeldLines[FHeld] = { from, to, width, color };
+        if (++FHeld == HeldLimit)
+            DrawHeld();
+    }
+
+    // Draws the lines still held back and leaves the canvas's pen and position as the last line's
+    // calls would have: what drawing raises (a line log that cannot grow) reaches the caller here.
+    void End()
+    {
+        if (FHeld != 0 || FLastWidth != 0)
+            Finish();
+        FLastWidth = 0;
+    }
 
 private:
-    // Gives the canvas the pen and position the last line's calls would have left.
-    void LeavePen();
-    // Reads the surface and the clip at the first line, so a batch that draws nothing tells the
-    // surface's first-write watcher nothing. False when there is nothing to draw on.
+    struct THeldLine {
+        TPoint From;
+        TPoint To;
+        int Width;
+        TColor Color;
+    };
+    // A few hundred bytes of the stack, which a step's lines pass through while they are warm.
+    static constexpr int HeldLimit = 32;
+
+    // Draws the lines held back, in order, and leaves the canvas the pen and position the last
+    // line's calls would have left.
+    void Finish();
+    // Draws the lines held back, in order.
+    void DrawHeld();
+    // Reads the surface and the clip at the first line drawn, so a batch that draws nothing tells
+    // the surface's first-write watcher nothing. False when there is nothing to draw on.
     bool TakeTarget();
     // Any line, drawn as TCanvas::LineTo draws it: out of line, apart from the usual one.
     void DrawAnyLine(TPoint from, TPoint to, int penWidth, TPixel pen) const;
@@ -74,6 +109,8 @@ private:
     int FLastWidth { 0 };               // 0 until a line is drawn
     TColor FLastColor { 0 };
     TPoint FLastTo;
+    int FHeld { 0 }; // lines held back, the first FHeld of FHeldLines
+    THeldLine FHeldLines[HeldLimit];
 };
 
 } // namespace vork

@@ -8,6 +8,10 @@
 #include "starfield/StarRec.h"
 
 #include <cmath>
+#include <cstddef>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vork {
 
@@ -73,6 +77,27 @@ public:
         // IsPastMargin's double case, with the origin's and the size's part of its condition decided once.
         // A star born on an axis keeps an offset of 0 there, which every sum takes exactly: one star in
         // forty, each of whose turns went out of line (and out of the turn's pages of code) before.
+#if defined(__SSE2__)
+        // Both axes side by side, the conditions combined without a branch each: eleven branches a
+        // star, which the compiler made of the && and || below.
+        static_assert(offsetof(TStarRec, TailY) == offsetof(TStarRec, TailX) + 4);
+        static_assert(offsetof(TStarRec, OriginY) == offsetof(TStarRec, OriginX) + 4);
+        __m128i const offsets = _mm_loadl_epi64(reinterpret_cast<__m128i const*>(&star.TailX));
+        __m128i const origin = _mm_loadl_epi64(reinterpret_cast<__m128i const*>(&star.OriginX));
+        // An offset's magnitude as its bits: 0, or from those of 2^-6 to below those of 2^24 (NaN and
+        // the infinities lie above). The two lanes above the axes' are 0 in both and pass.
+        __m128i const size = _mm_and_si128(offsets, _mm_set1_epi32(0x7FFFFFFF));
+        __m128i const exact = _mm_or_si128(_mm_cmpeq_epi32(size, _mm_setzero_si128()),
+            _mm_and_si128(_mm_cmpgt_epi32(size, _mm_set1_epi32(0x3C800000 - 1)),
+                _mm_cmplt_epi32(size, _mm_set1_epi32(0x4B800000))));
+        __m128i const centred = _mm_cmpeq_epi32(origin, _mm_set_epi32(0, 0, FCenterY, FCenterX));
+        if (FSharedFit && _mm_movemask_epi8(_mm_and_si128(exact, centred)) == 0xFFFF) {
+            __m128d const end = _mm_add_pd(_mm_set_pd(FCenterY, FCenterX), _mm_cvtps_pd(_mm_castsi128_ps(offsets)));
+            __m128d const past = _mm_or_pd(
+                _mm_cmplt_pd(end, _mm_set1_pd(-5.0)), _mm_cmpgt_pd(end, _mm_set_pd(FBottom, FRight)));
+            return _mm_movemask_pd(past) != 0;
+        }
+#else
         float const sizeX = std::fabs(star.TailX);
         float const sizeY = std::fabs(star.TailY);
         if (FSharedFit && star.OriginX == FCenterX && star.OriginY == FCenterY && (sizeX >= 0x1p-6f || sizeX == 0.0f)
@@ -81,6 +106,7 @@ public:
             double const y = FCenterY + static_cast<double>(star.TailY);
             return x < -5.0 || x > FRight || y < -5.0 || y > FBottom;
         }
+#endif
         return IsPastMargin(star, FClientWidth, FClientHeight);
     }
 
@@ -108,12 +134,28 @@ struct TStepShared {
     TMarginTest Margin;
 };
 
-// A star's turn of a step, after its slot was found live or a star was created in it: the previous
-// streak erased (when `erase`, and drawing), the star moved around the centre, brightened (with
-// Multiplay), its streak drawn, and the star retired (StarColor free) when past the margin. Each
-// streak is drawn through `lines` as DrawStreak draws it on their canvas (width, colour and position
-// set anew), which keeps the pen the last drawn streak left.
-void FlyStar(TLineBatch& lines, TStarRec& star, bool erase, TStepShared const& shared);
+// What a step needs to fill a free slot: the slots that may hold a star (1 to StarsCount), whether
+// the spawn square has room (SpawnSquareHasRoom for both spans), and CreateStar's other arguments.
+struct TStarSpawn {
+    int StarsCount;
+    bool HasRoom;
+    int SpanX;
+    int SpanY;
+    int Scale;
+    TLightSpeedSpeed Speed;
+    Byte Brightness;
+};
+
+// One step over slots 1 to `end` of the table (`stars` is slot 1), in slot order. A free slot up to
+// StarsCount gets a new star when the spawn square has room (CreateStar); any other free slot stays
+// free and takes no draws. Each live star (a new one too) then takes its turn: its previous streak
+// erased (not for a new star, and only when drawing), the star moved around the centre, brightened
+// (with Multiplay), its streak drawn, and the star retired (StarColor free) when past the margin.
+// Each streak is drawn through `lines` as DrawStreak draws it on their canvas (width, colour and
+// position set anew), which keeps the pen the last drawn streak left. Returns the highest slot live
+// after the step, 0 when none is.
+[[nodiscard]] int StepStars(
+    TLineBatch& lines, TStarRec* stars, int end, TStarSpawn const& spawn, TStepShared const& shared);
 
 // round(origin + offset) with the sum taken in extended precision, as RoundToInt rounds it.
 [[nodiscard]] int RoundedSum(int origin, float offset);

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -166,6 +167,43 @@ INSTANTIATE_TEST_SUITE_P(Placements, LineBatchTest,
         TPlacement { "empty clip", { 0, 0 }, TRect { 10, 10, 10, 30 } }),
     PrintedCase);
 
+// A batch holds its lines back and draws them some dozens at a time, the rest when it ends: batches
+// of every length around what it holds (32 lines) must each draw, note and leave the pen as LineTo
+// does, the last line's pen too when the batch ends right after drawing what it held.
+struct TBatchLength {
+    std::string Name;
+    int Lines;
+};
+
+class LineBatchLengthTest : public testing::TestWithParam<TBatchLength> { };
+
+TEST_P(LineBatchLengthTest, DrawsNotesAndLeavesThePenAsLineTo)
+{
+    // Four batches one after another on the same bitmaps, the pen of each batch's last line
+    // compared after each one.
+    std::vector<TStroke> const strokes = RandomStrokes(4 * GetParam().Lines);
+    TTwoBitmaps bitmaps(WholeBitmap, true);
+    TCanvas& oneByOne = bitmaps.OneByOne.Canvas();
+    TCanvas& batched = bitmaps.Batched.Canvas();
+    for (std::size_t first = 0; first < strokes.size(); first += static_cast<std::size_t>(GetParam().Lines)) {
+        std::vector<TStroke> const batch(strokes.begin() + static_cast<std::ptrdiff_t>(first),
+            strokes.begin() + static_cast<std::ptrdiff_t>(first) + GetParam().Lines);
+        DrawOneByOne(oneByOne, batch);
+        DrawInBatch(batched, batch);
+        ASSERT_EQ(batched.Pen().Width(), oneByOne.Pen().Width()) << "after line " << first + batch.size();
+        ASSERT_EQ(batched.Pen().Color(), oneByOne.Pen().Color()) << "after line " << first + batch.size();
+        ASSERT_EQ(batched.PenPos(), oneByOne.PenPos()) << "after line " << first + batch.size();
+    }
+    bitmaps.ExpectNotesAlike("");
+    bitmaps.ExpectPixelsAlike();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LineBatchLengthTest,
+    testing::Values(TBatchLength { "one line", 1 }, TBatchLength { "one short of what it holds", 31 },
+        TBatchLength { "what it holds", 32 }, TBatchLength { "one more than it holds", 33 },
+        TBatchLength { "twice what it holds", 64 }, TBatchLength { "twice and one more", 65 }),
+    NameOfCase);
+
 TEST(LineBatch, NotesWhatEachLineToNotes)
 {
     std::vector<TStroke> const strokes = RandomStrokes(200);
@@ -238,3 +276,28 @@ TEST(LineBatch, OnACanvasWithoutSurfaceOnlyThePenMoves)
 }
 
 } // namespace
+
+// Fails where a window system's catch-up before the first write would fail (no memory for it).
+class TFailingWatcher final : public TFirstWriteWatcher {
+public:
+    void BeforeFirstWrite(TSurface&) override { throw std::runtime_error("no memory for the catch-up"); }
+};
+
+TEST(LineBatch, AFailureToDrawTheHeldLinesReachesTheCallerOfEndAndNotTheDestructor)
+{
+    TBitmap bitmap;
+    FillBitmap(bitmap, Size, Size, Ground);
+    TFailingWatcher watcher;
+    bitmap.Surface().WatchFirstWrite(&watcher);
+    {
+        TLineBatch lines(bitmap.Canvas());
+        lines.Line({ 2, 2 }, { 6, 2 }, 1, clRed);
+        EXPECT_THROW(lines.End(), std::runtime_error);
+    }
+    // Left to its destructor, the same failure ends nothing.
+    {
+        TLineBatch lines(bitmap.Canvas());
+        lines.Line({ 2, 2 }, { 6, 2 }, 1, clRed);
+    }
+    EXPECT_EQ(bitmap.Canvas().PenPos(), (TPoint { 6, 2 }));
+}
