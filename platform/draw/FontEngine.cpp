@@ -31,7 +31,10 @@ TTextFace* TFontEngine::FindFace(TFont const& font)
 {
     TResolvedFont const& resolved = FResolver.Resolve(
         font.Name(), font.Style().Contains(fsBold), font.Style().Contains(fsItalic));
-    TTextFace* face = FGlyphs.Face(resolved, font.Height());
+    int const height = font.Height();
+    TTextFace* face = FKept.Face(resolved, height, FGlyphs);
+    if (!face)
+        face = FGlyphs.Face(resolved, height);
     if (!face)
         throw EOutOfResources(NoFontMessage(font.Name(), resolved));
     return face;
