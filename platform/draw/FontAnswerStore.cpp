@@ -1,7 +1,5 @@
 #include "platform/draw/internal/FontAnswerStore.h"
 
-#include "platform/draw/internal/FileStamp.h"
-
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,6 +54,17 @@ std::string FolderOf(std::string const& path)
 }
 
 bool FitsOnALine(std::string_view text) { return text.find_first_of("\t\n\r") == std::string_view::npos; }
+
+// "stamp <modified, ns> <size> <path>" for a path that is there, "missing <path>" for one that is not.
+std::string StampOfPath(std::string const& path)
+{
+    struct stat status { };
+    if (::stat(path.c_str(), &status) != 0)
+        return "missing " + path;
+    long long const modified = static_cast<long long>(status.st_mtim.tv_sec) * 1'000'000'000LL + status.st_mtim.tv_nsec;
+    return "stamp " + std::to_string(modified) + " " + std::to_string(static_cast<long long>(status.st_size)) + " "
+        + path;
+}
 
 void AddAll(FcStrList* list, std::set<std::string>& paths)
 {
@@ -198,7 +207,7 @@ TFontStamps TFontAnswerStore::StampsOf(FcConfig* config)
     for (std::string const& path : paths) {
         if (path.empty() || !FitsOnALine(path))
             return {};
-        stamps.Text += FileStampOf(path) + "\n";
+        stamps.Text += StampOfPath(path) + "\n";
     }
     return stamps;
 }
@@ -224,7 +233,7 @@ std::optional<TFontAnswerStore::TKept> TFontAnswerStore::Read() const
             if (line->starts_with("stamp "))
                 for (int field = 0; field < 2 && at != std::string::npos; ++field)
                     at = line->find(' ', at + 1);
-            if (at == std::string::npos || FileStampOf(line->substr(at + 1)) != *line)
+            if (at == std::string::npos || StampOfPath(line->substr(at + 1)) != *line)
                 return std::nullopt;
             kept.Stamps.Text += *line + "\n";
         } else if (auto answer = ParseAnswer(*line)) {

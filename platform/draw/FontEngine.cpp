@@ -31,10 +31,7 @@ TTextFace* TFontEngine::FindFace(TFont const& font)
 {
     TResolvedFont const& resolved = FResolver.Resolve(
         font.Name(), font.Style().Contains(fsBold), font.Style().Contains(fsItalic));
-    int const height = font.Height();
-    TTextFace* face = FKept.Face(resolved, height, FGlyphs);
-    if (!face)
-        face = FGlyphs.Face(resolved, height);
+    TTextFace* face = FGlyphs.Face(resolved, font.Height());
     if (!face)
         throw EOutOfResources(NoFontMessage(font.Name(), resolved));
     return face;

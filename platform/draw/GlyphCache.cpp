@@ -82,7 +82,7 @@ FT_Error OpenFaceByReading(
 
 } // namespace
 
-TGlyphCache::TGlyphCache() = default;
+TGlyphCache::TGlyphCache() { FT_Init_FreeType(&FLibrary); }
 
 TGlyphCache::~TGlyphCache()
 {
@@ -103,8 +103,6 @@ FT_Face TGlyphCache::OpenFace(std::string const& file, int index)
     if (found != FFaces.end())
         return found->second;
     FT_Face face = nullptr;
-    if (!FLibrary && FT_Init_FreeType(&FLibrary) != 0)
-        FLibrary = nullptr;
     // A file that fails to open is remembered as such, so it is not tried on every text.
     if (!FLibrary || OpenFaceByReading(FLibrary, file, index, FOpenFile, &face) != 0)
         face = nullptr;

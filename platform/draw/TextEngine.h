@@ -22,9 +22,8 @@ public:
     // The face lives as long as the engine.
     [[nodiscard]] TTextFace* Face(TFont const& font);
 
-    // Lets go of what finding new faces needs and the faces found do not, keeping what was found for
-    // the next run: called once start-up has asked for its fonts, and again once the first frame is
-    // painted. A later request for a new font loads it again.
+    // Lets go of what finding new faces needs and the faces found do not: called once start-up has
+    // asked for its fonts. A later request for a new font loads it again.
     virtual void ReleaseLookups() { }
 
 protected:

@@ -26,12 +26,4 @@ TGlyph const& TTextFace::Glyph(char32_t codepoint)
     return FGlyphs.emplace(codepoint, std::move(glyph)).first->second;
 }
 
-void TTextFace::KeepGlyph(char32_t codepoint, TGlyph glyph)
-{
-    if (FGlyphBytes + glyph.Bits.size() > MaxGlyphBytes || FGlyphs.contains(codepoint))
-        return;
-    FGlyphBytes += glyph.Bits.size();
-    FGlyphs.emplace(codepoint, std::move(glyph));
-}
-
 } // namespace vork

@@ -39,16 +39,9 @@ public:
     // kept while the face's glyphs take less than 16 MB. The reference holds until the next call.
     [[nodiscard]] TGlyph const& Glyph(char32_t codepoint);
 
-    // What the face has so far: its line metrics and the glyphs rendered and kept (for keeping them
-    // between runs).
-    [[nodiscard]] TLineMetrics const& LineMetrics() const { return FMetrics; }
-    [[nodiscard]] std::unordered_map<char32_t, TGlyph> const& KeptGlyphs() const { return FGlyphs; }
-
 protected:
     TTextFace() = default;
     void SetLineMetrics(TLineMetrics const& metrics) { FMetrics = metrics; }
-    // Keeps a glyph rendered earlier (in an earlier run), so that Render is not asked for it.
-    void KeepGlyph(char32_t codepoint, TGlyph glyph);
     // Renders one glyph; called once per codepoint.
     [[nodiscard]] virtual TGlyph Render(char32_t codepoint) = 0;
 

@@ -75,10 +75,6 @@ VORK_HOT_PATH void TApplication::Run()
     // before the window system's own memory is taken, so the two never count together.
     TTextEngine::Instance().ReleaseLookups();
     FMainForm->Show();
-    // The first frame is painted before the loop first waits (the first turn's own update then finds
-    // nothing to do), and the glyphs its text rendered are kept with those of start-up.
-    UpdateWindows();
-    TTextEngine::Instance().ReleaseLookups();
     while (!FTerminated)
         HandleMessage();
 }

@@ -13,10 +13,9 @@ typedef struct FT_LibraryRec_* FT_Library;
 
 namespace vork {
 
-// The FreeType library (started by the first face opened), the faces opened from font files and,
-// per face and pixel size, the rendered glyphs. Everything is kept for the life of the cache, so
-// rendering a text again costs only lookups; only past 32 sizes (a hostile layout's) do the sizes
-// start afresh.
+// The FreeType library, the faces opened from font files and, per face and pixel size, the rendered
+// glyphs. Everything is kept for the life of the cache, so rendering a text again costs only lookups;
+// only past 32 sizes (a hostile layout's) do the sizes start afresh.
 class TGlyphCache {
 public:
     TGlyphCache();
@@ -29,27 +28,6 @@ public:
     [[nodiscard]] TSizedFace* Face(TResolvedFont const& font, int height);
     // Closes the font file kept open for the next read; a later read opens it again.
     void ReleaseFiles();
-    // Whether FreeType has been started: only the first face opened starts it, so a program whose
-    // glyphs were all kept from an earlier run (TKeptGlyphs) runs none of FreeType's code.
-    [[nodiscard]] bool Started() const { return FLibrary != nullptr; }
-
-    // Each sized face opened so far, with the resolved font and height it was asked for.
-    template<typename TVisit>
-    void ForEachFace(TVisit const& visit) const
-    {
-        for (auto const& [key, face] : FSizedFaces) {
-            if (!face)
-                continue;
-            auto const& [file, index, height, bold, italic, fit] = key;
-            TResolvedFont font;
-            font.File = file;
-            font.FaceIndex = index;
-            font.SynthesizeBold = bold;
-            font.SynthesizeItalic = italic;
-            font.Fit = fit;
-            visit(font, height, *face);
-        }
-    }
 
     // The faces read their files through one descriptor, opened by whichever face reads and kept
     // until another face reads: a program's fonts hold one descriptor at most, however many it opens.
