@@ -226,12 +226,18 @@ public:
     std::vector<TPixel> Elsewhere = std::vector<TPixel>(static_cast<std::size_t>(Size) * Size, 0);
 };
 
+// A bitmap of the ground whose surface tells `watcher` of its first write.
+void WatchGround(TBitmap& bitmap, TFirstWriteWatcher& watcher)
+{
+    FillBitmap(bitmap, Size, Size, Ground);
+    bitmap.Surface().WatchFirstWrite(&watcher);
+}
+
 TEST(LineBatch, ABatchWithoutLinesTellsTheWatcherNothingAndLeavesThePen)
 {
     TBitmap bitmap;
-    FillBitmap(bitmap, Size, Size, Ground);
     TRedirectingWatcher watcher;
-    bitmap.Surface().WatchFirstWrite(&watcher);
+    WatchGround(bitmap, watcher);
     bitmap.Canvas().Pen().SetWidth(3);
     bitmap.Canvas().Pen().SetColor(clTeal);
     bitmap.Canvas().MoveTo(4, 5);
@@ -247,9 +253,8 @@ TEST(LineBatch, ABatchWithoutLinesTellsTheWatcherNothingAndLeavesThePen)
 TEST(LineBatch, TheFirstLineTellsTheWatcherOnceAndEveryLineGoesWhereItRepointed)
 {
     TBitmap bitmap;
-    FillBitmap(bitmap, Size, Size, Ground);
     TRedirectingWatcher watcher;
-    bitmap.Surface().WatchFirstWrite(&watcher);
+    WatchGround(bitmap, watcher);
     {
         TLineBatch lines(bitmap.Canvas());
         lines.Line({ 2, 2 }, { 6, 2 }, 1, clRed);
@@ -275,8 +280,6 @@ TEST(LineBatch, OnACanvasWithoutSurfaceOnlyThePenMoves)
     EXPECT_EQ(unbound.PenPos(), (TPoint { -5, 6 }));
 }
 
-} // namespace
-
 // Fails where a window system's catch-up before the first write would fail (no memory for it).
 class TFailingWatcher final : public TFirstWriteWatcher {
 public:
@@ -286,9 +289,8 @@ public:
 TEST(LineBatch, AFailureToDrawTheHeldLinesReachesTheCallerOfEndAndNotTheDestructor)
 {
     TBitmap bitmap;
-    FillBitmap(bitmap, Size, Size, Ground);
     TFailingWatcher watcher;
-    bitmap.Surface().WatchFirstWrite(&watcher);
+    WatchGround(bitmap, watcher);
     {
         TLineBatch lines(bitmap.Canvas());
         lines.Line({ 2, 2 }, { 6, 2 }, 1, clRed);
@@ -301,3 +303,5 @@ TEST(LineBatch, AFailureToDrawTheHeldLinesReachesTheCallerOfEndAndNotTheDestruct
     }
     EXPECT_EQ(bitmap.Canvas().PenPos(), (TPoint { 6, 2 }));
 }
+
+} // namespace
